@@ -1,0 +1,71 @@
+#include "engine/core/FileIo.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR)
+            return false;
+        if (count > 0)
+            bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    std::string draft = path.string() + ".XXXXXX";
+    const int descriptor = ::mkstemp(draft.data());
+    if (descriptor < 0)
+        return false;
+    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    fs::remove(draft, ignored);
+    return false;
+}
+
+fs::path programFolder() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "tamo-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw fs::filesystem_error("can't make a folder", pattern, std::error_code(errno, std::generic_category()));
+    m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+} // namespace engine

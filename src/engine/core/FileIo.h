@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The whole file, or nothing when it can't be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so that a crash leaves the old bytes or the new. Only its owner can read it. Missing
+/// folders are made.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The folder of the running program.
+std::filesystem::path programFolder();
+
+/// A new, empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/core/Timers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+struct detail::Timer {
+    Timers* owner; // null once it has ended
+    std::string key;
+    double remaining;
+    float interval;
+    int repeats;
+    std::function<void(float)> callback;
+    bool pausable = true;
+
+    void end() {
+        owner = nullptr;
+        callback = nullptr;
+    }
+};
+
+namespace {
+
+// Frame times are sums of rounded numbers; without this, sixty frames of 1/60 s might fall short of a second.
+constexpr double kTolerance = 1e-4;
+
+auto liveWithKey(std::string_view key) {
+    return [key](const auto& timer) { return timer->owner && !key.empty() && timer->key == key; };
+}
+
+} // namespace
+
+void Timers::once(std::string key, float delay, Callback callback) {
+    repeat(std::move(key), delay, 0, 0, std::move(callback));
+}
+
+void Timers::every(std::string key, float interval, Callback callback) {
+    repeat(std::move(key), interval, interval, -1, std::move(callback));
+}
+
+void Timers::repeat(std::string key, float delay, float interval, int repeats, Callback callback) {
+    add(std::move(key), delay, interval, repeats, [callback = std::move(callback)](float) { callback(); });
+}
+
+void Timers::eachFrame(std::string key, std::function<void(float)> callback) {
+    add(std::move(key), 0, 0, -1, std::move(callback));
+}
+
+void Timers::add(std::string key, float delay, float interval, int repeats, std::function<void(float)> callback) {
+    cancel(key);
+    std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+    m_timers.push_back(
+        std::make_shared<detail::Timer>(this, std::move(key), delay, interval, repeats, std::move(callback)));
+    scheduler().m_timers.push_back(m_timers.back());
+}
+
+void Timers::cancel(std::string_view key) {
+    if (const auto found = std::ranges::find_if(m_timers, liveWithKey(key)); found != m_timers.end())
+        (*found)->end();
+}
+
+void Timers::cancelAll() {
+    for (const auto& timer : std::exchange(m_timers, {}))
+        timer->end();
+}
+
+bool Timers::isScheduled(std::string_view key) const {
+    return std::ranges::any_of(m_timers, liveWithKey(key));
+}
+
+void Timers::neverPause(std::string_view key) {
+    if (const auto found = std::ranges::find_if(m_timers, liveWithKey(key)); found != m_timers.end())
+        (*found)->pausable = false;
+}
+
+Scheduler::~Scheduler() {
+    // A closure may hold the very object that owns its timer.
+    for (const auto& timer : std::exchange(m_timers, {}))
+        timer->end();
+}
+
+void Scheduler::update(float seconds) {
+    // Timers added during the walk wait for the next frame.
+    for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
+        detail::Timer& timer = *m_timers[i];
+        if (!timer.owner || (timer.owner->m_paused && timer.pausable))
+            continue;
+        timer.remaining -= seconds;
+        if (timer.remaining > kTolerance)
+            continue;
+        timer.remaining = std::max(0.0, timer.remaining + timer.interval);
+        const auto callback = timer.callback;
+        if (timer.repeats >= 0 && timer.repeats-- == 0)
+            timer.end();
+        callback(seconds);
+    }
+    std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+}
+
+void Scheduler::post(std::function<void()> task) {
+    std::lock_guard lock(m_postedMutex);
+    m_posted.push_back(std::move(task));
+}
+
+void Scheduler::runPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(m_postedMutex);
+        tasks.swap(m_posted);
+    }
+    for (const auto& task : tasks)
+        task();
+}
+
+bool Scheduler::hasPosted() const {
+    std::lock_guard lock(m_postedMutex);
+    return !m_posted.empty();
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/core/Events.h"
+#include "engine/core/Json.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Timers.h"
+#include "support/ExpectedProblems.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct Thing : Ref {
+    bool init(bool succeeds) { return succeeds; }
+};
+
+void runFrames(int count) {
+    while (count-- > 0)
+        scheduler().update(1.f / 60);
+}
+
+constexpr Event<int> kNumber{"NUMBER"};
+
+} // namespace
+
+TEST(Ref, LivesToTheEndOfTheFrameUnlessHeldByThen) {
+    EXPECT_EQ(create<Thing>(false), nullptr);
+    const WeakPtr<Thing> dropped = create<Thing>(true);
+    const WeakPtr<Thing> kept = create<Thing>(true);
+    RefPtr<Thing> holder = kept.get();
+    EXPECT_TRUE(dropped);
+
+    Ref::freeUnreferenced();
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(kept);
+
+    holder = nullptr;
+    EXPECT_TRUE(kept);
+    Ref::freeUnreferenced();
+    EXPECT_FALSE(kept);
+}
+
+TEST(Timers, ALiveKeyIsReplacedAndTheEmptyKeyNever) {
+    std::string log;
+    Timers timers;
+    timers.once("key", 0.5f, [&] { log += "old "; });
+    timers.once("key", 1, [&] { log += "new "; });
+    timers.once(0, [&] { log += "a "; });
+    timers.once(0, [&] { log += "b "; });
+    runFrames(59);
+    EXPECT_EQ(log, "a b ");
+    runFrames(1);
+    EXPECT_EQ(log, "a b new ");
+    EXPECT_FALSE(timers.isScheduled("key"));
+}
+
+TEST(Timers, RepeatCountIsFurtherRunsAndPausedTimeDoesNotCount) {
+    int runs = 0;
+    int unpausedRuns = 0;
+    Timers timers;
+    timers.repeat("counted", 0, 0.1f, 2, [&] { ++runs; });
+    timers.once("unpaused", 0.1f, [&] { ++unpausedRuns; });
+    timers.neverPause("unpaused");
+    timers.setPaused(true);
+    runFrames(60);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(unpausedRuns, 1);
+    timers.setPaused(false);
+    runFrames(60);
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(Timers, ACallbackMayRescheduleItsKeyOrDestroyItsOwner) {
+    auto timers = std::make_unique<Timers>();
+    int runs = 0;
+    timers->once("key", 0, [&] {
+        timers->every("key", 0, [&] {
+            timers.reset();
+            ++runs;
+        });
+        timers->once(0, [&] { ADD_FAILURE() << "outlived its owner"; });
+    });
+    runFrames(1);
+    EXPECT_EQ(runs, 0);
+    runFrames(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(scheduler().timerCount(), 0u);
+}
+
+TEST(Events, ListenersRunByPriorityAndMayComeAndGoMeanwhile) {
+    std::vector<std::string> log;
+    Subscriptions kept;
+    Subscription doomed = events().listen(
+        kNumber, [&] { log.push_back("doomed"); }, 3);
+    kept.listen(
+        kNumber, [&](int number) { log.push_back("second " + std::to_string(number)); }, 2);
+    Subscription first = events().listen(kNumber, [&](int number) {
+        first.cancel();
+        doomed.cancel();
+        kept.listen(
+            kNumber, [&] { log.push_back("late"); }, 9);
+        events().raise(kNumber, number + 1);
+    });
+    events().raise(kNumber, 1);
+    EXPECT_THAT(log, ElementsAre("second 2", "late", "second 1"));
+
+    kept.listenAlone(kNumber, [] {});
+    EXPECT_EQ(events().listenerCount(), 1u);
+}
+
+TEST(Events, APayloadOfAnotherTypeIsReportedAndNotDelivered) {
+    ExpectedProblems problems;
+    const Subscription subscription = events().listen(kNumber, [](int) { ADD_FAILURE(); });
+    events().raise(Event<std::string>{"NUMBER"}, "seven");
+    EXPECT_EQ(problems.reports.size(), 1u);
+}
+
+TEST(Json, WhatIsOfAnotherTypeIsAbsent) {
+    const Json json = Json::parse(R"({"text":"7","big":5000000000,"half":0.5,"list":[1]})");
+    EXPECT_EQ(json["text"].asInt(), std::nullopt);
+    EXPECT_EQ(json["big"].asInt(), std::nullopt);
+    EXPECT_EQ(json["big"].asInt64(), 5'000'000'000);
+    EXPECT_EQ(json["half"].asInt64(), std::nullopt);
+    EXPECT_EQ(json["list"].at(0).asInt(), 1);
+    EXPECT_FALSE(json["list"].at(1));
+    EXPECT_FALSE(json["list"]["key"]["deeper"]);
+    for (const char* text : {"", "{", "{} {}", "nonsense"})
+        EXPECT_FALSE(Json::parse(text)) << text;
+}
+
+TEST(Json, SurvivesAbsurdNesting) {
+    const Json json = Json::parse(std::string(200'000, '[') + std::string(200'000, ']'));
+    EXPECT_TRUE(json.isArray());
+    EXPECT_EQ(json.dump(), "");
+}
+
+TEST(JsonText, KeepsOrderAndEscapes) {
+    auto text = JsonText::object({{"b", "say \"hi\"\n"}, {"a", JsonText::array({1, true, nullptr, 0.5})}});
+    text.add("ids", JsonText::array(std::vector{4, 5})).add("none", JsonText::object());
+    EXPECT_EQ(text.text(), R"({"b":"say \"hi\"\n","a":[1,true,null,0.5],"ids":[4,5],"none":{}})");
+}
