@@ -6,8 +6,6 @@ target_precompile_headers(tamo_precompiled PRIVATE
     <optional> <random> <set> <span> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h>)
 target_link_libraries(tamo_precompiled PUBLIC PkgConfig::Fmt)
-add_compile_definitions(_REENTRANT)
-target_compile_definitions(tamo_precompiled PRIVATE _REENTRANT)
 
 function(tamo_use_precompiled_header target)
     target_precompile_headers(${target} REUSE_FROM tamo_precompiled)
