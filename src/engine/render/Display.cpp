@@ -1,0 +1,111 @@
+#include "engine/render/Display.h"
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void failWithSdlError(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void askForEs2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+} // namespace
+
+Display::Display() {
+    setFrameSize({1136, kHeight});
+}
+
+Display::~Display() {
+    if (!m_window)
+        return;
+    m_renderer.reset();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+}
+
+void Display::setFrameSize(Size pixels) {
+    m_viewport = {{}, pixels};
+    m_size = {pixels.width * kHeight / pixels.height, kHeight};
+}
+
+void Display::openWindow(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
+        throw std::runtime_error("there is no display to open a window on");
+    createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(m_window, m_size.width / 2, m_size.height / 2);
+    SDL_GL_SetSwapInterval(1);
+    windowChanged();
+}
+
+void Display::createWindow(const std::string& title, std::uint32_t flags) {
+    askForEs2();
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
+                                m_viewport.height, SDL_WINDOW_OPENGL | flags);
+    if (!m_window)
+        failWithSdlError("can't open a window");
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+        failWithSdlError("can't start OpenGL ES 2");
+    m_renderer = std::make_unique<Renderer>();
+}
+
+void Display::windowChanged() {
+    int width = 0, height = 0, mouseWidth = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    SDL_GetWindowSize(m_window, &mouseWidth, nullptr);
+    if (width <= 0 || height <= 0 || mouseWidth <= 0)
+        return;
+    const Size fitted = m_size * std::min(width / m_size.width, height / m_size.height);
+    const Size pixels(std::round(fitted.width), std::round(fitted.height));
+    m_viewport = {{std::floor((width - pixels.width) / 2), std::floor((height - pixels.height) / 2)}, pixels};
+    m_pixelsPerMouseUnit = static_cast<float>(width) / mouseWidth;
+    m_windowPixelHeight = height;
+    m_needsPainting = true;
+}
+
+Vec2 Display::toPoints(int x, int y) const {
+    const Vec2 pixel(x * m_pixelsPerMouseUnit, m_windowPixelHeight - y * m_pixelsPerMouseUnit);
+    return (pixel - m_viewport.origin()) / pixelsPerPoint();
+}
+
+void Display::present(DrawList& list) {
+    if (!std::exchange(m_needsPainting, false) && list.looksLike(m_shown))
+        return;
+    m_renderer->draw(list, m_viewport, colors::black);
+    SDL_GL_SwapWindow(m_window);
+    std::swap(list, m_shown);
+}
+
+Image Display::drawToImage(const DrawList& list, Color background) {
+    if (!m_window) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            failWithSdlError("can't draw off screen");
+        createWindow("", SDL_WINDOW_HIDDEN);
+    }
+    return m_renderer->drawToImage(list, background);
+}
+
+} // namespace engine

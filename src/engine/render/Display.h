@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Shared.h"
+#include "engine/render/DrawList.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class Renderer;
+
+/// The surface that the game is shown on: its size in points and in pixels, and the window, once there is one. Tests
+/// open none, and get a hidden one only if they ask for a picture.
+class Display {
+public:
+    static constexpr float kHeight = 640;
+
+    Display();
+    ~Display();
+
+    /// Fixes the shape: `kHeight` points high, and as wide as these pixels make it.
+    void setFrameSize(Size pixels);
+    /// The pixels that the game is drawn on now, without the bars around them.
+    Size frameSize() const { return m_viewport.size(); }
+    /// In points.
+    Size size() const { return m_size; }
+    float pixelsPerPoint() const { return m_viewport.height / m_size.height; }
+
+    /// Opens the window at the frame size. Throws when there is no display.
+    void openWindow(const std::string& title);
+    /// Call when the window was resized or needs painting again.
+    void windowChanged();
+    /// From the mouse's coordinates to points.
+    Vec2 toPoints(int x, int y) const;
+
+    /// Shows the list, unless the window shows just that already. Swaps it for one to fill next time.
+    void present(DrawList& list);
+    Image drawToImage(const DrawList& list, Color background);
+
+private:
+    void createWindow(const std::string& title, std::uint32_t flags);
+
+    Size m_size;
+    Rect m_viewport;
+    float m_pixelsPerMouseUnit = 1;
+    float m_windowPixelHeight = 0;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+    DrawList m_shown;
+    bool m_needsPainting = true;
+};
+
+inline Display& display() {
+    return shared<Display>();
+}
+
+/// The screen's size in points.
+inline Size visibleSize() {
+    return display().size();
+}
+
+} // namespace engine

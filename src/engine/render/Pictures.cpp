@@ -1,0 +1,100 @@
+#include "engine/render/Pictures.h"
+
+#include "engine/core/Problems.h"
+#include "engine/render/Display.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Loader.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+/// One of the two packed sizes of a picture.
+struct Source {
+    std::string file;
+    float density = 1;
+
+    static Source choose(const std::string& file) {
+        constexpr float kSharpFrom = 1.2f;
+        if (const auto dot = file.rfind('.'); dot != std::string::npos && display().pixelsPerPoint() >= kSharpFrom)
+            if (std::string doubled = std::string(file).insert(dot, "@2x"); files().find(doubled))
+                return {std::move(doubled), 2};
+        return {file, 1};
+    }
+
+    std::optional<Image> read() const {
+        const auto bytes = files().read(file);
+        auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+        if (bytes && !image)
+            reportProblem("damaged picture \"" + file + '"');
+        return image;
+    }
+};
+
+} // namespace
+
+Texture* TextureCache::find(const std::string& key) const {
+    const auto found = m_textures.find(key);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::put(const std::string& key, Image image, float density) {
+    return m_textures[key] = makeRef<Texture>(std::move(image), density);
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    if (Texture* kept = find(file))
+        return kept;
+    const Source source = Source::choose(file);
+    auto image = source.read();
+    return image ? put(file, std::move(*image), source.density) : nullptr;
+}
+
+void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
+    const Source source = Source::choose(file);
+    const auto image = std::make_shared<std::optional<Image>>();
+    loader().run([source, image] { *image = source.read(); },
+                 [this, file, source, image, done = std::move(done)] {
+                     done(*image ? put(file, std::move(**image), source.density) : nullptr);
+                 });
+}
+
+Frame FrameCache::find(const std::string& name) const {
+    const auto found = m_frames.find(name);
+    return found == m_frames.end() ? Frame() : found->second;
+}
+
+bool FrameCache::addSheet(const std::string& listFile, Texture* texture) {
+    const auto text = files().read(listFile);
+    if (!text || !texture)
+        return false;
+    pugi::xml_document document;
+    const bool parsed = document.load_buffer(text->data(), text->size());
+    const pugi::xml_node list = document.child("plist").child("dict").child("dict");
+    bool sound = parsed && list;
+    for (const pugi::xml_node key : list.children("key")) {
+        int x = 0, y = 0, width = 0, height = 0;
+        sound = sound && std::sscanf(key.next_sibling().child_value(), "%d %d %d %d", &x, &y, &width, &height) == 4;
+        if (sound)
+            put(key.child_value(), {texture, {x, y, width, height}});
+    }
+    if (!sound)
+        reportProblem("damaged sheet \"" + listFile + '"');
+    return sound;
+}
+
+Frame picture(const std::string& name) {
+    if (name.empty())
+        return {};
+    const Frame frame = frames().find(name);
+    return frame ? frame : Frame(textures().load(name));
+}
+
+bool hasPicture(const std::string& name) {
+    return frames().find(name) || textures().find(name) || files().find(name);
+}
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 size;
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 color;
+    attribute float grey;
+    varying vec2 vUv;
+    varying vec4 vColor;
+    varying float vGrey;
+    void main() {
+        gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
+        vUv = uv;
+        vColor = color;
+        vGrey = grey;
+    })";
+
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 vUv;
+    varying vec4 vColor;
+    varying float vGrey;
+    void main() {
+        vec4 color = texture2D(picture, vUv) * vColor;
+        gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vGrey), color.a);
+    })";
+
+using Vertex = DrawList::Vertex;
+
+constexpr struct Attribute {
+    const char* name;
+    int components;
+    GLenum type;
+    std::size_t offset;
+} kAttributes[] = {{"position", 2, GL_FLOAT, offsetof(Vertex, position)},
+                   {"uv", 2, GL_FLOAT, offsetof(Vertex, uv)},
+                   {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                   {"grey", 1, GL_FLOAT, offsetof(Vertex, grey)}};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint makeTexture(int width, int height, const void* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+void premultiply(Image& image) {
+    // SDL offers this for one format only; it has alpha in the same byte, and the colours' order makes no difference.
+    const int pitch = image.width() * 4;
+    SDL_PremultiplyAlpha(image.width(), image.height(), SDL_PIXELFORMAT_ARGB8888, image.pixels(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels(), pitch);
+}
+
+void undoPremultiplying(Image& image) {
+    std::uint8_t* const end = image.pixels() + image.width() * image.height() * 4;
+    for (std::uint8_t* pixel = image.pixels(); pixel != end; pixel += 4)
+        for (int channel = 0; channel < 3 && pixel[3] > 0; ++channel)
+            pixel[channel] = std::min(255, pixel[channel] * 255 / pixel[3]);
+}
+
+void setClip(const Rect& clip, Size size, const Rect& viewport) {
+    const auto x = [&](float points) { return std::lround(viewport.x + points * viewport.width / size.width); };
+    const auto y = [&](float points) { return std::lround(viewport.y + points * viewport.height / size.height); };
+    glScissor(x(clip.x), y(clip.y), x(clip.maxX()) - x(clip.x), y(clip.maxY()) - y(clip.y));
+}
+
+void setMasking(const DrawList::Batch& batch) {
+    using enum DrawList::Step;
+    const bool draws = batch.step == Draw;
+    (draws && batch.maskDepth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+    glColorMask(draws, draws, draws, draws);
+    glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : batch.step == AddMask ? GL_INCR : GL_DECR);
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : m_program(glCreateProgram()), m_white(makeRef<Texture>(*Image::fromPixels(1, 1, "\xFF\xFF\xFF\xFF"))) {
+    attachShader(m_program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(m_program, GL_FRAGMENT_SHADER, kFragmentShader);
+    for (GLuint index = 0; index < std::size(kAttributes); ++index) {
+        glBindAttribLocation(m_program, index, kAttributes[index].name);
+        glEnableVertexAttribArray(index);
+    }
+    glLinkProgram(m_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("the graphics driver refused the game's shaders");
+    glUseProgram(m_program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::draw(const DrawList& list, const Rect& viewport, Color background) {
+    glDeleteTextures(static_cast<GLsizei>(m_deadTextures->size()), m_deadTextures->data());
+    m_deadTextures->clear();
+
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (list.batches().empty())
+        return;
+
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    setVertices(list);
+    int first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        bind(batch.texture ? batch.texture : m_white.get());
+        setClip(batch.clip, list.size(), viewport);
+        setMasking(batch);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
+    }
+}
+
+Image Renderer::drawToImage(const DrawList& list, Color background) {
+    const Size pixels = list.size() * list.pixelsPerPoint();
+    Image image(std::lround(pixels.width), std::lround(pixels.height));
+    const int width = image.width();
+    const int height = image.height();
+
+    GLuint target = 0, stencil = 0;
+    const GLuint color = makeTexture(width, height, nullptr);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+
+    draw(list, {0, 0, width, height}, background);
+    for (int row = 0; row < height; ++row) // GL counts rows from the bottom
+        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels() + row * width * 4);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &color);
+    if (background.a < 255)
+        undoPremultiplying(image);
+    return image;
+}
+
+void Renderer::bind(Texture* texture) {
+    if (auto image = std::exchange(texture->m_image, std::nullopt)) {
+        premultiply(*image);
+        texture->m_uploaded = {new unsigned(makeTexture(image->width(), image->height(), image->pixels())),
+                               [dead = m_deadTextures](const unsigned* name) {
+                                   dead->push_back(*name);
+                                   delete name;
+                               }};
+    }
+    glBindTexture(GL_TEXTURE_2D, *texture->m_uploaded);
+}
+
+void Renderer::setVertices(const DrawList& list) {
+    glUniform2f(glGetUniformLocation(m_program, "size"), list.size().width, list.size().height);
+    const auto* bytes = reinterpret_cast<const std::byte*>(list.vertices().data());
+    for (GLuint index = 0; index < std::size(kAttributes); ++index) {
+        const Attribute& attribute = kAttributes[index];
+        glVertexAttribPointer(index, attribute.components, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+                              bytes + attribute.offset);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/scene/Director.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Director::Director() : m_lastFrameTime(engine::clock().now()) {
+    // Made first, so that they outlive the scenes.
+    scheduler();
+    events();
+    display();
+    input();
+}
+
+Director::~Director() {
+    clear();
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene)
+        m_stack.push_back(scene);
+}
+
+void Director::popScene() {
+    if (!m_stack.empty())
+        dropScenesAbove(m_stack.size() - 1);
+}
+
+void Director::popToRootScene() {
+    dropScenesAbove(1);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene)
+        popScene();
+    pushScene(scene);
+}
+
+void Director::replaceAllScenes(Scene* scene) {
+    if (scene)
+        dropScenesAbove(0);
+    pushScene(scene);
+}
+
+void Director::clear() {
+    dropScenesAbove(0);
+    showRunningScene();
+    Ref::freeUnreferenced();
+}
+
+void Director::dropScenesAbove(std::size_t count) {
+    for (; m_stack.size() > count; m_stack.pop_back())
+        m_dropped.push_back(m_stack.back());
+}
+
+void Director::startAnimation() {
+    m_animating = true;
+    m_lastFrameTime = engine::clock().now();
+}
+
+void Director::step() {
+    scheduler().runPosted();
+    if (m_animating) {
+        const double now = engine::clock().now();
+        const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
+        stepNodes(seconds);
+        scheduler().update(seconds);
+        showRunningScene();
+    }
+    Ref::freeUnreferenced();
+}
+
+void Director::stepNodes(float seconds) {
+    if (!m_shown)
+        return;
+    m_shown->forEachInTree([&](Node& node) {
+        if (node.needsStep())
+            m_stepping.push_back(&node);
+    });
+    for (Node* node : m_stepping)
+        node->step(seconds);
+    m_stepping.clear();
+}
+
+void Director::showRunningScene() {
+    // A scene may change the stack again as it leaves or enters.
+    while (m_shown.get() != runningScene() || !m_dropped.empty()) {
+        if (m_shown && m_shown.get() != runningScene())
+            std::exchange(m_shown, nullptr)->exit();
+        for (Scene* scene : std::exchange(m_dropped, {}))
+            if (std::ranges::find(m_stack, scene, &RefPtr<Scene>::get) == m_stack.end())
+                scene->stopSubtree();
+        m_shown = runningScene();
+        if (m_shown)
+            m_shown->enter();
+        else
+            end();
+    }
+}
+
+void Director::render(DrawList& list) const {
+    list.reset(display().size(), display().pixelsPerPoint());
+    if (m_shown)
+        m_shown->render(list, {});
+}
+
+Image Director::snapshot() const {
+    DrawList list;
+    render(list);
+    return display().drawToImage(list, colors::black);
+}
+
+} // namespace engine

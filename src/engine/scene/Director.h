@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// Keeps the stack of scenes and steps the game frame by frame. The stack changes at once, the screen at the end of the
+/// frame.
+class Director {
+public:
+    Director();
+    ~Director();
+
+    void pushScene(Scene* scene);
+    /// Popping the last scene ends the game.
+    void popScene();
+    void popToRootScene();
+    /// Replaces the top scene, or starts the stack.
+    void replaceScene(Scene* scene);
+    /// Replaces the whole stack.
+    void replaceAllScenes(Scene* scene);
+    /// Ends the game after this frame.
+    void end() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
+    /// Takes every scene off stage and lets go of it, now.
+    void clear();
+
+    /// The top of the stack: where a dialog opened now belongs.
+    Scene* runningScene() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
+    /// What the screen shows; it follows `runningScene` at the end of the frame.
+    Scene* shownScene() const { return m_shown; }
+    std::size_t sceneCount() const { return m_stack.size(); }
+
+    float frameInterval() const { return m_frameInterval; }
+    void setFrameInterval(float seconds) { m_frameInterval = seconds; }
+    /// While stopped, `step` runs only the tasks posted to the main thread.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+
+    /// One frame, as long as the clock has moved since the last: posted tasks, actions, timers, the change of scene,
+    /// and the freeing of what nobody holds.
+    void step();
+    /// Fills the list with what the screen shows.
+    void render(DrawList& list) const;
+    Image snapshot() const;
+
+private:
+    void stepNodes(float seconds);
+    void dropScenesAbove(std::size_t count);
+    void showRunningScene();
+
+    std::vector<RefPtr<Scene>> m_stack;
+    std::vector<RefPtr<Scene>> m_dropped;
+    RefPtr<Scene> m_shown;
+    Node::Children m_stepping;
+    double m_lastFrameTime;
+    float m_frameInterval = 1.f / 60;
+    bool m_animating = true;
+    bool m_ended = false;
+};
+
+inline Director& director() {
+    return shared<Director>();
+}
+
+inline Scene* runningScene() {
+    return director().runningScene();
+}
+
+} // namespace engine

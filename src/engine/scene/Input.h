@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Hands the finger, the wheel and the keys to the shown nodes, topmost first.
+class Input {
+public:
+    void touchBegan(Vec2 location);
+    void touchMoved(Vec2 location);
+    void touchEnded(Vec2 location);
+    /// Tells every claimant that the touch is off.
+    void touchCancelled();
+    /// Takes the touch from that node, if it holds it.
+    void cancelTouch(Node* node);
+    /// The nodes that claimed the present touch, topmost first.
+    const Node::Children& claimants() const { return m_claimants; }
+
+    void wheel(Vec2 location, float notches);
+
+    void keyPressed(Key key);
+    void keyReleased(Key key);
+    void textTyped(const std::string& text);
+
+    /// The node with the focus gets all keys and typed text. A touch outside it, or its leaving, takes the focus away.
+    void setFocus(Node* node);
+    Node* focus() const { return m_focus; }
+
+    /// For a node that leaves the stage.
+    void forget(Node* node);
+
+private:
+    bool giveUp(Node* claimant);
+    bool isCovered(const Node* claimant) const;
+    void dispatchKey(Key key, void (Node::*handler)(KeyEvent&));
+
+    Touch m_touch;
+    Node::Children m_claimants;
+    Node::Children m_presentAtStart;
+    RefPtr<Node> m_focus;
+    std::optional<Key> m_keyTakenByFocus;
+};
+
+inline Input& input() {
+    return shared<Input>();
+}
+
+} // namespace engine
