@@ -1,13 +1,11 @@
 #include "engine/render/Pictures.h"
 
 #include "engine/core/Problems.h"
+#include "engine/layout/AssetJson.h"
 #include "engine/render/Display.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Loader.h"
-
-#include <pugixml.hpp>
-
-#include <cstdio>
+#include "engine/storage/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -68,22 +66,12 @@ Frame FrameCache::find(const std::string& name) const {
 }
 
 bool FrameCache::addSheet(const std::string& listFile, Texture* texture) {
-    const auto text = files().read(listFile);
-    if (!text || !texture)
+    const Json list = readPropertyList(listFile);
+    if (!list || !texture)
         return false;
-    pugi::xml_document document;
-    const bool parsed = document.load_buffer(text->data(), text->size());
-    const pugi::xml_node list = document.child("plist").child("dict").child("dict");
-    bool sound = parsed && list;
-    for (const pugi::xml_node key : list.children("key")) {
-        int x = 0, y = 0, width = 0, height = 0;
-        sound = sound && std::sscanf(key.next_sibling().child_value(), "%d %d %d %d", &x, &y, &width, &height) == 4;
-        if (sound)
-            put(key.child_value(), {texture, {x, y, width, height}});
-    }
-    if (!sound)
-        reportProblem("damaged sheet \"" + listFile + '"');
-    return sound;
+    for (const auto& [name, rect] : list["frames"].members())
+        put(name, {texture, rectOf(rect)});
+    return true;
 }
 
 Frame picture(const std::string& name) {

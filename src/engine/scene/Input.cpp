@@ -32,15 +32,18 @@ void Input::touchBegan(Vec2 location) {
         setFocus(nullptr);
     m_touch = {location, location, location};
     m_presentAtStart = shownTopmostFirst(&Node::isTouchEnabled);
+    const Node* swallower = nullptr;
     for (Node* node : Node::Children(m_presentAtStart)) {
+        if (swallower && !(node->watchesTouchesInside() && swallower->isBelow(node)))
+            continue;
         const auto canBeTouched = [&] { return node->isTouchEnabled() && node->isShown(); };
         if (!canBeTouched() || node->isClippedAt(location) || !node->onTouchBegan(m_touch))
             continue;
         m_claimants.push_back(node);
         if (!canBeTouched())
             cancelTouch(node);
-        if (node->swallowsTouches())
-            break;
+        if (node->swallowsTouches() && !swallower)
+            swallower = node;
     }
 }
 
@@ -72,6 +75,12 @@ void Input::touchCancelled() {
 void Input::cancelTouch(Node* node) {
     if (giveUp(node))
         node->onTouchCancelled(m_touch);
+}
+
+void Input::takeOverTouch(Node* node) {
+    for (Node* other : Node::Children(m_claimants))
+        if (other->isBelow(node) || (other->watchesTouchesInside() && node->isBelow(other)))
+            cancelTouch(other);
 }
 
 bool Input::giveUp(Node* claimant) {

@@ -14,8 +14,8 @@ public:
     void touchCancelled();
     /// Takes the touch from that node, if it holds it.
     void cancelTouch(Node* node);
-    /// The nodes that claimed the present touch, topmost first.
-    const Node::Children& claimants() const { return m_claimants; }
+    /// For a node that starts dragging: cancels the touch for the nodes inside it and the lists around it.
+    void takeOverTouch(Node* node);
 
     void wheel(Vec2 location, float notches);
 

@@ -7,6 +7,9 @@ namespace engine {
 /// A sprite whose corners keep their size while its middle stretches.
 class NineSlice : public Sprite {
 public:
+    /// Insets that stretch all of the picture.
+    static constexpr Rect kWhole{0, 0, 1e6, 1e6};
+
     using Sprite::init;
     bool init(const std::string& pictureName, Size size, const Rect& insets = {});
 

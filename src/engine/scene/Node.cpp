@@ -41,8 +41,9 @@ void Node::attach(Node* node, const Placement& placement, Children& list) {
     if (!node)
         return;
     node->detach();
-    node->place(placement);
     node->m_parent = this;
+    node->applyPin();
+    node->place(placement);
     node->m_isPart = &list == &m_parts;
     insertByZ(list, node);
     if (m_running)
@@ -178,8 +179,27 @@ Node* Node::clone() const {
 }
 
 void Node::setSize(Size size) {
-    if (std::exchange(m_size, size) != size)
-        onResize();
+    if (std::exchange(m_size, size) == size)
+        return;
+    for (const Children* list : {&m_parts, &m_children})
+        for (Node* node : *list)
+            node->applyPin();
+    onResize();
+}
+
+void Node::setPin(const Pin& pin) {
+    m_pose.pin = pin;
+    applyPin();
+}
+
+void Node::applyPin() {
+    const Pin& pin = m_pose.pin;
+    if (m_parent && pin.at)
+        setPosition(pin.at->within(m_parent->size()));
+    if (m_parent && pin.size) {
+        const Vec2 extent = pin.size->within(m_parent->size());
+        setSize({extent.x, extent.y});
+    }
 }
 
 void Node::stretchTo(Size size) {
@@ -283,8 +303,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    if (const auto callback = m_onExit)
-        callback();
+    notify(m_onExit);
     m_running = false;
     m_timers.setPaused(true);
     input().forget(this);
@@ -362,23 +381,22 @@ bool Node::onTouchBegan(const Touch& touch) {
 }
 
 void Node::onTouchMoved(const Touch& touch) {
-    if (const auto listener = m_touchListener; listener && listener->moved)
-        listener->moved(touch);
+    if (m_touchListener)
+        notify(m_touchListener->moved, touch);
 }
 
 void Node::onTouchEnded(const Touch& touch) {
-    if (const auto listener = m_touchListener; listener && listener->ended)
-        listener->ended(touch);
+    if (m_touchListener)
+        notify(m_touchListener->ended, touch);
 }
 
 void Node::onTouchCancelled(const Touch& touch) {
-    if (const auto listener = m_touchListener; listener && listener->cancelled)
-        listener->cancelled(touch);
+    if (m_touchListener)
+        notify(m_touchListener->cancelled, touch);
 }
 
 void Node::onKeyReleased(KeyEvent& event) {
-    if (const auto listener = m_keyListener)
-        listener(event);
+    notify(m_keyListener, event);
 }
 
 } // namespace engine

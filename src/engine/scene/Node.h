@@ -2,6 +2,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Notify.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Timers.h"
 #include "engine/scene/Touch.h"
@@ -37,6 +38,20 @@ struct Placement {
     bool hidden = false;
 };
 
+/// A point or size that follows the parent: a share of the parent's size, plus points.
+struct Relative {
+    Vec2 share;
+    Vec2 offset;
+
+    Vec2 within(Size parent) const { return parent.at(share) + offset; }
+};
+
+/// Ties a node to its parent's edges, or to shares of its size. Applied on adding and whenever the parent is resized.
+struct Pin {
+    std::optional<Relative> at;
+    std::optional<Relative> size;
+};
+
 /// The shape, within a node's size, outside which neither it nor its children are drawn or touched.
 enum class Clip { None, Rectangle, Ellipse };
 
@@ -68,6 +83,9 @@ public:
     void removeChild(int tag);
 
     Node* parent() const { return m_parent; }
+    bool isBelow(const Node* ancestor) const {
+        return m_parent && (m_parent == ancestor || m_parent->isBelow(ancestor));
+    }
     /// In drawing order. Copy it to add or remove children on the way.
     const Children& children() const { return m_children; }
     /// The first child of that name or tag; null when there is none or it is no T.
@@ -120,6 +138,7 @@ public:
     float width() const { return m_size.width; }
     float height() const { return m_size.height; }
     void setSize(Size size);
+    void setPin(const Pin& pin);
     /// In fractions of the size.
     Vec2 anchor() const { return m_pose.anchor; }
     void setAnchor(Vec2 anchor) { m_pose.anchor = anchor; }
@@ -223,6 +242,8 @@ public:
     virtual void onTouchCancelled(const Touch& touch);
     /// Whether a touch ends as cancelled when something that swallows has come over the node meanwhile.
     virtual bool losesTouchWhenCovered() const { return false; }
+    /// Whether the node is offered a touch even though a node below it in the tree has swallowed it, as a list is.
+    virtual bool watchesTouchesInside() const { return false; }
     /// Offered to touch-enabled nodes under the pointer; positive is away from the user. Returns whether it was used.
     virtual bool onWheel(float /*notches*/) { return false; }
     virtual void onKeyPressed(KeyEvent&) {}
@@ -261,6 +282,7 @@ private:
         float rotation = 0;
         Vec2 flip;
         Vec2 skew;
+        Pin pin;
     };
 
     struct Look {
@@ -278,6 +300,7 @@ private:
     void addChild(Node* child, const Placement& placement) { attach(child, placement, m_children); }
     void attach(Node* node, const Placement& placement, Children& list);
     void place(const Placement& placement);
+    void applyPin();
     Children& siblings() const;
     Children partsAndChildren() const;
     template <class Self, class Below>
