@@ -1,0 +1,192 @@
+#include "engine/http/HttpWorker.h"
+
+#include "engine/core/Clock.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kMostUnorderedTransfers = 8;
+constexpr long kMostRedirects = 5;
+constexpr int kTimeoutCheckMilliseconds = 50;
+constexpr int kIdleMilliseconds = 60'000;
+
+bool isOnThisMachine(std::string_view url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+} // namespace
+
+class HttpWorker::Transfer {
+public:
+    Transfer(HttpJob job, CURLM* multi) : m_job(std::move(job)), m_multi(multi) {
+        const HttpRequest& request = m_job.request;
+        m_ended = !m_easy || !isWebAddress(request.url) || request.url.find('\0') != std::string::npos;
+        if (m_ended)
+            return;
+        setAddress(request.url);
+        setContent(request);
+        set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise ending a transfer waits for a name look-up that hangs.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &onBody);
+        m_deadline = engine::clock().now() + m_job.connectTimeout;
+        m_ended = curl_multi_add_handle(m_multi, m_easy) != CURLM_OK;
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    ~Transfer() {
+        curl_multi_remove_handle(m_multi, m_easy);
+        curl_easy_cleanup(m_easy);
+        curl_slist_free_all(m_headers);
+    }
+
+    static Transfer& of(CURL* easy) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        return *transfer;
+    }
+
+    bool isOrdered() const { return m_job.request.ordered; }
+
+    void end(CURLcode result) {
+        m_ended = true;
+        if (result == CURLE_OK)
+            m_response = {static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), std::move(m_body)};
+    }
+
+    /// Hands the response over once the transfer has ended or timed out, and says so.
+    bool deliverIfOver() {
+        if (!m_ended && !hasTimedOut())
+            return false;
+        m_job.deliver(std::move(m_response));
+        return true;
+    }
+
+private:
+    template <class T>
+    void set(CURLoption option, T value) {
+        curl_easy_setopt(m_easy, option, value);
+    }
+
+    template <class T>
+    T info(CURLINFO which) const {
+        T value{};
+        curl_easy_getinfo(m_easy, which, &value);
+        return value;
+    }
+
+    void setAddress(const std::string& url) {
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMostRedirects);
+        if (isOnThisMachine(url))
+            set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    }
+
+    void setContent(const HttpRequest& request) {
+        if (request.method == HttpMethod::Post) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            set(CURLOPT_POSTFIELDS, request.body.data());
+        }
+        // An empty "Expect" saves a round trip before a large body.
+        m_headers = curl_slist_append(nullptr, "Expect:");
+        for (const std::string& header : request.headers)
+            m_headers = curl_slist_append(m_headers, header.c_str());
+        set(CURLOPT_HTTPHEADER, m_headers);
+    }
+
+    bool hasTimedOut() {
+        const double now = engine::clock().now();
+        const curl_off_t moved = info<long>(CURLINFO_REQUEST_SIZE) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
+                                 info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        if (std::exchange(m_bytesMoved, moved) != moved)
+            m_deadline = now + m_job.readTimeout;
+        return now > m_deadline;
+    }
+
+    static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (transfer.m_body.size() + count > transfer.m_job.request.maxBodyBytes)
+            return CURL_WRITEFUNC_ERROR;
+        transfer.m_body.append(bytes, count);
+        return count;
+    }
+
+    HttpJob m_job;
+    CURLM* m_multi;
+    CURL* m_easy = curl_easy_init();
+    curl_slist* m_headers = nullptr;
+    std::string m_body;
+    HttpResponse m_response;
+    curl_off_t m_bytesMoved = 0;
+    double m_deadline = 0;
+    bool m_ended = false;
+};
+
+HttpWorker::HttpWorker() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = curl_multi_init();
+    m_thread = std::thread([this] { serve(); });
+}
+
+HttpWorker::~HttpWorker() {
+    m_stopping = true;
+    curl_multi_wakeup(m_multi);
+    m_thread.join();
+    m_transfers.clear();
+    curl_multi_cleanup(m_multi);
+    curl_global_cleanup();
+}
+
+void HttpWorker::add(HttpJob job) {
+    std::lock_guard lock(m_mutex);
+    m_waiting.push_back(std::move(job));
+    curl_multi_wakeup(m_multi);
+}
+
+void HttpWorker::serve() {
+    while (!m_stopping) {
+        startWaitingJobs();
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        if (!finishTransfers())
+            curl_multi_poll(m_multi, nullptr, 0, running > 0 ? kTimeoutCheckMilliseconds : kIdleMilliseconds, nullptr);
+    }
+}
+
+void HttpWorker::startWaitingJobs() {
+    std::lock_guard lock(m_mutex);
+    for (auto job = m_waiting.begin(); job != m_waiting.end();) {
+        if (hasRoomFor(job->request)) {
+            m_transfers.emplace_back(std::move(*job), m_multi);
+            job = m_waiting.erase(job);
+        } else {
+            ++job;
+        }
+    }
+}
+
+bool HttpWorker::hasRoomFor(const HttpRequest& request) const {
+    const auto alike = std::ranges::count(m_transfers, request.ordered, &Transfer::isOrdered);
+    return alike < (request.ordered ? 1 : kMostUnorderedTransfers);
+}
+
+bool HttpWorker::finishTransfers() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(m_multi, &left))
+        if (message->msg == CURLMSG_DONE)
+            Transfer::of(message->easy_handle).end(message->data.result);
+    return m_transfers.remove_if([](Transfer& transfer) { return transfer.deliverIfOver(); }) > 0;
+}
+
+} // namespace engine

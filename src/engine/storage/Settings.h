@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/Shared.h"
+
+#include <filesystem>
+#include <map>
+
+namespace engine {
+
+/// Values by key that outlast the run, in the data folder. Each change is written at once. A value of another type
+/// counts as absent. Main thread only.
+class Settings {
+public:
+    /// A damaged file is set aside, and the defaults apply.
+    Settings();
+
+    bool getBool(const std::string& key, bool fallback = false) const { return find(key).asBool().value_or(fallback); }
+    int getInt(const std::string& key, int fallback = 0) const { return find(key).asInt().value_or(fallback); }
+    std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    /// Takes a bool, a number or a text.
+    void set(const std::string& key, const JsonText& value);
+    void remove(const std::string& key);
+
+private:
+    Json find(const std::string& key) const;
+    void setFileAside();
+    void save() const;
+
+    std::filesystem::path m_file; // empty when nothing is kept
+    std::map<std::string, std::string> m_jsonByKey;
+};
+
+inline Settings& settings() {
+    return shared<Settings>();
+}
+
+} // namespace engine
