@@ -1,0 +1,37 @@
+#include "app/UserDefaultHelper.h"
+
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kNotify[] = "setting_NOTIFY";
+constexpr char kEatTips[] = "EAT_GROUP_SWITCH_ON";
+constexpr char kLastLoginUserType[] = "last_login_user_type";
+
+} // namespace
+
+bool UserDefaultHelper::getIsNotifyOn() {
+    return settings().getBool(kNotify, true);
+}
+
+void UserDefaultHelper::setIsNotifyOn(bool on) {
+    settings().set(kNotify, on);
+}
+
+bool UserDefaultHelper::getIsSwitchEatTipsOn() {
+    return settings().getBool(kEatTips, true);
+}
+
+void UserDefaultHelper::setIsSwitchEatTipsOn(bool on) {
+    settings().set(kEatTips, on);
+}
+
+int UserDefaultHelper::getLastLoginUserType() {
+    return settings().getInt(kLastLoginUserType);
+}
+
+void UserDefaultHelper::setLastLoginUserType(int type) {
+    settings().set(kLastLoginUserType, type);
+}

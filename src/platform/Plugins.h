@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The plug-in layer. Every result comes later, on the main thread.
+
+namespace platform {
+
+using Info = std::map<std::string, std::string>;
+
+/// The result codes that all plug-ins share; each may have more.
+inline constexpr int kSucceeded = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kCancelled = 2;
+
+class PayResultListener {
+public:
+    virtual ~PayResultListener() = default;
+
+    /// `product` is the order, with the receipt as its "response" after a success.
+    virtual void onPayResult(int code, const std::string& message, const Info& product) = 0;
+    /// `details` is one JSON object for each product, joined by "&&".
+    virtual void onRequestProductsResult(int /*code*/, const std::string& /*details*/) {}
+};
+
+/// One payment channel.
+class PaymentPlugin {
+public:
+    virtual ~PaymentPlugin() = default;
+
+    void configure(Info developerInfo) { m_developerInfo = std::move(developerInfo); }
+    const Info& developerInfo() const { return m_developerInfo; }
+    void setDebugMode(bool on) { m_debugMode = on; }
+    bool isDebugMode() const { return m_debugMode; }
+    /// The listener must live for as long as it is set.
+    void setResultListener(PayResultListener* listener) { m_listener = listener; }
+
+    virtual void payForProduct(const Info& order) = 0;
+    virtual void requestProducts(const std::vector<std::string>& productIds) = 0;
+
+protected:
+    /// Both reach the listener on a later frame.
+    void reportPayment(int code, Info order);
+    void reportProducts(int code, std::string details);
+
+private:
+    Info m_developerInfo;
+    bool m_debugMode = false;
+    PayResultListener* m_listener = nullptr;
+};
+
+/// The social network. This base is one that can't be reached: everything fails.
+class SocialPlugin {
+public:
+    using Callback = std::function<void(int code, const std::string& message)>;
+
+    virtual ~SocialPlugin() = default;
+
+    bool isLoggedIn() const { return m_loggedIn; }
+    void login(Callback callback = {});
+    void logout() { m_loggedIn = false; }
+    void share(const Info& info, Callback callback = {});
+    /// The message is JSON with "id", "name", and perhaps "gender", "email" and "picture".
+    void getProfile(const Info& info, Callback callback = {});
+    void getInvitableFriends(Callback callback = {});
+    void getAppRequests(Callback callback = {});
+    /// The message is the ids of the requests sent, joined by "&".
+    void invite(const Info& info, Callback callback = {});
+
+protected:
+    enum class Operation { Login, Share, Profile, InvitableFriends, AppRequests, Invite };
+
+    /// Calls `answer` once, at any time.
+    virtual void perform(Operation, const Info&, Callback answer) { answer(kFailed, {}); }
+
+private:
+    void start(Operation operation, const Info& info, Callback callback);
+
+    bool m_loggedIn = false;
+};
+
+/// Attribution and event statistics. This base takes no notice.
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+
+    virtual void start(const std::string& /*appToken*/, const std::string& /*environment*/) {}
+    virtual void pause() {}
+    virtual void resume() {}
+    virtual void logEvent(const std::string& /*name*/) {}
+    virtual void trackLogin(const std::string& /*text*/) {}
+};
+
+} // namespace platform
