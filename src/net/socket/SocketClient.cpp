@@ -56,6 +56,8 @@ void SocketClient::closeAndConnect() {
 
 void SocketClient::close() {
     std::lock_guard lock(m_mutex);
+    m_lineDropped = false;
+    enqueueUnacedMessage();
     retireLine(State::Disconnected);
 }
 

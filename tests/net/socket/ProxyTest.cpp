@@ -1,0 +1,310 @@
+#include "net/socket/HeartBeater.h"
+#include "net/socket/SocketFixture.h"
+#include "support/WireNotation.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Proxy : public SocketFixture {
+protected:
+    Proxy() {
+        for (const int cmd : {QB_CMD_SESSION_OPEN, QB_CMD_SESSION_FAIL, QB_CMD_SESSION_REOPEN, QB_CMD_ENTER_AREA})
+            handlers.keep(proxy.register_cmd_handler(cmd, [this, cmd] { events.push_back(cmd); }));
+        handlers.keep(
+            proxy.register_cmd_handler(QB_CMD_PLAYER_TRY_KNOCK, [this](const QB_PlayerTryKnock_Request& push) {
+                pushes.push_back(push.sequenceId);
+            }));
+    }
+
+    int nextEvent() {
+        runUntil([&] { return !events.empty(); });
+        const int event = events.front();
+        events.pop_front();
+        return event;
+    }
+
+    void expectLine(int event) {
+        acceptLine();
+        greet();
+        EXPECT_EQ(nextEvent(), event);
+    }
+
+    void connect() {
+        startListening();
+        proxy.open(fmt::format("localhost:{}", port));
+        expectLine(QB_CMD_SESSION_OPEN);
+    }
+
+    static std::string pushBytes(int id) {
+        return QB_PlayerTryKnock_Request().toFrame(FrameType::Request, id)->bytes();
+    }
+
+    /// Notes the sequence id of each answered call, negated for a time-out.
+    void call(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            proxy.send_rpc(QB_Game_Msg(QB_CMD_APPLY_TRY_QUIT_ROOM), [this](const SocketResponse& response) {
+                EXPECT_EQ(response.code, response.answer() ? 200 : 10001);
+                completed.push_back(response.answer() ? response.frame.sequenceId : -response.frame.sequenceId);
+            });
+        }
+    }
+
+    std::vector<Frame> expectFrames(std::initializer_list<int> ids) {
+        std::vector<Frame> frames;
+        for (const int id : ids) {
+            frames.push_back(readFrame());
+            EXPECT_EQ(frames.back().sequenceId, id);
+        }
+        return frames;
+    }
+
+    QB_APP_Game_Proxy& proxy = QB_APP_Game_Proxy::instance();
+    engine::Subscriptions handlers;
+    std::deque<int> events;
+    std::vector<int> pushes;
+    std::vector<int> completed;
+};
+
+class SteppedProxy : public Proxy {
+protected:
+    SteppedProxy() { useSteppedTime(); }
+};
+
+/// Runs with the threads ticking by themselves, and again on the stepped clock.
+class EitherClock : public Proxy, public testing::WithParamInterface<bool> {
+protected:
+    EitherClock() {
+        if (GetParam())
+            useSteppedTime();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherClock, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Stepped" : "Real"; });
+
+TEST_P(EitherClock, ReadsSplitAndMergedFramesAndAcknowledgesThem) {
+    connect();
+    const std::string stream = pushBytes(1) + pushBytes(2) + pushBytes(3) + pushBytes(4);
+    const std::size_t size = pushBytes(1).size();
+    write(stream.substr(0, size + 7));
+    EXPECT_EQ(read(22), hexBytes("00000001 00000006 00008002 00008007 00000427 0000"));
+    write(stream.substr(size + 7, size + 11));
+    expectFrames({2});
+    write(stream.substr(2 * size + 18));
+    expectFrames({3, 4});
+    runUntil([&] { return pushes.size() == 4; });
+    EXPECT_THAT(pushes, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_P(EitherClock, AcknowledgesRepeatsButDropsThemEvenAfterAShutdown) {
+    connect();
+    write(pushBytes(50) + pushBytes(50) + pushBytes(40) + pushBytes(39) + pushBytes(51));
+    expectFrames({50, 50, 40, 39, 51});
+    runUntil([&] { return pushes.size() == 3; });
+    proxy.shutdown();
+    connect();
+    write(pushBytes(45) + pushBytes(52));
+    runUntil([&] { return pushes.size() == 4; });
+    EXPECT_THAT(pushes, ElementsAre(50, 39, 51, 52));
+}
+
+TEST_P(EitherClock, OnlyAnAnswerCompletesACall) {
+    connect();
+    call();
+    proxy.send_request(QB_EnterRoom_Request());
+    const auto sent = expectFrames({1, 2});
+    write(pushBytes(1));
+    answer(sent[0]);
+    answer(sent[1]);
+    EXPECT_EQ(nextEvent(), QB_CMD_ENTER_AREA);
+    runUntil([&] { return !completed.empty(); });
+    EXPECT_THAT(pushes, ElementsAre(1));
+    EXPECT_THAT(completed, ElementsAre(1));
+}
+
+TEST_P(EitherClock, ResendsInOrderAfterACut) {
+    startListening();
+    proxy.open("127.0.0.1", port);
+    call(4);
+    expectLine(QB_CMD_SESSION_OPEN);
+    answer(expectFrames({1, 2, 3, 4})[1]);
+    runUntil([&] { return !completed.empty(); });
+    call();
+    hangUp();
+    expectLine(QB_CMD_SESSION_REOPEN);
+    for (const Frame& request : expectFrames({1, 3, 4, 5}))
+        answer(request);
+    runUntil([&] { return completed.size() == 5; });
+    EXPECT_THAT(completed, ElementsAre(2, 1, 3, 4, 5));
+}
+
+TEST_P(EitherClock, ABadHeaderDropsTheLine) {
+    connect();
+    write(hexBytes("00000001 00000004 00004002 00004006 00000427"));
+    expectLine(QB_CMD_SESSION_REOPEN);
+}
+
+TEST_P(EitherClock, ShutdownDuringConnectLeavesNothingForTheNextSession) {
+    startListening();
+    proxy.open("127.0.0.1", port);
+    const auto held = std::make_shared<int>();
+    proxy.send_rpc(QB_Message(), [held](const SocketResponse&) { ADD_FAILURE(); });
+    acceptLine();
+    proxy.shutdown();
+    EXPECT_EQ(held.use_count(), 1);
+    runUntil([&] { return peek() == 0; });
+    proxy.client().reconnect();
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::ShutDown);
+
+    connect();
+    call();
+    EXPECT_EQ(QB_Client_Parser::decode_cmd_type(expectFrames({1})[0].body), QB_CMD_APPLY_TRY_QUIT_ROOM);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_P(EitherClock, FinishesWritesThatTheSocketCannotTakeAtOnce) {
+    connect();
+    QB_UserTokenLogin_Request large;
+    large.token.assign(40000, 'x');
+    for (int i = 0; i < 150; ++i)
+        proxy.send_request_immediatly(large);
+    const auto body = large.encode();
+    for (int id = 1; id <= 150; ++id)
+        ASSERT_TRUE(expectFrames({id})[0].body == body);
+}
+
+TEST_P(EitherClock, InTheBackgroundHandlersRunOnTheMainThreadAndMaySendAndShutDown) {
+    connect();
+    inBackground = true;
+    proxy.setDispatchImmediately(true);
+    const auto handler = proxy.register_cmd_handler(QB_CMD_PLAYER_TRY_KNOCK, [&, main = std::this_thread::get_id()] {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        pushes.push_back(0);
+        proxy.send_request_immediatly(QB_Message());
+        proxy.shutdown();
+    });
+    write(pushBytes(1) + pushBytes(2));
+    runUntil([&] { return !pushes.empty(); });
+    settle();
+    EXPECT_THAT(pushes, ElementsAre(0));
+}
+
+TEST_F(SteppedProxy, AHandlerEndsWithItsHolderAndSparesItsSuccessor) {
+    connect();
+    int calls = 0;
+    auto successor = proxy.register_cmd_handler(QB_CMD_PLAYER_TRY_KNOCK, [&] { ++calls; });
+    handlers.clear();
+    write(pushBytes(1) + pushBytes(2));
+    runUntil([&] { return calls > 0; });
+    successor.cancel();
+    expectFrames({1, 2});
+    settle();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SteppedProxy, CallsTimeOutOnlyWhileTheWindowIsFull) {
+    connect();
+    call(2);
+    expectFrames({1, 2});
+    frame(100);
+    answer(expectFrames({3})[0]); // a heartbeat
+    settle();
+    EXPECT_TRUE(completed.empty());
+
+    call(3);
+    const auto later = expectFrames({4, 5, 6});
+    call();
+    runUntil([&] { return completed.size() == 2; });
+    frame(29.9);
+    answer(expectFrames({8})[0]);
+    settle();
+    EXPECT_THAT(completed, ElementsAre(-1, -2));
+    EXPECT_LT(peek(), 0);
+
+    frame(0.2);
+    expectFrames({7});
+    answer(later[1]);
+    runUntil([&] { return completed.size() == 4; });
+    EXPECT_THAT(completed, ElementsAre(-1, -2, -4, 5));
+}
+
+TEST_F(SteppedProxy, ASilentPeerGetsTwoHeartbeatsAndThenANewLine) {
+    connect();
+    for (int line = 0; line < 2; ++line) {
+        frame(2.9);
+        EXPECT_FALSE(socketsAwaitServer());
+        frame(0.2);
+        const Frame answered = readFrame();
+        EXPECT_EQ(std::pair(answered.type, answered.body), std::pair(FrameType::Heartbeat, hexBytes("00000001")));
+        EXPECT_TRUE(socketsAwaitServer());
+        write(QB_Heartbeat_Response(), FrameType::HeartbeatAnswer, answered.sequenceId);
+        runUntil([] { return !socketsAwaitServer(); });
+        settle();
+
+        for (int unanswered = 0; unanswered < 2; ++unanswered) {
+            frame(3.01);
+            EXPECT_EQ(readFrame().type, FrameType::Heartbeat);
+        }
+        frame(3.01);
+        expectLine(QB_CMD_SESSION_REOPEN);
+    }
+}
+
+TEST_F(SteppedProxy, ABusyLineCarriesNoHeartbeatAndIgnoresReconnect) {
+    connect();
+    for (int id = 1; id <= 8; ++id) {
+        write(pushBytes(id));
+        EXPECT_EQ(readFrame().type, FrameType::RequestAnswer);
+        proxy.client().reconnect();
+        frame(1.5);
+    }
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SteppedProxy, AnUnreachableAddressFailsAfterTwoAttempts) {
+    for (const std::string& address : {fmt::format("127.0.0.1:{}", port), std::string("127.0.0.1"),
+                                       fmt::format("127.0.0.1:{}", port + 65536), std::string(":80")}) {
+        proxy.open(address);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            runUntil([] { return !socketsAwaitServer(); });
+            settle();
+            EXPECT_TRUE(events.empty()) << address;
+            frame(1.01);
+        }
+        EXPECT_EQ(nextEvent(), QB_CMD_SESSION_FAIL) << address;
+    }
+}
+
+TEST_F(SteppedProxy, ARefusedOrSilentHandshakeFails) {
+    startListening();
+    proxy.open("127.0.0.1", port);
+    acceptLine();
+    greet(1);
+    EXPECT_EQ(nextEvent(), QB_CMD_SESSION_FAIL);
+
+    proxy.client().reconnect();
+    acceptLine();
+    settle();
+    frame(4.9);
+    EXPECT_TRUE(events.empty());
+    frame(0.2);
+    EXPECT_EQ(nextEvent(), QB_CMD_SESSION_FAIL);
+}
+
+TEST(HeartBeater, TellsOfEachChangeOfLevel) {
+    HeartBeater watcher;
+    std::vector<int> levels;
+    watcher.setNetworkStatesChangedCallback(
+        [&](NetworkStateLevel level) { levels.push_back(static_cast<int>(level)); });
+    watcher.startHeartBeater();
+    QB_NetworkReport report;
+    for (const int value : {4, 5, 9, 10, 14, 15}) {
+        report.value = value;
+        watcher.onResponse(report);
+    }
+    watcher.onResponse({});
+    EXPECT_THAT(levels, ElementsAre(2, 1, 0, 3));
+}
+
+} // namespace
