@@ -3,6 +3,9 @@
 #include "engine/core/Shared.h"
 
 #include <memory>
+#include <string>
+
+struct QB_PlayerGameOver_Request;
 
 /// How the lower layers reach a screen. The top layer fills it; until then every operation does nothing.
 class Screens {
@@ -11,6 +14,15 @@ public:
 
     /// Replaces whatever is shown with the login scene.
     virtual void showLogin(bool /*autoLogin*/) {}
+
+    /// Fetches the store's goods again.
+    virtual void refreshStoreData() {}
+    /// Scrolls a text across the top of the screen.
+    virtual void showBroadcast(const std::string& /*text*/) {}
+    virtual void countGameForActivities(const QB_PlayerGameOver_Request& /*game*/) {}
+    /// The free chips count down the games that are left to play.
+    virtual void countGameForFreeChips() {}
+    virtual void setFreeChipGamesLeft(int /*games*/) {}
 };
 
 Screens& screens();

@@ -75,6 +75,8 @@ public:
     JsonText(const char* value) : JsonText(std::string_view(value)) {}
     JsonText(const Json& value);
 
+    /// From a text that is JSON already.
+    static JsonText verbatim(std::string text);
     static JsonText object(const Members& members = {});
     static JsonText array(std::initializer_list<JsonText> items = {}) { return array<>(items); }
     template <class Range>
@@ -93,7 +95,6 @@ public:
     const std::string& text() const { return m_text; }
 
 private:
-    static JsonText verbatim(std::string text);
     JsonText& append(const std::string& element);
 
     std::string m_text;

@@ -1,0 +1,111 @@
+#include "data/CurrentPlayerInfo.h"
+
+#include "app/CommonCustomEventType.h"
+#include "app/bridge/DeviceBridge.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "net/http/Api.h"
+
+using namespace engine;
+
+namespace {
+
+void publishTaskAward(bool isWaiting) {
+    playerHub().notify_free_chip_flag(&FreeChipDatas::task, isWaiting);
+}
+
+template <class Range, class Status>
+bool anyHasStatus(const Range& range, Status status) {
+    return std::ranges::any_of(range, [&](const auto& item) { return item.status == status; });
+}
+
+} // namespace
+
+void CurrentPlayerInfo::clearUserAllInfo() {
+    m_profile.clear();
+    m_outRoomChips = 0;
+    m_achievements.clear();
+    m_statistics.fill({});
+    m_friends.clear();
+    m_gifts.clear();
+    m_props.clear();
+    m_interactCount = 0;
+    m_activityConfig.clear();
+}
+
+UserInfo CurrentPlayerInfo::getMyUserInfo() const {
+    return {.userId = m_profile.userId, .name = m_profile.name, .imageId = m_profile.imageId};
+}
+
+std::size_t CurrentPlayerInfo::indexOf(UserStatType type) {
+    return type >= UserStatType::Day && type <= UserStatType::Year ? static_cast<std::size_t>(type) - 1 : 0;
+}
+
+void CurrentPlayerInfo::set_user_props(std::vector<PropData> props) {
+    m_props = std::move(props);
+    for (const PropData& prop : m_props) {
+        if (prop.cardType == PropData::kInteractCard)
+            m_interactCount = prop.count;
+        else if (prop.cardType == PropData::kBearFaceCard)
+            m_bearFaceCount = prop.count;
+    }
+}
+
+void CurrentPlayerInfo::setBankruptcyData(BankruptcyData value) {
+    m_bankruptcy = std::move(value);
+    if (m_bankruptcy.isCountingDown())
+        playerHub().startUserBankruptcyTimer();
+}
+
+void CurrentPlayerInfo::set_activity_flag(Activity_Flag flag) {
+    m_activityFlag = flag;
+    events().raise(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT, static_cast<int>(flag));
+}
+
+void CurrentPlayerInfo::setHasNewFeedBack(std::int32_t count) {
+    m_answeredFeedback = count;
+    events().raise(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT, count);
+}
+
+TaskData* CurrentPlayerInfo::getTaskDataByid(std::int32_t id) {
+    const auto found = std::ranges::find(m_dailyTasks, id, &TaskData::id);
+    return found == m_dailyTasks.end() ? nullptr : &*found;
+}
+
+void CurrentPlayerInfo::evalTaskDatas() {
+    for (TaskData& task : m_dailyTasks) {
+        const bool counts = task.status == TaskStatus::Running && (task.roomLevel == 0 || task.roomLevel == m_roomType);
+        if (counts && task.progress < std::numeric_limits<std::int32_t>::max())
+            ++task.progress;
+        if (task.status == TaskStatus::Claimable || (counts && task.progress >= task.target))
+            return publishTaskAward(true);
+    }
+}
+
+void CurrentPlayerInfo::checkTaskStatue() {
+    publishTaskAward(anyHasStatus(m_dailyTasks, TaskStatus::Claimable));
+}
+
+void CurrentPlayerInfo::checkNewTaskStatus() {
+    publishTaskAward(anyHasStatus(m_taskCenter.tasks, TaskStatus::Claimable) ||
+                     anyHasStatus(m_taskCenter.boxes, NewTask::BoxStatus::Openable));
+}
+
+void CurrentPlayerInfo::checkNewTaskStatusByServer() {
+    callApi("requestTaskStatus", "Task", "tasknew", {{"act", "getnotice"}},
+            [](const HttpResponseData& reply) { publishTaskAward(reply.ok()); });
+}
+
+const std::string& CurrentPlayerInfo::getDeviceInfo() {
+    if (m_deviceInfo.empty())
+        m_deviceInfo = getTerminalInfo();
+    return m_deviceInfo;
+}
+
+std::string CurrentPlayerInfo::getDeviceInfoByKey(std::string_view key) {
+    const std::string& info = getDeviceInfo();
+    const std::size_t position = info.find(key);
+    if (key.empty() || position == std::string::npos)
+        return {};
+    const std::string rest = info.substr(position + key.size());
+    return rest.substr(0, rest.find('&'));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/records/JsonInterface.h"
+
+/// A kind of card that the player owns and spends.
+struct PropData : JsonInterface {
+    static constexpr std::int32_t kBearFaceCard = 8;
+    static constexpr std::int32_t kInteractCard = 9;
+
+    std::int32_t cardId = 0;
+    std::int64_t price = 0;
+    std::int32_t buyDiscount = 0;
+    bool canBeSold = false;
+    std::int32_t sellDiscount = 0;
+    /// Seconds.
+    std::int32_t durationOnUse = 0;
+    std::int32_t imageId = 0;
+    bool visible = false;
+    std::int32_t count = 0;
+    std::int32_t cardType = 0;
+    std::int32_t vipLevel = 0;
+    std::string name;
+    std::string description;
+
+    bool decode(const engine::Json& json) override;
+};
