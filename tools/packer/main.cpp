@@ -1,9 +1,9 @@
 #include "engine/core/FileIo.h"
+#include "engine/core/Options.h"
 #include "engine/storage/ResEncryption.h"
 #include "packer/Catalogue.h"
 #include "packer/Sound.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 namespace fs = std::filesystem;
@@ -100,8 +100,7 @@ void addCopies(Jobs& jobs, const Sources& sources, const fs::path& keys) {
 int main(int argc, char** argv) try {
     fs::path source, out, keys, preview;
     std::vector<std::string> words{""};
-    CLI::App options("Builds the game's assets from their sources.");
-    options.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
+    engine::Options options("Builds the game's assets from their sources.");
     options.add_option("source", source, "The sources")->required()->check(CLI::ExistingDirectory);
     options.add_option("--out", out, "The folder to pack into");
     options.add_option("--keys", keys, "The file to pack as config/keys.json");

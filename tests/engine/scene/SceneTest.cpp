@@ -1,0 +1,185 @@
+#include "engine/actions/Actions.h"
+#include "engine/widgets/Layout.h"
+#include "support/ExpectedProblems.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class SceneTest : public testing::Test {
+protected:
+    /// Writes its entering and leaving to the log.
+    struct Logging : Scene {
+        bool init(std::string name, std::vector<std::string>* log) {
+            setName(std::move(name));
+            m_log = log;
+            return true;
+        }
+        void onEnter() override {
+            Scene::onEnter();
+            m_log->push_back('+' + name());
+        }
+        void onExit() override {
+            m_log->push_back('-' + name());
+            Scene::onExit();
+        }
+        std::vector<std::string>* m_log;
+    };
+
+    Scene* scene(const std::string& name) { return create<Logging>(name, &log); }
+
+    Layer* listener(const std::string& name, bool claims, bool swallows) {
+        auto* layer = create<Layer>();
+        layer->setTouchListener({.began = [=, this](const Touch&) { return log.push_back(name), claims; },
+                                 .ended = [=, this](const Touch&) { log.push_back(name + " ended"); },
+                                 .cancelled = [=, this](const Touch&) { log.push_back(name + " cancelled"); },
+                                 .swallow = swallows});
+        return layer;
+    }
+
+    std::vector<std::string> log;
+    Stage stage;
+};
+
+} // namespace
+
+TEST_F(SceneTest, AHandlerMayRemoveItsOwnDialogAndGoOn) {
+    const WeakPtr<Layer> dialog = stage.add(create<Layer>(), {.name = "dialog"});
+    auto* button = dialog->add(create<Layout>(Size(100, 100)));
+    button->setOnClick([&, button, word = std::string(40, 'x')] {
+        dialog->removeFromParent();
+        button->setOnClick({});
+        log = {dialog->name(), word};
+    });
+    stage.tap(button);
+    EXPECT_THAT(log, ElementsAre("dialog", std::string(40, 'x')));
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(SceneTest, AKeptNodeLosesItsActionsAndTimersButWorksAgain) {
+    const RefPtr<Layer> kept = stage.add(listener("kept", true, true));
+    Node* child = kept->add(create<Node>());
+    kept->setKeyListener([&](KeyEvent&) { log.push_back("key"); });
+    child->run(act::after(0.1f, [] { ADD_FAILURE() << "action survived"; }));
+    kept->setOnExit([&] { child->timers().once(0, [] { ADD_FAILURE() << "timer survived"; }); });
+    kept->removeFromParent();
+    stage.tapAt({5, 5});
+
+    child->timers().once(0, [&] { log.push_back("waited"); });
+    stage.run(1);
+    EXPECT_TRUE(log.empty());
+    stage.add(kept.get());
+    stage.run(1);
+    stage.tapAt({5, 5});
+    stage.pressBack();
+    EXPECT_THAT(log, ElementsAre("waited", "kept", "kept ended", "key"));
+    kept->setOnExit({});
+}
+
+TEST_F(SceneTest, ADyingParentLetsGoOfItsChildrenAndOfTheirHoldOnThemselves) {
+    RefPtr<Node> kept;
+    WeakPtr<Node> selfHolding;
+    {
+        Node* parent = create<Node>();
+        kept = parent->add(create<Node>());
+        selfHolding = parent->add(create<Node>());
+        selfHolding->run(act::after(1, [self = RefPtr<Node>(selfHolding)] {}));
+    }
+    stage.step();
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_FALSE(selfHolding);
+}
+
+TEST_F(SceneTest, TheStackChangesAtOnceAndTheScreenAtTheEndOfTheFrame) {
+    director().replaceScene(scene("lobby"));
+    director().pushScene(scene("table"));
+    EXPECT_EQ(runningScene()->name(), "table");
+    EXPECT_TRUE(log.empty());
+    stage.step();
+    EXPECT_THAT(log, ElementsAre("+table"));
+
+    director().popScene();
+    director().replaceScene(scene("login"));
+    stage.step();
+    EXPECT_THAT(log, ElementsAre("+table", "-table", "+login"));
+    EXPECT_EQ(director().sceneCount(), 1u);
+    EXPECT_FALSE(director().hasEnded());
+
+    director().popScene();
+    stage.step();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(SceneTest, ACoveredScenePausesAndADroppedOneIsFreedInMidAction) {
+    director().replaceScene(scene("lobby"));
+    runningScene()->timers().once(0.5f, [&] { log.push_back("timer"); });
+    stage.step();
+    director().pushScene(scene("table"));
+    const WeakPtr<Scene> table = runningScene();
+    table->run(act::after(9, [self = RefPtr<Scene>(table)] {}));
+    stage.run(2);
+    director().popScene();
+    stage.run(0.6f);
+    EXPECT_THAT(log, ElementsAre("+lobby", "-lobby", "+table", "-table", "+lobby", "timer"));
+    EXPECT_FALSE(table);
+}
+
+TEST_F(SceneTest, InTheBackgroundOnlyPostedTasksRun) {
+    runningScene()->timers().once(1, [&] { log.push_back("timer"); });
+    director().stopAnimation();
+    runOnMainThread([&] { log.push_back("posted"); });
+    stage.run(5);
+    director().startAnimation();
+    stage.run(0.9f);
+    EXPECT_THAT(log, ElementsAre("posted"));
+    stage.run(0.1f);
+    EXPECT_THAT(log, ElementsAre("posted", "timer"));
+}
+
+TEST_F(SceneTest, TouchesGoTopmostFirstUntilSwallowed) {
+    stage.add(listener("unreached", true, true));
+    Layer* parent = stage.add(listener("parent", true, false));
+    parent->add(listener("behind", true, true), {.z = -1});
+    parent->add(listener("older child", false, true));
+    parent->add(listener("newer child", true, false));
+    parent->add(listener("hidden", true, true), {.hidden = true});
+    stage.tapAt({5, 5});
+    EXPECT_THAT(log, ElementsAre("newer child", "older child", "parent", "behind", "newer child ended", "parent ended",
+                                 "behind ended"));
+}
+
+TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {
+    for (const std::string name : {"bottom", "middle", "top"})
+        stage.add(create<Layer>())->setKeyListener([=, this](KeyEvent& event) {
+            log.push_back(name);
+            event.stopped = name == "middle";
+        });
+    stage.pressBack();
+    EXPECT_THAT(log, ElementsAre("top", "middle"));
+}
+
+TEST_F(SceneTest, SpaceCountsFromTheParentsCornerAndTurnsClockwise) {
+    Node* parent = stage.add(create<Node>(), {.at = {100, 100}, .anchor = anchor::center, .size = {40, 20}, .scale = 2});
+    Node* child = parent->add(create<Node>(), {.at = {40, 10}});
+    EXPECT_EQ(child->worldPosition(), Vec2(140, 100));
+    parent->setRotation(90);
+    EXPECT_LT((child->worldPosition() - Vec2(100, 60)).length(), 0.001);
+    EXPECT_LT((parent->toLocal({100, 60}) - Vec2(40, 10)).length(), 0.001);
+    EXPECT_NEAR(parent->boundingBox().height, 80, 0.001);
+
+    Layer* layer = stage.add(create<Layer>());
+    layer->setScale(0.5);
+    EXPECT_EQ(layer->boundingBox(), Rect(284, 160, 568, 320));
+}
+
+TEST_F(SceneTest, AMissingRequiredNodeIsReportedAndHarmless) {
+    ExpectedProblems problems;
+    stage.add(create<Node>(), {.name = "panel"})->add(create<Node>(), {.tag = 0, .name = "title"});
+    EXPECT_EQ(runningScene()->require("panel/title"), stage.find("panel")->child(0));
+    runningScene()->require<Layout>("title")->setBackgroundColor(colors::red);
+    EXPECT_THAT(problems.reports, ElementsAre(testing::HasSubstr("title")));
+}

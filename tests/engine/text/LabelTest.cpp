@@ -1,0 +1,49 @@
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+TEST(Label, HasItsSizeAtOnceWhateverTheWindow) {
+    std::vector<Size> sizes;
+    for (const Size pixels : {Size(1136, 640), Size(2272, 1280)}) {
+        Stage stage(pixels);
+        auto* label = create<Label>("", "", 24);
+        EXPECT_EQ(label->size(), Size());
+        label->setText("Spades ♠\nand a broken byte \xE2");
+        sizes.push_back(label->size());
+        EXPECT_EQ(label->lineCount(), 2);
+    }
+    EXPECT_GT(sizes[0].width, 150);
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
+TEST(Label, BreaksAtSpacesOrAnywhere) {
+    const struct {
+        std::string text;
+        bool anywhere;
+        std::vector<std::string> lines;
+    } cases[] = {{"00 00 0000", false, {"00 00", "0000"}},
+                 {"000 0000", true, {"000 00", "00"}},
+                 {"0 000000000", false, {"0", "00000", "0000"}},
+                 {"0\n\n0", false, {"0", "", "0"}}};
+    for (const auto& [text, anywhere, expected] : cases) {
+        const Size box(fonts().width("", 24, "0") * 5.7, 0);
+        const auto* label = create<Label>(text, TextStyle{.box = box, .breakAnywhere = anywhere});
+        std::vector<std::string> lines;
+        for (int i = 0; i < label->lineCount(); ++i)
+            lines.push_back(label->line(i));
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(label->size(), Size(box.width, label->lineHeight() * lines.size()));
+    }
+    EXPECT_EQ(create<Label>("a text that is too long", TextStyle{.fitWidth = 80})->width(), 80);
+}
+
+TEST(BitmapLabel, AddsSpacingBetweenItsLetters) {
+    auto* label = create<BitmapLabel>("1,500", "fonts/gallery_digits.fnt");
+    const float plain = label->width();
+    label->setLetterSpacing(3);
+    EXPECT_EQ(label->size(), Size(plain + 12, 60));
+}

@@ -1,0 +1,14 @@
+#include "support/Harness.h"
+
+#include "engine/render/Display.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+Harness::Harness(Size pixels) : Stage(pixels) {}
+
+Scene* Harness::showFelt() {
+    showEmptyScene();
+    add(create<Sprite>("gallery/felt.jpg"), {.at = visibleSize().center(), .size = visibleSize(), .z = -1000});
+    return runningScene();
+}

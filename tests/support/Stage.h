@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/FileIo.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+
+#include <functional>
+#include <stdexcept>
+
+/// The engine with no window, on a stepped clock, and a player's hands and eyes for it. What can't be done (a node that
+/// is not there, a wait that runs out) throws. Its end shuts the engine down.
+class Stage {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    /// The stepped clock starts at noon, UTC, on Monday 2 March 2026.
+    static constexpr std::int64_t kStartTime = 1772452800;
+
+    explicit Stage(engine::Size pixels = {1136, 640});
+    virtual ~Stage();
+
+    /// Replaces all scenes with an empty one, and shows it.
+    engine::Scene* showEmptyScene();
+    /// Adds the node to the running scene.
+    template <class T>
+    T* add(T* node, const engine::Placement& placement = {}) {
+        return engine::runningScene()->add(node, placement);
+    }
+
+    /// One frame, after the other threads have done what they can.
+    void step(float seconds = kFrame);
+    /// Frames for that long.
+    void run(float seconds);
+    void waitUntil(const std::function<bool()>& condition, const std::string& what = "a condition", float seconds = 10);
+    /// Waits until the node is shown.
+    engine::Node* waitFor(const std::string& path, float seconds = 10);
+    void waitForText(const std::string& text, float seconds = 10);
+
+    /// The topmost shown T that passes the test, or null.
+    template <class T>
+    T* topmost(const std::function<bool(T&)>& test = [](T&) { return true; }) const {
+        return static_cast<T*>(topmostNode([&](engine::Node& node) {
+            T* typed = dynamic_cast<T*>(&node);
+            return typed && test(*typed);
+        }));
+    }
+    /// The topmost shown node of that name, or null. "Panel/Text" is a "Text" somewhere below a "Panel".
+    engine::Node* find(const std::string& path) const;
+    template <class T = engine::Node>
+    T& get(const std::string& path) const {
+        if (T* node = dynamic_cast<T*>(find(path)))
+            return *node;
+        throw std::runtime_error("no fitting node \"" + path + "\" is shown");
+    }
+    /// Whether a shown label holds the text.
+    bool showsText(const std::string& text) const;
+    /// The texts of the shown labels, back to front.
+    std::vector<std::string> texts() const;
+
+    /// A real touch, so whatever lies over the node gets it.
+    void tap(const engine::Node* node);
+    void tap(const std::string& path) { tap(&get(path)); }
+    void tapAt(engine::Vec2 point);
+    /// Taps the topmost label that says just that.
+    void tapText(const std::string& text);
+    /// The finger rests before it lets go, unless it flicks.
+    void drag(engine::Vec2 from, engine::Vec2 to, bool flick = false);
+    void type(const std::string& text);
+    void press(engine::Key key);
+    void pressBack() { press(engine::Key::Back); }
+
+    engine::Image picture() const { return engine::director().snapshot(); }
+
+protected:
+    /// Returns when no other thread has work that the next frame should see.
+    virtual void settle();
+    /// Waits in real time, with the clock standing, running posted tasks meanwhile. False when `seconds` ran out.
+    static bool awaitThreads(const std::function<bool()>& isBusy, double seconds);
+
+private:
+    engine::Node* topmostNode(const std::function<bool(engine::Node&)>& test) const;
+
+    engine::TemporaryFolder m_dataFolder;
+};

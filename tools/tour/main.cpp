@@ -1,0 +1,54 @@
+#include "engine/core/Options.h"
+#include "engine/core/Problems.h"
+#include "tour/Stops.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// False, after saying why, when the stop failed or the game missed something that it required.
+bool visit(const tour::Stop& stop, engine::Size pixels, const std::filesystem::path& folder) {
+    std::atomic<bool> sound = true;
+    engine::setProblemHandler([&](const std::string& problem) {
+        fmt::print(stderr, "{}: {}\n", stop.name, problem);
+        sound = false;
+    });
+    try {
+        Harness harness(pixels);
+        stop.visit(harness);
+        const auto file = folder / (stop.name + ".png");
+        if (!engine::writeFileAtomically(file, harness.picture().encodePng()))
+            engine::reportProblem("can't write " + file.string());
+    } catch (const std::exception& error) {
+        engine::reportProblem(error.what());
+    }
+    engine::setProblemHandler({});
+    return sound;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    engine::Size pixels{1136, 640};
+    std::vector<std::string> names;
+    engine::Options options("Visits the game's screens and saves a picture of each.");
+    options.add_option("--out", folder, "The folder for the pictures")->required();
+    options.addSize(pixels);
+    options.add_option("names", names, "The stops to visit, or the beginnings of their names (all)");
+    CLI11_PARSE(options, argc, argv);
+
+    std::vector<tour::Stop> stops = tour::Stops::all();
+    for (const std::string& name : names)
+        if (std::ranges::none_of(stops, [&](const auto& stop) { return stop.name.starts_with(name); })) {
+            fmt::print(stderr, "tamo-tour: there is no stop \"{}\"\n", name);
+            return 1;
+        }
+    std::erase_if(stops, [&](const tour::Stop& stop) {
+        return !names.empty() && std::ranges::none_of(names, [&](const auto& name) { return stop.name.starts_with(name); });
+    });
+
+    const std::size_t sound = std::ranges::count_if(stops, [&](const auto& stop) { return visit(stop, pixels, folder); });
+    fmt::print("{} of {} stops are sound; the pictures are in {}\n", sound, stops.size(), folder.string());
+    return sound == stops.size() ? 0 : 1;
+}
