@@ -44,11 +44,13 @@ TEST_F(PackerTest, ExpandsLoopsTemplatesAndExpressions) {
         "rows": [{"for i in 1..2": {"use": "row", "i": "${i}", "z": 5}},],
     })");
     pack();
-    EXPECT_EQ(files().read("views/A.csb"), R"({"x":"x!","y":"last!","rows":[{"at":[0,10],"z":5},{"at":[1,20],"z":5}]})");
+    EXPECT_EQ(files().read("views/A.csb"),
+              R"({"x":"x!","y":"last!","rows":[{"at":[0,10],"z":5},{"at":[1,20],"z":5}]})");
 }
 
 TEST_F(PackerTest, MergesSheetsAndTextsAndRedoesOnlyWhatChanged) {
-    write("art/a.json", R"({"s": {"red.png": {"size": [10, 20], "draw": "flat"}}, "loose": {"old.png": {"size": [1, 1]}}})");
+    write("art/a.json",
+          R"({"s": {"red.png": {"size": [10, 20], "draw": "flat"}}, "loose": {"old.png": {"size": [1, 1]}}})");
     write("art/b.json", R"({"s": {"green.png": {"size": [30, 5], "draw": "flat", "fill": "#0f0"}}})");
     write("language/a.json", R"({"texts": {"g": {"one": "<1 & 2>"}}})");
     write("language/b.json", R"({"texts": {"g": {"two": ["a", "b"]}}})");
@@ -79,9 +81,10 @@ TEST_F(PackerTest, FoldsAWideBackgroundIntoASquare) {
 
 TEST_F(PackerTest, NamesTheFileAndLineOfAFault) {
     for (const std::string fault :
-         {R"("a.png" {})", R"("a.png": {})", R"("a.png": {"size": [1, "${nothing}"]})", R"("a.png": {"use": "nothing"})",
-          R"("a.png": {"size": [1, 1], "draw": "nothing"})", R"("a.png": {"size": [1, 1], "draw": "flat", "fil": 1})",
-          R"("a.png": {"size": [1, 1], "svg": "<g"})", R"("for i in 1..2": {"a.png": {"size": [1, 1]}})"}) {
+         {R"("a.png" {})", R"("a.png": {})", R"("a.png": {"size": [1, "${nothing}"]})",
+          R"("a.png": {"use": "nothing"})", R"("a.png": {"size": [1, 1], "draw": "nothing"})",
+          R"("a.png": {"size": [1, 1], "draw": "flat", "fil": 1})", R"("a.png": {"size": [1, 1], "svg": "<g"})",
+          R"("for i in 1..2": {"a.png": {"size": [1, 1]}})"}) {
         write("art/bad.json", "{\n\"loose\": {\n" + fault + "\n}}");
         EXPECT_THAT(pack(), HasSubstr("art/bad.json:3: ")) << fault;
         EXPECT_FALSE(succeeded);

@@ -45,10 +45,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     std::erase_if(stops, [&](const tour::Stop& stop) {
-        return !names.empty() && std::ranges::none_of(names, [&](const auto& name) { return stop.name.starts_with(name); });
+        return !names.empty() &&
+               std::ranges::none_of(names, [&](const auto& name) { return stop.name.starts_with(name); });
     });
 
-    const std::size_t sound = std::ranges::count_if(stops, [&](const auto& stop) { return visit(stop, pixels, folder); });
+    const std::size_t sound =
+        std::ranges::count_if(stops, [&](const auto& stop) { return visit(stop, pixels, folder); });
     fmt::print("{} of {} stops are sound; the pictures are in {}\n", sound, stops.size(), folder.string());
     return sound == stops.size() ? 0 : 1;
 }

@@ -3,13 +3,18 @@
 #include "engine/core/Timers.h"
 #include "engine/storage/Files.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 Loader::Loader() {
     // Made first, so that they outlive the thread.
     scheduler();
     files();
-    m_thread = std::thread([this] { serve(); });
+    m_thread = std::thread([this] {
+        serve();
+        SDL_TLSCleanup(); // frees the text of a decoder's last error
+    });
 }
 
 Loader::~Loader() {

@@ -51,16 +51,17 @@ TTF_Font* Fonts::face(const std::string& font, int quarterPixels, int outline) {
         std::erase_if(m_faces, [](const auto& entry) { return std::get<1>(entry.first) != 4 * kMeasuringSize; });
 
     if (!m_files.contains(file))
-        m_files[file] = files().read(file).value_or("");
-    const std::string& bytes = m_files[file];
+        m_files[file] = files().read(file);
+    const std::optional<std::string>& bytes = m_files[file];
     constexpr unsigned kQuarterPixelDpi = 72 / 4;
-    TTF_Font* opened = bytes.empty() ? nullptr
-                                     : TTF_OpenFontDPIRW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE,
-                                                         quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
+    TTF_Font* opened = !bytes || bytes->empty()
+                           ? nullptr
+                           : TTF_OpenFontDPIRW(SDL_RWFromConstMem(bytes->data(), bytes->size()), SDL_TRUE,
+                                               quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
     if (opened) {
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT_SUBPIXEL);
         TTF_SetFontOutline(opened, outline);
-    } else if (!bytes.empty()) {
+    } else if (bytes) {
         reportProblem("damaged font \"" + file + '"');
     }
     return m_faces.emplace(key, Face(opened, TTF_CloseFont)).first->second.get();

@@ -53,7 +53,7 @@ private:
     std::vector<Piece> draw(const std::string& font, float size, float outline, float pixelsPerPoint,
                             const std::string& line);
 
-    std::map<std::string, std::string> m_files;
+    std::map<std::string, std::optional<std::string>> m_files;
     std::map<std::tuple<std::string, int, int>, Face> m_faces;
     Recent m_recent;
     std::map<std::string, Recent::iterator> m_recentByKey;

@@ -33,8 +33,8 @@ bool skipTag(std::string_view& rest) {
 }
 
 char takeCharacter(std::string_view& rest) {
-    static constexpr std::pair<std::string_view, char> kEntities[] = {{"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},
-                                                                      {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+    static constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
     const auto entity = std::ranges::find_if(kEntities, [&](const auto& each) { return rest.starts_with(each.first); });
     const bool isEntity = entity != std::end(kEntities);
     const char character = isEntity ? entity->second : rest.front();

@@ -18,7 +18,9 @@ public:
 
     /// Asked before each load; false refuses it.
     void setOnShouldStart(std::function<bool(const std::string& url)> handler) { m_onShouldStart = std::move(handler); }
-    void setOnLoaded(std::function<void(const std::string& url, bool succeeded)> handler) { m_onLoaded = std::move(handler); }
+    void setOnLoaded(std::function<void(const std::string& url, bool succeeded)> handler) {
+        m_onLoaded = std::move(handler);
+    }
     void setOnOpenInBrowser(std::function<void(const std::string& url)> handler) { m_onOpen = std::move(handler); }
 
 private:

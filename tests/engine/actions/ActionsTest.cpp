@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ protected:
 } // namespace
 
 TEST_F(ActionsTest, EveryEasingEndsExactlyOnItsTarget) {
-    for (const auto easing : {backIn, backOut, backInOut, sineIn, sineOut, sineInOut, exponentialIn, exponentialOut,
-                              exponentialInOut}) {
+    for (const auto easing :
+         {backIn, backOut, backInOut, sineIn, sineOut, sineInOut, exponentialIn, exponentialOut, exponentialInOut}) {
         node->setPosition({0.1, 0.7});
         node->setScale(3.3);
         node->run(easing(spawn(moveTo(0.37f, {123.4, -5.6}), scaleTo(0.2f, 0.85f), rotateTo(0.37f, 350))));

@@ -58,7 +58,8 @@ TEST(Assets, AMissingOrDamagedOneIsReportedByName) {
         {"fonts/gallery_digits.fnt", [](const auto& file) { create<BitmapLabel>("1", file); }},
         {"armature/gallery.tfjz", [](const auto&) { EXPECT_FALSE(create<Armature>("gallery")); }},
         {"texture/poker.tfpz", [](const auto& file) { EXPECT_FALSE(frames().addSheet(file, nullptr)); }},
-        {"texture/poker.tfiz", [](const auto& file) { textures().loadAsync(file, [](Texture* got) { EXPECT_FALSE(got); }); }}};
+        {"texture/poker.tfiz",
+         [](const auto& file) { textures().loadAsync(file, [](Texture* got) { EXPECT_FALSE(got); }); }}};
     for (const auto& [file, use] : uses)
         for (const int keptBytes : {-1, 0, 40}) {
             SCOPED_TRACE(file + " cut to " + std::to_string(keptBytes));

@@ -163,7 +163,8 @@ TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {
 }
 
 TEST_F(SceneTest, SpaceCountsFromTheParentsCornerAndTurnsClockwise) {
-    Node* parent = stage.add(create<Node>(), {.at = {100, 100}, .anchor = anchor::center, .size = {40, 20}, .scale = 2});
+    Node* parent =
+        stage.add(create<Node>(), {.at = {100, 100}, .anchor = anchor::center, .size = {40, 20}, .scale = 2});
     Node* child = parent->add(create<Node>(), {.at = {40, 10}});
     EXPECT_EQ(child->worldPosition(), Vec2(140, 100));
     parent->setRotation(90);

@@ -1,5 +1,6 @@
-#include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+
+#include "engine/text/BitmapLabel.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+#include "engine/http/HttpClient.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/layout/Timeline.h"
 #include "engine/render/Display.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/WebView.h"
-#include "engine/http/HttpClient.h"
 #include "tour/Stops.h"
 
 using namespace engine;
@@ -31,7 +31,7 @@ void addWhatLayoutsLack(Node& root) {
         return HttpResponse{200, "<h1>Tamo news</h1><p>A web page shows as its plain text &amp; can be scrolled.</p>"};
     });
     Node* place = root.require("web");
-    place->add(create<WebView>(place->size()))->load("https://tamo.example/news");
+    place->add(create<WebView>(place->size()))->load("http://tamo.test/");
 }
 
 void showEveryWidget(Harness& game) {
