@@ -14,6 +14,10 @@ public:
 
     /// Replaces whatever is shown with the login scene.
     virtual void showLogin(bool /*autoLogin*/) {}
+    /// The same without automatic login, under a dialog that says the account has logged in on another device.
+    virtual void showLoginAfterLoginElsewhere() {}
+    /// Shows a toast.
+    virtual void showTip(const std::string& /*text*/) {}
 
     /// Fetches the store's goods again.
     virtual void refreshStoreData() {}

@@ -3,6 +3,8 @@
 #include "cards/MeldPotential.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 #include <span>
 

@@ -3,6 +3,7 @@
 #include "app/CommonCustomEventType.h"
 #include "data/CurrentPlayerInfo.h"
 #include "net/http/HttpServerMsgHandler.h"
+#include "net/socket/DCServerMsgHandler.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ UserStatType periodOf(UserInfoEvent event) {
 } // namespace
 
 CurrentPlayerInfoMgr::CurrentPlayerInfoMgr() {
+    m_serverHandlers.push_back(std::make_unique<DCServerMsgHandler>());
     m_serverHandlers.push_back(std::make_unique<HttpServerMsgHandler>());
     for (const auto& handler : m_serverHandlers)
         handler->init();

@@ -1,0 +1,79 @@
+#include "app/Language.h"
+#include "app/Screens.h"
+#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "net/socket/SocketFixture.h"
+#include "support/WireNotation.h"
+
+namespace {
+
+struct RecordedScreens : Screens {
+    void showTip(const std::string& text) override { tips.push_back(text); }
+    void showLoginAfterLoginElsewhere() override { ++logins; }
+
+    std::vector<std::string> tips;
+    int logins = 0;
+};
+
+class DataCenterSession : public SocketFixture {
+protected:
+    DataCenterSession() {
+        useSteppedTime();
+        setScreens(std::make_unique<RecordedScreens>());
+        currentPlayer().set_user_token("tok");
+        playerHub().init();
+        startListening();
+        proxy.open("127.0.0.1", port);
+    }
+
+    void expectLogin() {
+        acceptLine();
+        greet();
+        EXPECT_EQ(readFrame().body, hexBytes("000007ea 0003 746f6b"));
+    }
+
+    void refuseAndExpectRetryAfter(double seconds) {
+        acceptLine();
+        greet(1);
+        runUntil([] { return !socketsAwaitServer(); });
+        settle();
+        frame(seconds - 0.1);
+        EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected);
+        frame(0.2);
+        EXPECT_EQ(proxy.client().state(), SocketClient::State::Connecting);
+    }
+
+    static RecordedScreens& shown() { return static_cast<RecordedScreens&>(screens()); }
+
+    QB_APP_DCenter_Proxy& proxy = QB_APP_DCenter_Proxy::instance();
+};
+
+TEST_F(DataCenterSession, RetriesEverMoreSlowlyAndTellsThePlayerOnlyAwayFromTheTable) {
+    refuseAndExpectRetryAfter(2);
+    currentPlayer().set_user_status(USER_STATUS::Table);
+    refuseAndExpectRetryAfter(4);
+    EXPECT_TRUE(shown().tips.empty());
+
+    expectLogin();
+    currentPlayer().set_user_status(USER_STATUS::Hall);
+    hangUp();
+    refuseAndExpectRetryAfter(8);
+    EXPECT_THAT(shown().tips, testing::ElementsAre(tr("common.common_network_reconnect_tips")));
+}
+
+TEST_F(DataCenterSession, ForwardsNotificationsUntilALoginElsewhereEndsBothSessions) {
+    expectLogin();
+    currentPlayer().set_user_status(USER_STATUS::Table);
+    QB_APP_Game_Proxy::instance().client().close();
+    QB_PlayerCoinsChange_Request coins;
+    coins.coins = 77;
+    write(coins, FrameType::Request, 1);
+    write(QB_Request(QB_CMD_PLAYER_LOGIN_ELSEWHERE), FrameType::Notify, 2);
+    runUntil([&] { return proxy.client().state() == SocketClient::State::ShutDown; });
+    EXPECT_EQ(QB_APP_Game_Proxy::instance().client().state(), SocketClient::State::ShutDown);
+    EXPECT_EQ(currentPlayer().get_user_coins(), 77);
+    frame(0.11);
+    EXPECT_EQ(shown().logins, 1);
+}
+
+} // namespace
