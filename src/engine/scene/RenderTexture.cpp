@@ -24,9 +24,13 @@ void RenderTexture::capture(Node& subject, Color background) {
 }
 
 bool RenderTexture::save(const std::filesystem::path& path) const {
+    return save(path, path.extension() == ".jpg" ? Format::Jpeg : Format::Png);
+}
+
+bool RenderTexture::save(const std::filesystem::path& path, Format format) const {
     if (!m_captured)
         return false;
-    const std::string bytes = path.extension() == ".jpg" ? m_captured->encodeJpeg() : m_captured->encodePng();
+    const std::string bytes = format == Format::Jpeg ? m_captured->encodeJpeg() : m_captured->encodePng();
     return !bytes.empty() && writeFileAtomically(path, bytes);
 }
 

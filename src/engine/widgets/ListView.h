@@ -27,6 +27,7 @@ public:
     }
     int indexOf(const Node* item) const;
 
+    float itemMargin() const { return m_margin; }
     void setItemMargin(float margin);
     /// Where items lie across the list: 0 at the left or top, as at first; 0.5 centred; 1 at the other side.
     void setGravity(float gravity);

@@ -23,11 +23,11 @@ public:
     bool onWheel(float notches) override;
 
 protected:
+    static constexpr float kTurnSeconds = 0.3f;
+
     void onDragEnded(float speed) override;
 
 private:
-    static constexpr float kTurnSeconds = 0.3f;
-
     int m_currentPage = 0;
     std::function<void(int)> m_onPageChange;
 };

@@ -17,7 +17,7 @@ public:
 
     Node* content() const { return m_content; }
     /// Never smaller than the view. What shows at the start of the view stays there.
-    void setContentSize(Size size);
+    virtual void setContentSize(Size size);
     Direction direction() const { return m_direction; }
     /// Whether the content can be pulled past its ends. Off.
     void setBounce(bool bounce) { m_bounces = bounce; }
