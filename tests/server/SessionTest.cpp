@@ -1,0 +1,219 @@
+#include "net/protocol/Handshake.h"
+#include "server/Peers.h"
+#include "support/WireNotation.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Sessions : public testing::Test {
+protected:
+    void setChips(const Guest& guest, std::int64_t chips) {
+        server.with([&](World& world) { world.players.find(guest.id)->chips = chips; });
+    }
+
+    LocalServer server{{.seed = 1, .steppedTime = kTestDate}};
+};
+
+struct Diary {
+    static constexpr auto kName = "diary";
+
+    std::map<std::string, std::vector<int>> days;
+
+    static void fields(auto& m, auto& io) { io("days", m.days); }
+};
+
+TEST_F(Sessions, ASecondLoginEndsTheFirstAndTokensAreChecked) {
+    Guest first(server, "ann");
+    Guest other(server, "bob");
+    EXPECT_EQ(first.call("Userinfo", "getuserinfo")["success"]["user_chips"].asString(), "10000");
+
+    Guest second(server, "ann");
+    EXPECT_EQ(second.id, first.id);
+    EXPECT_THAT(first.lobby->news(), ElementsAre(2025));
+    EXPECT_EQ(first.call("Userinfo", "getuserinfo")["flag"].asInt(), 0);
+    EXPECT_NE(first.match().result, 0);
+
+    other.id = second.id;
+    EXPECT_EQ(other.call("Userinfo", "getuserinfo")["flag"].asInt(), 0);
+    EXPECT_NE(other.match().result, 0);
+
+    EXPECT_EQ(second.call("Userinfo", "onuserlogout")["flag"].asInt(), 1);
+    EXPECT_EQ(second.call("Userinfo", "getuserinfo")["flag"].asInt(), 0);
+    second.token = "";
+    EXPECT_EQ(second.call("Userinfo", "getuserinfo")["flag"].asInt(), 0);
+}
+
+TEST_F(Sessions, ALineAnswersEverythingBeforeItsLoginAndStaysOpen) {
+    Peer peer(server, server.ports().game);
+    peer.write(hexBytes("00000001 00000004 00004004 00004005  00000001"));
+    EXPECT_EQ(peer.read(), hexBytes("00000001 00000007 00008004 00008007  00000001 0000 1e"));
+    peer.write(hexBytes("00000002 0000000c 00004002 0000400e  000003f8 00002711 000003e9"));
+    EXPECT_EQ(peer.read(), hexBytes("00000002 00000006 00008002 00008006  000003f8 0001"));
+    peer.write(hexBytes("00000003 00000007 00004002 00004007  00000417 0001 78"));
+    EXPECT_EQ(peer.read(), hexBytes("00000003 00000006 00008002 00008007  00000412 0001"));
+    EXPECT_FALSE(peer.isClosed());
+}
+
+TEST_F(Sessions, MalformedInputGetsARefusalOrAClosedLine) {
+    Wire stranger(server, server.ports().dataCenter);
+    stranger.write(handshake::answerTo(stranger.read(), "another key"));
+    EXPECT_EQ(stranger.read(), "\x01");
+    EXPECT_TRUE(stranger.isClosed());
+
+    for (const char* bytes :
+         {"00000001 00000004 00004002 00000000 00000001", "00000001 0000a001 00004002 0000e003",
+          "00000001 00000005 00004002 00004007 000003fe 00", "00000001 00000000 00004002 00004003"}) {
+        Peer peer(server, server.ports().game);
+        peer.write(hexBytes(bytes));
+        EXPECT_TRUE(peer.isClosed()) << bytes;
+    }
+    for (const char* body :
+         {"", "request=", "request=%", "request=AAAA", R"(request={"param":{"user_account":"plain"}})"})
+        EXPECT_EQ(post(server, "Core", "indexs", body)["flag"].asInt(), 0) << body;
+    EXPECT_EQ(post(server, "No", "such", "request={}")["flag"].asInt(), 0);
+    EXPECT_THAT(fetch(server, "/?m&&=%"), HasSubstr(R"("flag":0)"));
+}
+
+TEST_F(Sessions, RandomRequestsAtATableDoNoHarm) {
+    Guest guest(server, "ann");
+    Random random(7);
+    for (int i = 0; i < 1500; ++i) {
+        if (!guest.game || !server.with([&](World& world) { return world.tables.of(guest.id) != nullptr; })) {
+            setChips(guest, 10000);
+            guest.sitDown(static_cast<GAME_MODE>(random() % 2));
+        }
+        QB_Game_Msg header(1002 + random() % 64);
+        header.userId = guest.id;
+        header.roomId = guest.tableId;
+        std::string body = *header.encode();
+        for (int byte = 0; byte < 1100; ++byte)
+            body += static_cast<char>(random() % 3 == 0 && byte < 4 ? random() % 2 : 0);
+        if (header.cmd == QB_CMD_USER_TOKEN_LOGIN_GAMESVR)
+            continue;
+        guest.game->write(Frame{9999, FrameType::Request, body}.bytes());
+        if (guest.game->isClosed())
+            guest.enter();
+        ASSERT_EQ(guest.game->resultOf(QB_Message(QB_CMD_HEARTBEAT)), 0);
+        server.advance(random() % 3);
+    }
+    EXPECT_GT(server.with([](World& world) { return world.players.all().back().losses; }), 0);
+}
+
+TEST_F(Sessions, MatchingKeepsToTheRoomsLimits) {
+    Guest guest(server, "ann");
+    for (const auto& [chips, blind, result] : std::vector<std::tuple<int, int, int>>{
+             {999, 100, 202}, {1000, 100, 0}, {200000, 100, 0}, {200001, 100, 208}, {5000, 123, 207}}) {
+        setChips(guest, chips);
+        EXPECT_EQ(guest.match(blind).result, result) << chips << " at " << blind;
+    }
+    setChips(guest, 999);
+    EXPECT_EQ(guest.enter(), 105);
+}
+
+TEST_F(Sessions, APropIsPaidOnlyAtItsPriceAndWithItsSignature) {
+    Guest guest(server, "ann");
+    const std::string word = server.with([](World& world) { return world.keys.signatureWord; });
+    const auto pay = [&](int chips, const std::string& signedWith) {
+        const std::string signature = BaseTool::MD5_32(fmt::format("1001100{}1{}", chips, signedWith));
+        return guest.call(
+            "Props", "usepropbychips",
+            JsonText::object({{"token", signature}, {"roomType", 1001}, {"blind", 100}, {"chip", chips}, {"type", 1}}));
+    };
+    EXPECT_EQ(pay(20, "guess")["flag"].asInt(), 0);
+    EXPECT_EQ(pay(-20, word)["flag"].asInt(), 0);
+    EXPECT_EQ(pay(20, word)["success"].asString(), "9980");
+    EXPECT_EQ(guest.lobby->last<QB_PlayerChipsChange_Request>().totalChips, 9980u);
+    setChips(guest, 19);
+    EXPECT_EQ(pay(20, word)["flag"].asInt(), 0);
+}
+
+TEST_F(Sessions, CallsCanBeMadeToFailStallOrAnswerRubbish) {
+    Guest guest(server, "ann");
+    const auto spoil = [&](const auto& call, Fault fault) {
+        server.with([&](World& world) { world.faults.set(call, fault, 1); });
+    };
+    const std::string target = "/?m=Client&a=login";
+    spoil("Client.login", Fault::httpError(503));
+    EXPECT_THAT(fetch(server, target, "request={}"), HasSubstr(" 503 "));
+    spoil("Client.login", Fault::rubbish());
+    EXPECT_FALSE(post(server, "Client", "login", "request={}"));
+    spoil(QB_CMD_GET_BLIND_MATCH_ROOM, Fault::refuse(206));
+    EXPECT_EQ(guest.match().result, 206);
+    EXPECT_EQ(guest.match().result, 0);
+
+    server.with([](World& world) { world.faults.set("Client.login", Fault::stall()); });
+    EXPECT_EQ(fetch(server, target), "") << "this caller gives up";
+    Wire patient(server, server.ports().api);
+    patient.write("POST " + target + " HTTP/1.1\r\nContent-Length: 10\r\n\r\nrequest={}");
+    EXPECT_EQ(patient.read(), "");
+    server.with([](World& world) { world.faults.clear(); });
+    EXPECT_THAT(patient.read(), HasSubstr(R"("flag":1)"));
+
+    spoil("Client.login", Fault::stall());
+    EXPECT_EQ(fetch(server, target), "") << "still stalled when the server stops";
+    server.with([](World& world) { world.dataCenter.cutLines(); });
+    EXPECT_TRUE(guest.lobby->isClosed());
+}
+
+TEST(RealClock, WakesAnIdleServerForItsTasks) {
+    LocalServer server;
+    std::optional<Agenda::Timer> timer;
+    std::promise<void> ran;
+    server.with([&](World& world) { timer.emplace(world.agenda).start(0.02, [&] { ran.set_value(); }); });
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    server.with([&](World&) { timer.reset(); });
+}
+
+TEST(Pictures, ComeOnlyFromTheirFolder) {
+    const engine::TemporaryFolder folder;
+    engine::writeFileAtomically(folder.path() / "pictures/a.png", "picture bytes");
+    engine::writeFileAtomically(folder.path() / "secret", "secret bytes");
+    LocalServer server({.pictureFolder = folder.path() / "pictures"});
+    EXPECT_THAT(fetch(server, "/pictures/a.png"), testing::EndsWith("picture bytes"));
+    for (const std::string& name : {std::string("../secret"), (folder.path() / "secret").string(), std::string()})
+        EXPECT_THAT(fetch(server, "/pictures/" + name), HasSubstr(" 404 ")) << name;
+}
+
+TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json"};
+    const auto award = [](Guest& guest) {
+        guest.server.with([&](World& world) {
+            Player& player = *world.players.find(guest.id);
+            world.addChips(player, 500, ChipsReason::Award);
+            player.areas.get<Diary>().days["monday"].push_back(1);
+        });
+        return guest.lobby->last<QB_PlayerChipsChange_Request>();
+    };
+    std::optional<LocalServer> server(options);
+    std::optional<Guest> guest(std::in_place, *server, "ann");
+    const auto before = award(*guest);
+    EXPECT_THAT(*engine::readFile(options.stateFile), Not(HasSubstr(guest->token)));
+
+    server.emplace(options);
+    server.emplace(options); // one run that never opens the diary
+    EXPECT_EQ(guest->call("Userinfo", "getuserinfo")["flag"].asInt(), 1);
+    guest.emplace(*server, "ann");
+    const auto after = award(*guest);
+    EXPECT_EQ(after.totalChips, 11000u);
+    EXPECT_GT(after.sequenceId, before.sequenceId);
+    EXPECT_THAT(*engine::readFile(options.stateFile), HasSubstr(R"("diary":{"days":{"monday":[1,1]}})"));
+}
+
+TEST(StateFile, IsRefusedAndLeftAloneWhenDamaged) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json"};
+    for (const char* text : {"", R"({"players":[{"id":1,)", "{}", R"({"players":[{"id":1,"account":"a","chips":"9"}]})",
+                             R"({"players":[{"id":1,"account":"a"},{"id":1,"account":"b"}]})"}) {
+        engine::writeFileAtomically(options.stateFile, text);
+        EXPECT_THAT([&] { LocalServer{options}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged")));
+        EXPECT_EQ(engine::readFile(options.stateFile), text);
+    }
+}
+
+} // namespace
+} // namespace server

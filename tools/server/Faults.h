@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace server {
+
+/// What happens to a call in place of its proper answer.
+struct Fault {
+    enum class Kind { Refuse, HttpError, Stall, Answer };
+
+    Kind kind = Kind::Refuse;
+    int code = 0;
+    std::string body;
+
+    /// The flag of an API reply, or the result of a socket answer, which is then at least 1.
+    static Fault refuse(int code = 0) { return {Kind::Refuse, code}; }
+    static Fault httpError(int status = 500) { return {Kind::HttpError, status}; }
+    /// The call is not served until `Faults::clear`.
+    static Fault stall() { return {Kind::Stall}; }
+    /// These very bytes are the body of the reply or of the answer frame.
+    static Fault answer(std::string body) { return {Kind::Answer, 0, std::move(body)}; }
+    static Fault rubbish() { return answer("\x01<\xff"); }
+};
+
+/// Lets tests spoil calls and see which were made. An API call is named "Module.action", a picture "picture", and a
+/// socket request by its command number.
+class Faults {
+public:
+    static constexpr int kAlways = std::numeric_limits<int>::max();
+
+    void set(const std::string& call, Fault fault, int times = kAlways) { m_faults[call] = {std::move(fault), times}; }
+    void set(std::int32_t command, Fault fault, int times = kAlways) { set(nameOf(command), std::move(fault), times); }
+    /// Ends every fault, and serves the stalled calls.
+    void clear();
+
+    /// Calls are remembered only from here on.
+    void startRecording() { m_recording = true; }
+    /// The "param" of each time the call came, oldest first.
+    std::vector<engine::Json> calls(const std::string& call) const;
+    std::size_t count(const std::string& call) const { return calls(call).size(); }
+    std::size_t count(std::int32_t command) const { return count(nameOf(command)); }
+
+    /// Notes the call, then runs `serve` with the fault that applies: at once, or later and without one after a stall.
+    void pass(const std::string& call, const engine::Json& param,
+              std::function<void(const std::optional<Fault>&)> serve);
+    static std::string nameOf(std::int32_t command) { return std::to_string(command); }
+
+private:
+    std::map<std::string, std::pair<Fault, int>> m_faults;
+    std::vector<std::function<void(const std::optional<Fault>&)>> m_stalled;
+    bool m_recording = false;
+    std::map<std::string, std::vector<engine::Json>> m_calls;
+};
+
+} // namespace server

@@ -1,0 +1,125 @@
+#include "server/World.h"
+
+#include "net/protocol/LobbyMessages.h"
+#include "server/api/Areas.h"
+
+namespace server {
+namespace {
+
+Keys readKeys(const std::filesystem::path& file) {
+    Keys keys;
+    if (!fromJson(Json::parse(engine::readFile(file).value_or("")), keys) || keys.networkPassPhrase.empty() ||
+        keys.handshakeKey.empty() || keys.signatureWord.empty())
+        throw std::runtime_error("can't read the keys in " + file.string());
+    return keys;
+}
+
+/// Far more than anybody can win, and far from overflowing.
+constexpr std::int64_t kLargestBalance = 1'000'000'000'000'000;
+
+bool addWithinBounds(std::int64_t& balance, std::int64_t amount) {
+    if (amount < -balance || amount > kLargestBalance - balance)
+        return false;
+    balance += amount;
+    return true;
+}
+
+} // namespace
+
+World::World(const Options& options)
+    : options(options), keys(readKeys(options.keysFile)), random(options.seed.value_or(std::random_device()())),
+      content(options.contentFolder, apiUrl() + "/pictures"), rooms(content.read<std::vector<Room>>("rooms")),
+      progress(content.read<Progress>("progress")), players(options.stateFile) {
+    if (options.steppedTime)
+        agenda.setTime(*options.steppedTime);
+    addMissingBots();
+    addAllCalls(api);
+    if (!players.save())
+        throw std::runtime_error("can't write the state file " + options.stateFile.string());
+}
+
+void World::addMissingBots() {
+    for (Player& bot : content.read<std::vector<Player>>("bots")) {
+        bot.account = bot.name;
+        if (!players.findByAccount(Player::kBot, bot.account))
+            players.add(std::move(bot));
+    }
+}
+
+std::string World::apiUrl() const {
+    return fmt::format("http://{}:{}", kLoopback, options.ports.api);
+}
+
+std::string World::pictureUrl(std::string_view name) const {
+    return fmt::format("{}/pictures/{}", apiUrl(), name);
+}
+
+std::string World::dataCenterAddress() const {
+    return fmt::format("{}:{}", kLoopback, options.ports.dataCenter);
+}
+
+std::string World::gameAddress() const {
+    return fmt::format("{}:{}", kLoopback, options.ports.game);
+}
+
+const Room* World::findRoom(std::int64_t blind) const {
+    const auto room = std::ranges::find(rooms, blind, &Room::blind);
+    return room == rooms.end() ? nullptr : &*room;
+}
+
+bool World::addChips(Player& player, std::int64_t amount, ChipsReason reason) {
+    if (!addWithinBounds(player.chips, amount))
+        return false;
+    player.mostChips = std::max(player.mostChips, player.chips);
+    QB_PlayerChipsChange_Request change;
+    change.userId = player.id;
+    change.reason = static_cast<std::int8_t>(reason);
+    change.totalChips = change.chipsOutsideRoom = player.chips;
+    dataCenter.push(player.id, change);
+    return true;
+}
+
+bool World::addCoins(Player& player, std::int64_t amount) {
+    if (!addWithinBounds(player.coins, amount))
+        return false;
+    QB_PlayerCoinsChange_Request change;
+    change.value = player.id;
+    change.coins = player.coins;
+    dataCenter.push(player.id, change);
+    return true;
+}
+
+void World::addExperience(Player& player, std::int64_t amount) {
+    const int levelBefore = progress.levelAt(player.experience);
+    player.experience += amount;
+    QB_PlayerUpgrade_Request upgrade;
+    upgrade.userId = player.id;
+    upgrade.level = progress.levelAt(player.experience);
+    upgrade.experience = player.experience;
+    upgrade.nextLevelExperience = progress.nextLevelAt(player.experience);
+    if (upgrade.level > levelBefore)
+        dataCenter.push(player.id, upgrade);
+}
+
+void World::bookRound(Player& player, const RoundResult& result) {
+    const bool won = result.rank == 1;
+    ++(won ? player.wins : player.losses);
+    player.biggestPot = std::max(player.biggestPot, result.chips);
+    addChips(player, result.chips, ChipsReason::Round);
+    addExperience(player, won ? progress.winExperience : progress.lossExperience);
+    if (player.isBot())
+        return;
+    for (const auto& observer : roundObservers)
+        observer(player, result);
+
+    QB_PlayerGameOver_Request over;
+    over.value = player.id;
+    over.gameValue1 = result.tableId;
+    over.blind = result.room.blind;
+    over.gameValue3 = result.room.level;
+    over.gameValue4 = static_cast<std::uint8_t>(result.mode);
+    over.result = result.chips;
+    dataCenter.push(player.id, over);
+}
+
+} // namespace server

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/World.h"
+
+// Each area of the API has one file, which adds its calls through one function.
+
+namespace server {
+
+void addLoginCalls(Api& api);
+void addLobbyCalls(Api& api);
+void addPlayerCalls(Api& api);
+void addRewardCalls(Api& api);
+void addTableCalls(Api& api);
+
+inline void addAllCalls(Api& api) {
+    addLoginCalls(api);
+    addLobbyCalls(api);
+    addPlayerCalls(api);
+    addRewardCalls(api);
+    addTableCalls(api);
+}
+
+} // namespace server

@@ -1,0 +1,82 @@
+#include "net/protocol/LobbyMessages.h"
+#include "server/api/Areas.h"
+#include "server/api/Profiles.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kLongestName = 100;
+constexpr int kPresetHeads = 9;
+
+Player& registerPlayer(OpenCall& call, int type) {
+    World& world = call.world;
+    Player& player = world.players.add({.type = type,
+                                        .account = call.text("user_account"),
+                                        .registerTime = world.agenda.wallSeconds(),
+                                        .name = call.text("user_name"),
+                                        .email = call.text("fb_email"),
+                                        .sex = call.number("user_sex", 1) != 0,
+                                        .headUrl = call.text("head_url"),
+                                        .chips = world.progress.startingChips});
+    if (player.name.empty() || player.name.size() > kLongestName)
+        player.name = fmt::format("Guest {}", player.id);
+    player.imageId = player.headUrl.empty() ? player.id % kPresetHeads + 1 : Player::kOwnPicture;
+    return player;
+}
+
+void endSession(World& world, Player& player) {
+    player.tokenDigest.clear();
+    world.dataCenter.logOut(player.id);
+    world.gameServer.logOut(player.id);
+}
+
+/// A client takes any version name as an update, its own too.
+JsonText releaseFor(const OpenCall& call) {
+    const Json release = call.world.content["release"];
+    if (release["version_name"].asString() == call.text("version_name"))
+        return texts({{"version_name", ""}});
+    return release;
+}
+
+Reply logIn(OpenCall& call, int type) {
+    World& world = call.world;
+    if (call.text("user_account").empty())
+        return Reply::refused("no account");
+    Player* known = world.players.findByAccount(type, call.text("user_account"));
+    Player& player = known ? *known : registerPlayer(call, type);
+    if (player.banned)
+        return JsonText::object({{"code", 1}, {"msg", "This account has been suspended."}});
+
+    world.dataCenter.push(player.id, QB_PlayerLoginElsewhere_Request());
+    endSession(world, player);
+    player.loginTime = world.agenda.wallSeconds();
+    return JsonText::object({{"baseInfo", ownProfile(world, player)},
+                             {"version", releaseFor(call)},
+                             {"initinfo", JsonText::object()},
+                             {"qb_token", Players::issueToken(player)},
+                             {"fbReturn", JsonText::object()}});
+}
+
+Reply logOut(Call& call) {
+    endSession(call.world, call.player);
+    call.world.tables.leave(call.player.id);
+    return JsonText(1);
+}
+
+Reply acknowledge(OpenCall&) {
+    return JsonText(1);
+}
+
+} // namespace
+
+void addLoginCalls(Api& api) {
+    api.addEnciphered("Core.indexs", [](OpenCall& call) { return logIn(call, Player::kGuest); });
+    api.addEnciphered("Core.facebooks", [](OpenCall& call) { return logIn(call, Player::kFacebook); });
+    api.add("Userinfo.onuserlogout", logOut);
+    api.addOpen("Client.login", [](OpenCall&) { return JsonText::object({{"fb", true}}); });
+    api.addEnciphered("Push.saveUserRegs", acknowledge);
+    for (const char* diagnostics : {"Other.debug", "Other.debugLogin", "Other.debugRec"})
+        api.addOpen(diagnostics, acknowledge);
+}
+
+} // namespace server

@@ -1,0 +1,29 @@
+#include "server/api/Areas.h"
+
+namespace server {
+namespace {
+
+/// Which rewards wait to be claimed.
+JsonText freeChipSummary() {
+    JsonText summary = JsonText::object();
+    for (const char* key : {"sigaward", "loginaward", "task", "activity_center", "boxaward", "regaward", "newactivity"})
+        summary.add(key, 0);
+    return summary;
+}
+
+Reply loginRewards(Call&) {
+    const JsonText nothingToClaim = JsonText::object({{"is_award", 0}});
+    return JsonText::object({{"loginReward", JsonText::object({{"signAwardInfo", nothingToClaim},
+                                                               {"registerAwardInfo", nothingToClaim},
+                                                               {"loginAwardInfo", JsonText::object({{"step", 0}})},
+                                                               {"freechipsTipInfo", freeChipSummary()}})}});
+}
+
+} // namespace
+
+void addRewardCalls(Api& api) {
+    api.add("Core.loginReward", loginRewards);
+    api.add("Other.freechipstips", [](Call&) { return freeChipSummary(); });
+}
+
+} // namespace server

@@ -1,0 +1,58 @@
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+
+namespace {
+
+/// Where the packaged client looks for its API.
+constexpr std::uint16_t kDefaultPort = 8470;
+
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void serve(const server::Options& options, const std::filesystem::path& configFolder) {
+    const sigset_t stopSignals = blockStopSignals();
+    const server::LocalServer server(options);
+    if (!configFolder.empty())
+        server.writeClientConfig(configFolder);
+    fmt::print("tamo-server: ready at http://{}:{}\n", server::kLoopback, server.ports().api);
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    server::Options options;
+    std::uint16_t port = kDefaultPort;
+    std::filesystem::path configFolder;
+    CLI::App app("A local server for Tamo, with bots to play against.", "tamo-server");
+    app.add_option("--port", port, "The API's port; the two after it serve the sockets (0: any free ones)")
+        ->check(CLI::Range(0, 65533))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Fixes the deals");
+    app.add_option("--state", options.stateFile, "Keeps the players in this file");
+    app.add_option("--write-config", configFolder, "Writes the files that point a client here into this folder");
+    try {
+        app.parse(argc, argv);
+        if (port != 0)
+            options.ports = {port, static_cast<std::uint16_t>(port + 1), static_cast<std::uint16_t>(port + 2)};
+        serve(options, configFolder);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tamo-server: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

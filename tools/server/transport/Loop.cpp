@@ -1,0 +1,62 @@
+#include "server/transport/Loop.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace server {
+
+Loop::Loop(Options options) : m_base(event_base_new()) {
+    Listener api = listenOn(*m_base, options.ports.api);
+    Listener dataCenter = listenOn(*m_base, options.ports.dataCenter);
+    Listener game = listenOn(*m_base, options.ports.game);
+    World& world = m_world.emplace(options);
+    m_api.emplace(std::move(api), world.api);
+    m_dataCenter.emplace(std::move(dataCenter), world.dataCenter, world.keys.handshakeKey);
+    m_game.emplace(std::move(game), world.gameServer, world.keys.handshakeKey);
+
+    m_wakeSignal = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    const auto clearSignal = [](int signal, short, void*) {
+        eventfd_t count = 0;
+        eventfd_read(signal, &count);
+    };
+    m_wakeEvent.reset(event_new(m_base.get(), m_wakeSignal, EV_READ, clearSignal, nullptr));
+}
+
+Loop::~Loop() {
+    m_wakeEvent.reset();
+    close(m_wakeSignal);
+}
+
+void Loop::waitAndServe() {
+    const auto delay = m_world->agenda.secondsToNextTask();
+    const auto microseconds = static_cast<long>(std::ceil(delay.value_or(0) * 1e6));
+    const timeval timeout{microseconds / 1'000'000, microseconds % 1'000'000};
+    // The event is pending only here, so that no other pass of the loop can swallow a wake-up.
+    event_add(m_wakeEvent.get(), delay ? &timeout : nullptr);
+    event_base_loop(m_base.get(), EVLOOP_ONCE);
+    event_del(m_wakeEvent.get());
+    catchUp();
+}
+
+void Loop::serveWithoutWaiting() {
+    // The second pass writes out what catching up has sent.
+    for (int pass = 0; pass < 2; ++pass) {
+        event_base_loop(m_base.get(), EVLOOP_NONBLOCK);
+        catchUp();
+    }
+}
+
+void Loop::wake() {
+    eventfd_write(m_wakeSignal, 1);
+}
+
+void Loop::catchUp() {
+    m_dataCenter->sweep();
+    m_game->sweep();
+    m_world->agenda.runDue();
+    const bool saved = m_world->players.save();
+    if (std::exchange(m_saving, saved) && !saved)
+        fmt::print(stderr, "tamo-server: can't write the state file {}\n", m_world->options.stateFile.string());
+}
+
+} // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/World.h"
+#include "server/transport/HttpPort.h"
+#include "server/transport/SocketPort.h"
+
+namespace server {
+
+/// The world behind its three ports, on one event loop. Only `wake` is for other threads.
+class Loop {
+public:
+    explicit Loop(Options options);
+    ~Loop();
+
+    World& world() { return *m_world; }
+
+    /// Sleeps until there is traffic, a task falls due or somebody wakes it, and deals with that.
+    void waitAndServe();
+    /// Deals with all that has arrived and is due, and writes out what that gives.
+    void serveWithoutWaiting();
+    void wake();
+
+private:
+    void catchUp();
+
+    Owned<event_base, event_base_free> m_base;
+    int m_wakeSignal = -1;
+    Owned<event, event_free> m_wakeEvent;
+    std::optional<World> m_world;
+    std::optional<HttpPort> m_api;
+    std::optional<SocketPort> m_dataCenter;
+    std::optional<SocketPort> m_game;
+    bool m_saving = true;
+};
+
+} // namespace server

@@ -1,0 +1,102 @@
+#include "server/transport/SocketPort.h"
+
+#include "net/protocol/Handshake.h"
+#include "server/state/Players.h"
+
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+
+namespace server {
+
+class SocketPort::Connection : public Line, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(event_base* loop, int socket, Service& service, const std::string& handshakeKey)
+        : m_service(service), m_stream(bufferevent_socket_new(loop, socket, BEV_OPT_CLOSE_ON_FREE)) {
+        bufferevent_setcb(
+            m_stream.get(), [](bufferevent*, void* self) { static_cast<Connection*>(self)->read(); }, nullptr,
+            [](bufferevent*, short, void* self) { static_cast<Connection*>(self)->close(); }, this);
+        bufferevent_enable(m_stream.get(), EV_READ);
+        const std::string challenge = randomText(handshake::kChallengeSize);
+        m_expectedHello = handshake::answerTo(challenge, handshakeKey);
+        write(challenge);
+    }
+
+    void send(const Frame& frame) override { write(frame.bytes()); }
+
+    void close() override {
+        m_closed = true;
+        bufferevent_disable(m_stream.get(), EV_READ | EV_WRITE);
+    }
+
+    bool isClosed() const { return m_closed; }
+
+private:
+    /// A client that leaves this much unread is gone.
+    static constexpr std::size_t kLongestBacklog = 4 << 20;
+
+    void write(std::string_view bytes) {
+        if (evbuffer_get_length(bufferevent_get_output(m_stream.get())) > kLongestBacklog)
+            close();
+        if (!m_closed)
+            bufferevent_write(m_stream.get(), bytes.data(), bytes.size());
+    }
+
+    std::size_t available() const { return evbuffer_get_length(bufferevent_get_input(m_stream.get())); }
+
+    std::string take(std::size_t count) {
+        std::string bytes(count, '\0');
+        bufferevent_read(m_stream.get(), bytes.data(), count);
+        return bytes;
+    }
+
+    void read() {
+        if (!m_accepted && available() >= m_expectedHello.size())
+            checkHello();
+        if (!m_accepted)
+            return;
+        m_frames.append(take(available()));
+        for (auto frame = m_frames.next(); frame && !m_closed; frame = m_frames.next())
+            m_service.received(shared_from_this(), *frame);
+        if (m_frames.isCorrupt())
+            close();
+    }
+
+    void checkHello() {
+        m_accepted = take(m_expectedHello.size()) == m_expectedHello;
+        // Past the buffer, which a refused connection does not live to empty.
+        const char verdict = m_accepted ? handshake::kAccepted : 1;
+        ::send(bufferevent_getfd(m_stream.get()), &verdict, 1, MSG_NOSIGNAL);
+        if (m_accepted)
+            m_service.opened(*this);
+        else
+            close();
+    }
+
+    Service& m_service;
+    Owned<bufferevent, bufferevent_free> m_stream;
+    std::string m_expectedHello;
+    FrameReader m_frames;
+    bool m_accepted = false;
+    bool m_closed = false;
+};
+
+SocketPort::SocketPort(Listener listener, Service& service, std::string handshakeKey)
+    : m_listener(std::move(listener)), m_service(service), m_handshakeKey(std::move(handshakeKey)) {
+    const auto accept = [](evconnlistener* listener, int socket, sockaddr*, int, void* self) {
+        auto& port = *static_cast<SocketPort*>(self);
+        port.m_connections.push_back(std::make_shared<Connection>(evconnlistener_get_base(listener), socket,
+                                                                  port.m_service, port.m_handshakeKey));
+    };
+    evconnlistener_set_cb(m_listener.get(), accept, this);
+}
+
+void SocketPort::sweep() {
+    std::erase_if(m_connections, [&](const std::shared_ptr<Connection>& connection) {
+        const bool closed = connection->isClosed();
+        if (closed)
+            m_service.closed(*connection);
+        return closed;
+    });
+}
+
+} // namespace server
