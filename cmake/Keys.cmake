@@ -10,6 +10,7 @@ endmacro()
 
 tamo_key(network_pass_phrase "local-practice-server-pass-phrase-001")
 tamo_key(default_pass_phrase "practice")
+tamo_key(private_base64_alphabet "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.")
 tamo_key(handshake_key "00112233445566778899aabbccddeeff")
 tamo_key(signature_word "practice")
 tamo_key(analytics_app_token "localtoken00")

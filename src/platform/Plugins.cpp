@@ -1,5 +1,6 @@
 #include "platform/Plugins.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Notify.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Timers.h"
@@ -14,6 +15,14 @@ void PaymentPlugin::reportPayment(int code, Info order) {
         if (m_listener)
             m_listener->onPayResult(code, std::to_string(code), order);
     });
+}
+
+void PaymentPlugin::reportPretendPurchase(Info order) {
+    const std::string key = order.contains("IAPSecKey") ? order["IAPSecKey"] : order["transactionId"];
+    const JsonText receipt = JsonText::object(
+        {{"orderId", "pretend." + key}, {"productId", order["IAPId"]}, {"developerPayload", key}, {"purchaseState", 0}});
+    order["response"] = receipt.text();
+    reportPayment(kSucceeded, std::move(order));
 }
 
 void PaymentPlugin::reportProducts(int code, std::string details) {

@@ -42,8 +42,10 @@ public:
     virtual void requestProducts(const std::vector<std::string>& productIds) = 0;
 
 protected:
-    /// Both reach the listener on a later frame.
+    /// These reach the listener on a later frame.
     void reportPayment(int code, Info order);
+    /// A success, with a receipt that no real store would honour.
+    void reportPretendPurchase(Info order);
     void reportProducts(int code, std::string details);
 
 private:
@@ -67,7 +69,7 @@ public:
     void getProfile(const Info& info, Callback callback = {});
     void getInvitableFriends(Callback callback = {});
     void getAppRequests(Callback callback = {});
-    /// The message is the ids of the requests sent, joined by "&".
+    /// The message is the id of the request and those of the friends invited, joined by "&".
     void invite(const Info& info, Callback callback = {});
 
 protected:

@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
@@ -111,6 +112,7 @@ private:
 
 bool runMainLoop(Application& application) {
     director();
+    audio().openDevice();
     const bool launched = application.launch();
     if (launched)
         MainLoop(application).run();

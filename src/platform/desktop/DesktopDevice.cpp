@@ -1,0 +1,148 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "engine/core/FileIo.h"
+#include "engine/core/Problems.h"
+#include "engine/http/HttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/ConnectTime.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/PictureChooser.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+/// The list that `exec` and `spawn` take. It points into the texts.
+std::vector<char*> argumentList(std::vector<std::string>& arguments) {
+    std::vector<char*> list;
+    for (std::string& argument : arguments)
+        list.push_back(argument.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+void showNotification(const std::string& text) {
+    std::vector<std::string> command{"notify-send", "--app-name=Tamo", "--", "Tamo", text};
+    if (pid_t child; posix_spawnp(&child, "notify-send", nullptr, nullptr, argumentList(command).data(), environ) == 0)
+        waitpid(child, nullptr, 0);
+}
+
+/// The square in the picture's middle, no larger than a head picture needs.
+AlbumPixels headPixels(const fs::path& file) {
+    constexpr int kLargestSide = 256;
+    const auto image = Image::decode(readFile(file).value_or(""));
+    if (!image)
+        return {};
+    const int cut = std::min(image->width(), image->height()), side = std::min(cut, kLargestSide);
+    const Image head = image->resized({(image->width() - cut) / 2, (image->height() - cut) / 2, cut, cut}, side, side);
+    return {side, side, std::string(head.pixels(), head.pixels() + side * side * 4)};
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice() {
+    // Made first, so that it outlives the errands.
+    scheduler();
+    m_timers.repeat("battery", 1, 60, -1, [this] { readBattery(); });
+}
+
+void DesktopDevice::readBattery() {
+    int level = -1;
+    SDL_GetPowerInfo(nullptr, &level);
+    if (level >= 0 && std::exchange(m_batteryLevel, level) != level)
+        events().raise(kBatteryChanged, level);
+}
+
+std::string DesktopDevice::terminalInfo() {
+    return fmt::format("imei:{0}&imei1:{0}&imei2:&model:Guest {0:.4}&version_release:{1}&wifi_mac:&uuid:{0}", deviceId(),
+                       SDL_GetPlatform());
+}
+
+void DesktopDevice::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+std::string DesktopDevice::clipboardText() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopDevice::startPing(const std::string& host) {
+    std::erase_if(m_pings, std::mem_fn(&Errand::isDone));
+    m_pings.emplace_back(0, [host] {
+        const std::string result = fmt::format("{:.0f}", measureConnectTime(host).value_or(-1));
+        return [host, result] { events().raise(kPingMeasured, host, result); };
+    });
+}
+
+int DesktopDevice::scheduleNotification(const std::string& text, int delaySeconds) {
+    std::erase_if(m_notifications, [](const auto& entry) { return entry.second.isDone(); });
+    m_notifications.try_emplace(++m_lastNotification, delaySeconds, [text] {
+        showNotification(text);
+        return Errand::Result();
+    });
+    return m_lastNotification;
+}
+
+void DesktopDevice::chooseFromAlbum(AlbumPurpose purpose) {
+    choosePicture(pictureFolder(), [purpose](const std::optional<fs::path>& file) {
+        if (purpose == AlbumPurpose::HeadPicture)
+            events().raise(kAlbumPixelsChosen, file ? headPixels(*file) : AlbumPixels{AlbumPixels::kCancelledWidth});
+        else if (file)
+            events().raise(kAlbumFileChosen, file->string(), purpose);
+        events().raise(kReturned);
+    });
+}
+
+void DesktopDevice::openWebPage(const std::string& url, const std::string&) {
+    if (!isWebAddress(url))
+        reportProblem("refused to open an address that is not http or https");
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        reportProblem("can't open a web browser");
+}
+
+void DesktopDevice::restart() {
+    std::vector<std::string> arguments;
+    std::ifstream commandLine("/proc/self/cmdline");
+    for (std::string argument; std::getline(commandLine, argument, '\0');)
+        arguments.push_back(argument);
+    // The new process must not inherit the connections and the window.
+    close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC);
+    std::error_code ignored;
+    execv(fs::read_symlink("/proc/self/exe", ignored).c_str(), argumentList(arguments).data());
+    reportProblem("can't restart; please start the game again");
+    director().end();
+}
+
+void DesktopDevice::registerForPush() {
+    recordCall("push registration");
+}
+
+void DesktopDevice::sendSms(const std::string&, const std::string&) {
+    recordCall("text message");
+}
+
+void DesktopDevice::startRecording(const std::string& path) {
+    recordCall("start recording " + path);
+}
+
+void DesktopDevice::stopRecording() {
+    recordCall("stop recording");
+}
+
+void DesktopDevice::playRecording(const std::string& path) {
+    recordCall("play recording " + path);
+}
+
+} // namespace platform
