@@ -6,11 +6,14 @@
 #include "app/ResourceLoader.h"
 #include "app/Screens.h"
 #include "app/bridge/DeviceBridge.h"
+#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentPlayerInfoMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "net/socket/QB_APP_DCenter_Proxy.h"
 #include "platform/Platform.h"
 
 #include <fmt/format.h>
@@ -34,7 +37,9 @@ GameApplication::GameApplication() {
 }
 
 GameApplication::~GameApplication() {
+    CurrentPlayerInfo::destroy();
     destroyShared<HttpClient>();
+    CurrentPlayerInfoMgr::destroy();
 }
 
 bool GameApplication::launch() {
@@ -61,6 +66,7 @@ void GameApplication::enterBackground() {
     events().raise(kEnterBackgroundReady);
     audio().setMusicPaused(true);
     audio().setEffectsPaused(true);
+    QB_APP_DCenter_Proxy::instance().setDispatchImmediately(true);
 }
 
 void GameApplication::enterForeground() {
@@ -76,6 +82,7 @@ void GameApplication::enterForeground() {
         return;
     audio().setMusicPaused(false);
     audio().setEffectsPaused(false);
+    QB_APP_DCenter_Proxy::instance().setDispatchImmediately(false);
 }
 
 void GameApplication::onForegroundReady(int secondsAway) {

@@ -4,6 +4,7 @@
 #include "app/StringUtils.h"
 #include "engine/core/Problems.h"
 #include "engine/storage/PropertyList.h"
+#include "net/http/Api.h"
 
 using namespace engine;
 
@@ -136,6 +137,15 @@ void Language::findAndReplacePara(std::string& text, const std::string& param, s
 
 void Language::converSpaceToBreak(std::string& text) {
     std::ranges::replace(text, ' ', '\n');
+}
+
+void Language::applyDirtyWord() {
+    callApi("getdirtyword", "Client", "getdirtyword", {}, [this](const HttpResponseData& reply) {
+        if (const Json words = reply.result()) {
+            m_dirtyWords.clear();
+            appendStrings(words, m_dirtyWords);
+        }
+    });
 }
 
 std::string Language::dealWithChatContent(const std::string& text) const {

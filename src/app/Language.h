@@ -42,6 +42,8 @@ public:
     static void findAndReplacePara(std::string& text, const std::string& param, std::size_t number);
     static void converSpaceToBreak(std::string& text);
 
+    /// Fetches the dirty words from the server. A failure keeps those known.
+    void applyDirtyWord();
     /// Masks the dirty words.
     std::string dealWithChatContent(const std::string& text) const;
 

@@ -1,5 +1,6 @@
 #include "app/UserDefaultHelper.h"
 
+#include "data/CurrentPlayerInfo.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -9,6 +10,10 @@ namespace {
 constexpr char kNotify[] = "setting_NOTIFY";
 constexpr char kEatTips[] = "EAT_GROUP_SWITCH_ON";
 constexpr char kLastLoginUserType[] = "last_login_user_type";
+
+std::string christmasGuideKey() {
+    return UserDefaultHelper::USERDEFALT_CHRISTMAS_ACTIVITY_GUIDE_FLAG_KEY + std::to_string(CurrentPlayerInfo::instance().get_user_id());
+}
 
 } // namespace
 
@@ -34,4 +39,12 @@ int UserDefaultHelper::getLastLoginUserType() {
 
 void UserDefaultHelper::setLastLoginUserType(int type) {
     settings().set(kLastLoginUserType, type);
+}
+
+bool UserDefaultHelper::getChristmasActGuideFlag() {
+    return settings().getBool(christmasGuideKey(), true);
+}
+
+void UserDefaultHelper::setChristmasActGuideFlag(bool on) {
+    settings().set(christmasGuideKey(), on);
 }

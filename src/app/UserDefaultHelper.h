@@ -14,6 +14,9 @@ public:
     static int getLastLoginUserType();
     static void setLastLoginUserType(int type);
     static void clearLastLoginUserType() { setLastLoginUserType(0); }
+    /// Each player has their own.
+    static bool getChristmasActGuideFlag();
+    static void setChristmasActGuideFlag(bool on);
 
     // The volume and vibration are the device's to set.
     static float getSettingVolume() { return 100; }

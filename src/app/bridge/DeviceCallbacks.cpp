@@ -1,5 +1,7 @@
 #include "app/bridge/DeviceCallbacks.h"
 
+#include "app/bridge/GoogleMsgHelper.h"
+#include "app/bridge/PingHelper.h"
 #include "platform/Device.h"
 
 using namespace engine;
@@ -38,4 +40,6 @@ DeviceCallbacks::DeviceCallbacks() {
     m_subscriptions.listen(kAlbumFileChosen, &albumSelectionCallback);
     m_subscriptions.listen(kAlbumPixelsChosen, &getImgByte);
     m_subscriptions.listen(kSmsSent, &sendSMSResultCallback);
+    m_subscriptions.listen(kPushRegistered, &GoogleMsgHelper::sendRegID);
+    m_subscriptions.listen(kPingMeasured, &PingHelper::report);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/bridge/DeviceBridge.h"
+#include "net/http/Api.h"
 
 namespace {
 
@@ -23,4 +24,8 @@ void PingHelper::startStatPing() {
 
 void PingHelper::stop() {
     jniStopStatPing();
+}
+
+void PingHelper::report(const std::string& url, const std::string& ping) {
+    callDiagnosticsApi("reportPing", "Other", "debugPing", {{"url", url}, {"ping", ping}, {"nettype", getNetworkType()}, {"netReachable", isNetworkReachable()}});
 }

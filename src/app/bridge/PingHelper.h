@@ -7,4 +7,5 @@ class PingHelper {
 public:
     static void startStatPing();
     static void stop();
+    static void report(const std::string& url, const std::string& ping);
 };

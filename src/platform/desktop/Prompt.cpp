@@ -81,11 +81,11 @@ Node* Prompt::makeButton(const std::string& text, std::optional<std::size_t> cho
 }
 
 void Prompt::onKeyPressed(KeyEvent& event) {
-    event.stop();
+    event.stopped = true;
 }
 
 void Prompt::onKeyReleased(KeyEvent& event) {
-    event.stop();
+    event.stopped = true;
     if (event.key == Key::Back)
         close(std::nullopt);
 }

@@ -1,0 +1,51 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/core/FileIo.h"
+#include "engine/storage/Files.h"
+#include "support/ExpectedProblems.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SettingsTest : testing::Test {
+    SettingsTest() { files().setDataFolder(folder.path()); }
+
+    TemporaryFolder folder;
+    fs::path file = folder.path() / "settings.json";
+};
+
+TEST_F(SettingsTest, ValuesOutlastTheRunAndKeepTheirType) {
+    settings().set("music", false);
+    settings().set("type", 3);
+    settings().set("orders", "[{\"a\":\"b\"}]\n");
+    settings().set("gone", 1);
+    settings().remove("gone");
+
+    const Settings nextRun;
+    EXPECT_FALSE(nextRun.getBool("music", true));
+    EXPECT_EQ(nextRun.getInt("type"), 3);
+    EXPECT_EQ(nextRun.getString("orders"), "[{\"a\":\"b\"}]\n");
+    EXPECT_EQ(nextRun.getInt("gone", 7), 7);
+    EXPECT_EQ(nextRun.getString("type", "none"), "none");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsTest, EachDamagedFileIsSetAside) {
+    ExpectedProblems problems;
+    for (const char* damaged : {"{\"type\": 3", "[3]"}) {
+        writeFileAtomically(file, damaged);
+        Settings run;
+        EXPECT_EQ(run.getInt("type", 7), 7);
+        run.set("type", 1);
+    }
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), "{\"type\": 3");
+    EXPECT_EQ(readFile(file.string() + ".damaged-2"), "[3]");
+    EXPECT_EQ(Settings().getInt("type"), 1);
+    EXPECT_EQ(problems.reports.size(), 2u);
+}
+
+} // namespace

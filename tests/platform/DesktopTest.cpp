@@ -1,0 +1,138 @@
+#include "platform/desktop/Desktop.h"
+
+#include "engine/core/FileIo.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Input.h"
+#include "engine/storage/Files.h"
+#include "platform/Platform.h"
+#include "platform/desktop/Prompt.h"
+#include "support/ExpectedProblems.h"
+#include "support/Listener.h"
+#include "support/RunUntil.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace platform;
+using namespace testing;
+
+namespace {
+
+struct DesktopTest : Test, PayResultListener {
+    DesktopTest() {
+        files().setDataFolder(folder.path());
+        installDesktop();
+        display().setFrameSize({853, 640});
+        director().pushScene(create<Scene>());
+        director().step();
+        listeners.listen(kReturned, [this] { ++returns; });
+    }
+    ~DesktopTest() override { setenv("HOME", home.c_str(), 1); }
+
+    void onPayResult(int code, const std::string&, const Info& product) override { payments.push_back({code, product}); }
+
+    void tap(const std::string& name) {
+        const Node* button = runningScene()->child(Prompt::kName)->require(name);
+        const Vec2 middle = button->toWorld({button->width() / 2, button->height() / 2});
+        input().touchBegan(middle);
+        input().touchEnded(middle);
+        settle();
+    }
+
+    void settle() {
+        for (int frame = 0; frame < 3; ++frame)
+            director().step();
+    }
+
+    const std::string home = getenv("HOME") ? getenv("HOME") : "/";
+    TemporaryFolder folder;
+    Subscriptions listeners;
+    int returns = 0;
+    std::vector<std::pair<int, Info>> payments;
+};
+
+TEST_F(DesktopTest, TheDeviceIdIsKeptInTheDataFolder) {
+    const std::string info = device().terminalInfo();
+    EXPECT_THAT(info, ContainsRegex("^imei:[0-9a-f]{32}&"));
+    shutDown();
+    files().setDataFolder(folder.path());
+    installDesktop();
+    EXPECT_EQ(device().terminalInfo(), info);
+    shutDown();
+    installDesktop();
+    EXPECT_NE(device().terminalInfo(), info);
+}
+
+TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
+    PaymentPlugin* plugin = loadPaymentPlugin(kGooglePlayPlugin);
+    plugin->setResultListener(this);
+    const Info order{{"product_id", "7"}, {"IAPSecKey", "order-1"}};
+
+    plugin->payForProduct(order);
+    tap("Pretend to pay");
+    plugin->payForProduct(order);
+    input().keyReleased(Key::Back);
+    plugin->payForProduct(order);
+    director().replaceScene(create<Scene>());
+    settle();
+
+    EXPECT_THAT(payments, ElementsAre(Pair(kSucceeded, AllOf(Contains(Pair("product_id", "7")),
+                                                             Contains(Pair("response", HasSubstr("order-1"))))),
+                                      Pair(kCancelled, order), Pair(kCancelled, order)));
+}
+
+TEST_F(DesktopTest, TheSocialStandInLogsInAndReportsAReturnAfterAnInvitation) {
+    std::vector<std::pair<int, std::string>> results;
+    const auto keep = [&](int code, const std::string& message) { results.emplace_back(code, message); };
+    social().login(keep);
+    tap("Cancel");
+    EXPECT_FALSE(social().isLoggedIn());
+    social().login(keep);
+    tap("Log in");
+    social().getProfile({{"type", "normal"}}, keep);
+    EXPECT_EQ(results.size(), 2u);
+    social().invite({{"uid", "1"}}, keep);
+    tap("Cancel");
+
+    EXPECT_THAT(results, ElementsAre(testing::Key(kCancelled), testing::Key(kSucceeded),
+                                     Pair(kSucceeded, HasSubstr("\"url\"")), testing::Key(kCancelled)));
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(DesktopTest, TheAlbumGivesASquareOfPixelsOrSaysWhyNot) {
+    setenv("HOME", folder.path().c_str(), 1);
+    for (char name = 'a'; name < 'j'; ++name)
+        writeFileAtomically(folder.path() / "Pictures" / (name + std::string(".jpg")), "no picture");
+    writeFileAtomically(folder.path() / "me.PNG", Image(600, 400).encodePng());
+    std::vector<std::pair<int, std::size_t>> chosen;
+    listeners.listen(kAlbumPixelsChosen,
+                     [&](const AlbumPixels& pixels) { chosen.emplace_back(pixels.width, pixels.rgba.size()); });
+
+    for (const auto& taps : {std::vector{"Up one folder", "me.PNG"}, {"More (1 of 2)", "i.jpg"}, {"Cancel"}}) {
+        device().chooseFromAlbum(AlbumPurpose::HeadPicture);
+        for (const char* name : taps)
+            tap(name);
+    }
+    EXPECT_THAT(chosen, ElementsAre(Pair(256, 256 * 256 * 4), Pair(0, 0), Pair(-1, 0)));
+    EXPECT_EQ(returns, 3);
+}
+
+TEST_F(DesktopTest, PingIsTheConnectTime) {
+    const Listener server;
+    std::map<std::string, std::string> pings;
+    listeners.listen(kPingMeasured, [&](const std::string& host, const std::string& ping) { pings[host] = ping; });
+    device().startPing("localhost:stopped");
+    device().stopPing();
+    device().startPing("http://" + server.address + "/api");
+    device().startPing("127.0.0.1:0");
+    ASSERT_TRUE(runUntil([&] { return pings.size() >= 2; }));
+    EXPECT_THAT(pings, ElementsAre(Pair("127.0.0.1:0", "-1"), Pair(StartsWith("http"), MatchesRegex("[0-9]+"))));
+}
+
+TEST_F(DesktopTest, OnlyWebAddressesAreOpened) {
+    ExpectedProblems problems;
+    device().openWebPage("file:///etc/passwd", "");
+    EXPECT_THAT(problems.reports, ElementsAre(HasSubstr("refused")));
+}
+
+} // namespace
