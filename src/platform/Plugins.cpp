@@ -19,8 +19,10 @@ void PaymentPlugin::reportPayment(int code, Info order) {
 
 void PaymentPlugin::reportPretendPurchase(Info order) {
     const std::string key = order.contains("IAPSecKey") ? order["IAPSecKey"] : order["transactionId"];
-    const JsonText receipt = JsonText::object(
-        {{"orderId", "pretend." + key}, {"productId", order["IAPId"]}, {"developerPayload", key}, {"purchaseState", 0}});
+    const JsonText receipt = JsonText::object({{"orderId", "pretend." + key},
+                                               {"productId", order["IAPId"]},
+                                               {"developerPayload", key},
+                                               {"purchaseState", 0}});
     order["response"] = receipt.text();
     reportPayment(kSucceeded, std::move(order));
 }

@@ -20,7 +20,8 @@ struct Script {
     /// Each as the operation's name and its arguments, joined by spaces: "logEvent ClickStore".
     std::vector<std::string> calls;
 
-    std::string terminalInfo = "imei:test-device&imei1:test-device&imei2:&model:Tester&version_release:1&uuid:test-uuid";
+    std::string terminalInfo =
+        "imei:test-device&imei1:test-device&imei2:&model:Tester&version_release:1&uuid:test-uuid";
     bool networkReachable = true;
     int networkType = 1;
     std::string clipboard;

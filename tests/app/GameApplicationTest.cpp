@@ -16,13 +16,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileIo.h"
-#include "engine/http/HttpClient.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
 #include "platform/Script.h"
 #include "support/ExpectedProblems.h"
 #include "support/RunUntil.h"
+#include "support/ScriptedApi.h"
 
 #include <gmock/gmock.h>
 
@@ -127,8 +127,8 @@ TEST_F(ApplicationTest, TheAlbumsAnswerIsFollowedByTheReadyEvent) {
 TEST_F(ApplicationTest, PingsAndThePushIdReachTheServer) {
     ConfigHelpMgr::replaceHostFile(Json::parse(R"({"php_domain": "https://api.test", "php_api_entry": "e",
         "php_domain_slave": "http://slave.test", "m_server_url": "game.test"})"));
-    std::vector<HttpRequest> sent;
-    http().setResponder([&](const HttpRequest& request) { return sent.push_back(request), HttpResponse(); });
+    ScriptedApi api;
+    const auto& sent = api.requests;
 
     PingHelper::startStatPing();
     EXPECT_THAT(script.calls, ElementsAre("startPing api.test", "startPing game.test"));
@@ -156,10 +156,8 @@ TEST_F(ApplicationTest, AVoiceMessageLastsAtLeastASecond) {
 }
 
 TEST(DeviceResolution, TheFirstShapeIsKept) {
-    for (const auto& [frame, text] : {std::pair{Size(2160, 1080), "16:9"},
-                                      {{1280, 800}, "16:10"},
-                                      {{960, 640}, "3:2"},
-                                      {{1024, 768}, "4:3"}}) {
+    for (const auto& [frame, text] :
+         {std::pair{Size(2160, 1080), "16:9"}, {{1280, 800}, "16:10"}, {{960, 640}, "3:2"}, {{1024, 768}, "4:3"}}) {
         shutDown();
         for (const Size size : {frame, Size(1136, 640)}) {
             display().setFrameSize(size);

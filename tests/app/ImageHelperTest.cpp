@@ -14,7 +14,9 @@ constexpr int kMe = 7, kOther = 8, kUploaded = ImageHelper::kUploadedImageId;
 
 struct ImageHelperTest : Test {
     ImageHelperTest() {
-        CurrentPlayerInfo::instance().set_user_id(kMe);
+        UserBaseInfo me;
+        me.userId = kMe;
+        CurrentPlayerInfo::instance().setUserBaseInfo(me);
         CurrentPlayerInfo::instance().set_user_img_id(kUploaded);
         CurrentPlayerInfo::instance().set_user_head_url("http://pictures.test/me");
         http().setResponder([this](const HttpRequest& request) {
@@ -56,7 +58,8 @@ TEST_F(ImageHelperTest, TheOwnPhotoIsDownloadedOnceForAllWhoWait) {
 }
 
 TEST_F(ImageHelperTest, AnotherPlayersPhotoIsKeptOnceItHasArrived) {
-    for (const char* url : {"http://pictures.test/broken", "http://pictures.test/other", "http://pictures.test/again"}) {
+    for (const char* url :
+         {"http://pictures.test/broken", "http://pictures.test/other", "http://pictures.test/again"}) {
         auto* sprite = create<Sprite>(Frame(textures().put("old", Image(5, 5))));
         images.updateUserHeadImage(sprite, kUploaded, kOther, url, note);
         Ref::freeUnreferenced();

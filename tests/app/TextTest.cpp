@@ -3,11 +3,11 @@
 #include "app/Language.h"
 #include "app/Numbers.h"
 #include "engine/core/FileIo.h"
-#include "engine/http/HttpClient.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "support/ExpectedProblems.h"
+#include "support/ScriptedApi.h"
 
 #include <gmock/gmock.h>
 
@@ -49,10 +49,11 @@ TEST(Language, LooksUpAndFillsTexts) {
 }
 
 TEST(Language, MasksTheServersDirtyWordsAndKeepsThemThroughAFailure) {
-    for (const char* reply : {R"({"flag":1,"success":["bad",3]})", R"({"flag":0,"success":[]})"}) {
-        http().setResponder([=](const HttpRequest&) { return HttpResponse{200, reply}; });
+    ScriptedApi api;
+    for (const auto& [flag, words] : {std::pair{1, R"(["bad",3])"}, {0, "[]"}}) {
+        api.answer(flag, words);
         Language::instance().applyDirtyWord();
-        scheduler().runPosted();
+        api.deliver();
         EXPECT_EQ(Language::instance().dealWithChatContent("so BAD  badly bad"), "so ***  badly ***");
     }
 }
@@ -123,7 +124,11 @@ TEST(StringUtils, SplitsAndTrims) {
 
 TEST(StringUtils, ShortensByCharacters) {
     EXPECT_EQ(longStringFormatShortOfCNum("é€abc", 3), "é€a");
-    EXPECT_EQ(longStringFormatShortOfCNum("\xff" "abc", 1), "\xff" "abc");
+    EXPECT_EQ(longStringFormatShortOfCNum("\xff"
+                                          "abc",
+                                          1),
+              "\xff"
+              "abc");
     EXPECT_EQ(longStringFormatShort("Aéb@cd", 20, 65), "Aéb..");
     EXPECT_EQ(longStringFormatShort("Aéb", 20, 65), "Aéb");
 

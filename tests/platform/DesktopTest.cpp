@@ -1,14 +1,12 @@
 #include "platform/desktop/Desktop.h"
 
 #include "engine/core/FileIo.h"
-#include "engine/render/Display.h"
-#include "engine/scene/Input.h"
 #include "engine/storage/Files.h"
 #include "platform/Platform.h"
-#include "platform/desktop/Prompt.h"
 #include "support/ExpectedProblems.h"
 #include "support/Listener.h"
 #include "support/RunUntil.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -20,30 +18,22 @@ namespace {
 
 struct DesktopTest : Test, PayResultListener {
     DesktopTest() {
-        files().setDataFolder(folder.path());
         installDesktop();
-        display().setFrameSize({853, 640});
-        director().pushScene(create<Scene>());
-        director().step();
+        stage.showEmptyScene();
         listeners.listen(kReturned, [this] { ++returns; });
     }
     ~DesktopTest() override { setenv("HOME", home.c_str(), 1); }
 
-    void onPayResult(int code, const std::string&, const Info& product) override { payments.push_back({code, product}); }
+    void onPayResult(int code, const std::string&, const Info& product) override {
+        payments.push_back({code, product});
+    }
 
     void tap(const std::string& name) {
-        const Node* button = runningScene()->child(Prompt::kName)->require(name);
-        const Vec2 middle = button->toWorld({button->width() / 2, button->height() / 2});
-        input().touchBegan(middle);
-        input().touchEnded(middle);
-        settle();
+        stage.tap(name);
+        stage.run(0.05f);
     }
 
-    void settle() {
-        for (int frame = 0; frame < 3; ++frame)
-            director().step();
-    }
-
+    Stage stage;
     const std::string home = getenv("HOME") ? getenv("HOME") : "/";
     TemporaryFolder folder;
     Subscriptions listeners;
@@ -51,7 +41,10 @@ struct DesktopTest : Test, PayResultListener {
     std::vector<std::pair<int, Info>> payments;
 };
 
-TEST_F(DesktopTest, TheDeviceIdIsKeptInTheDataFolder) {
+TEST(DeviceId, IsKeptInTheDataFolder) {
+    const TemporaryFolder folder;
+    files().setDataFolder(folder.path());
+    installDesktop();
     const std::string info = device().terminalInfo();
     EXPECT_THAT(info, ContainsRegex("^imei:[0-9a-f]{32}&"));
     shutDown();
@@ -71,10 +64,10 @@ TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
     plugin->payForProduct(order);
     tap("Pretend to pay");
     plugin->payForProduct(order);
-    input().keyReleased(Key::Back);
+    stage.pressBack();
     plugin->payForProduct(order);
     director().replaceScene(create<Scene>());
-    settle();
+    stage.run(0.05f);
 
     EXPECT_THAT(payments, ElementsAre(Pair(kSucceeded, AllOf(Contains(Pair("product_id", "7")),
                                                              Contains(Pair("response", HasSubstr("order-1"))))),

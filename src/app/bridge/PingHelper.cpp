@@ -27,5 +27,7 @@ void PingHelper::stop() {
 }
 
 void PingHelper::report(const std::string& url, const std::string& ping) {
-    callDiagnosticsApi("reportPing", "Other", "debugPing", {{"url", url}, {"ping", ping}, {"nettype", getNetworkType()}, {"netReachable", isNetworkReachable()}});
+    callDiagnosticsApi(
+        "reportPing", "Other", "debugPing",
+        {{"url", url}, {"ping", ping}, {"nettype", getNetworkType()}, {"netReachable", isNetworkReachable()}});
 }

@@ -65,8 +65,8 @@ void DesktopDevice::readBattery() {
 }
 
 std::string DesktopDevice::terminalInfo() {
-    return fmt::format("imei:{0}&imei1:{0}&imei2:&model:Guest {0:.4}&version_release:{1}&wifi_mac:&uuid:{0}", deviceId(),
-                       SDL_GetPlatform());
+    return fmt::format("imei:{0}&imei1:{0}&imei2:&model:Guest {0:.4}&version_release:{1}&wifi_mac:&uuid:{0}",
+                       deviceId(), SDL_GetPlatform());
 }
 
 void DesktopDevice::setClipboardText(const std::string& text) {

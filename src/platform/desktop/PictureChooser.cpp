@@ -45,7 +45,8 @@ std::vector<Entry> entriesOf(const fs::path& folder) {
 /// The last characters, which tell files apart best.
 std::string tail(const std::string& text, std::ptrdiff_t count) {
     const auto letters = engine::characters(text);
-    return std::ssize(letters) <= count ? text : fmt::format("…{}", fmt::join(letters.end() - count, letters.end(), ""));
+    return std::ssize(letters) <= count ? text
+                                        : fmt::format("…{}", fmt::join(letters.end() - count, letters.end(), ""));
 }
 
 } // namespace

@@ -26,8 +26,8 @@ std::string pretendProfile() {
 } // namespace
 
 void StandInPayment::payForProduct(const Info& order) {
-    confirm("Pretend purchase", m_channel + " is not available on this computer. You can pretend to pay: no money moves.",
-            "Pretend to pay",
+    confirm("Pretend purchase",
+            m_channel + " is not available on this computer. You can pretend to pay: no money moves.", "Pretend to pay",
             [this, order](bool paid) { paid ? reportPretendPurchase(order) : reportPayment(kCancelled, order); });
 }
 
