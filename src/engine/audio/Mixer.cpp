@@ -37,6 +37,12 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+/// `Mix_LoadWAV` would leave a file open whose format it does not know.
+Mix_Chunk* decodeEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 template <class Sound>
 Sound* load(const std::string& file, Sound* (*loader)(const char*)) {
     Sound* sound = loader(files().find(file).value_or("").c_str());
@@ -72,7 +78,7 @@ Mixer::~Mixer() {
 Mix_Chunk* Mixer::loadEffect(const std::string& file) {
     const auto [entry, isNew] = m_effects.try_emplace(file);
     if (isNew)
-        entry->second = load(file, &Mix_LoadWAV);
+        entry->second = load(file, &decodeEffect);
     return entry->second;
 }
 
