@@ -8,17 +8,6 @@
 #include "net/protocol/LobbyMessages.h"
 #include "net/protocol/MessageHandler.h"
 
-/// The kinds of the data center's free-form notice.
-enum class USER_COMMON_MSG_NOTIFY_TYPE : std::int16_t {
-    SystemMessage = 1,
-    GiftMessage = 2,
-    ActivityUpdate = 10,
-    ActivityAward = 11,
-    Broadcast = 12,
-    NewActivity = 13,
-    FeedbackAnswered = 21,
-};
-
 enum class GiftChange { Added = 1, Removed };
 
 inline constexpr engine::Event<QB_UserBankrupt_Request> kShowBankruptDlgEvent{"SHOW_BANKRUPT_DLG"};

@@ -41,6 +41,17 @@ struct QB_UserBankrupt_Request : MessageOf<QB_UserBankrupt_Request, QB_Request, 
     static void fields(auto& m, auto& io) { io(m.reliefCount, m.reliefAmount, m.reliefLimit); }
 };
 
+/// The kinds of the data center's free-form notice.
+enum class USER_COMMON_MSG_NOTIFY_TYPE : std::int16_t {
+    SystemMessage = 1,
+    GiftMessage = 2,
+    ActivityUpdate = 10,
+    ActivityAward = 11,
+    Broadcast = 12,
+    NewActivity = 13,
+    FeedbackAnswered = 21,
+};
+
 struct QB_UserCommNotify_Request : MessageOf<QB_UserCommNotify_Request, QB_Request, QB_CMD_USER_COMM_NOTIFY> {
     std::int16_t notifyType = 0;
     std::int32_t value = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/GameMode.h"
+#include "net/protocol/LobbyMessages.h"
 #include "server/sockets/Service.h"
 #include "server/state/Room.h"
 
@@ -13,14 +14,7 @@ public:
     static constexpr std::uint16_t kNoRoom = 207;
     static constexpr std::uint16_t kTooManyChips = 208;
 
-    enum class Notice : std::int16_t {
-        SystemMessage = 1,
-        Gift = 2,
-        ActivityAward = 11,
-        Broadcast = 12,
-        NewActivity = 13,
-        FeedbackAnswered = 21,
-    };
+    using Notice = USER_COMMON_MSG_NOTIFY_TYPE;
 
     explicit DataCenter(World& world);
 
