@@ -1,19 +1,79 @@
 #include "support/Harness.h"
 
-#include "app/ResourceLoader.h"
+#include "app/ConfigFolder.h"
+#include "app/GameApplication.h"
+#include "engine/core/Clock.h"
+#include "engine/http/HttpClient.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Loader.h"
+#include "net/socket/SocketStepping.h"
+#include "wiring/ScreenRouter.h"
 
 using namespace engine;
 
-Harness::Harness(Size pixels) : Stage(pixels) {
-    ResourceLoader& resources = ResourceLoader::getInstance();
-    resources.loadResource();
-    waitUntil([&] { return resources.m_isHallResLoaded && resources.m_isRoomResLoaded; }, "the resources");
+Harness::Harness(Size pixels, std::uint64_t seed) : Stage(pixels) {
+    m_serverOptions.seed = seed;
+    startServer();
+    m_server->writeClientConfig(m_configFolder.path());
+    launch();
+}
+
+Harness::~Harness() {
+    // Before the server goes, so that the client never sees its lines break.
+    stopEngine();
+}
+
+void Harness::launch() {
+    useConfigFolder(m_configFolder.path());
+    m_script = &platform::Script::install();
+    setScreens(std::make_unique<ScreenRouter>());
+    GameApplication::getInstance().launch();
+    step();
+}
+
+void Harness::startServer() {
+    m_serverOptions.steppedTime = engine::clock().wallSeconds();
+    m_server = std::make_unique<server::LocalServer>(m_serverOptions);
+    m_serverOptions.ports = m_server->ports();
+    onServer([](server::World& world) { world.faults.startRecording(); });
+}
+
+void Harness::restartClient() {
+    const std::int64_t now = engine::clock().wallSeconds();
+    stopEngine();
+    startEngine(now);
+    launch();
+}
+
+void Harness::stayInBackground(int seconds) {
+    constexpr float kTick = 0.25f;
+    GameApplication::getInstance().enterBackground();
+    for (float passed = 0; passed < seconds; passed += kTick)
+        step(kTick);
+    GameApplication::getInstance().enterForeground();
+    step();
 }
 
 Scene* Harness::showFelt() {
     showEmptyScene();
     add(create<Sprite>("gallery/felt.jpg"), {.at = visibleSize().center(), .size = visibleSize(), .z = -1000});
     return runningScene();
+}
+
+void Harness::advanceTime(float seconds) {
+    Stage::advanceTime(seconds);
+    if (m_server)
+        m_server->advance(seconds);
+}
+
+void Harness::settle() {
+    awaitThreads([this] {
+        stepSockets();
+        return loader().isBusy() || ((http().isBusy() || socketsAwaitServer()) && !isStalled());
+    });
+}
+
+bool Harness::isStalled() const {
+    return m_server && onServer([](server::World& world) { return world.faults.isStalling(); });
 }

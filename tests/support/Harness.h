@@ -1,12 +1,46 @@
 #pragma once
 
+#include "platform/Script.h"
+#include "server/LocalServer.h"
 #include "support/Stage.h"
 
-/// The real application on a stage, launched and with its resources loaded.
+/// The real application on a stage, launched and with its resources loaded, and the real local server for it on
+/// loopback. One clock steps both, and before each frame they have said all that they have to say.
 class Harness : public Stage {
 public:
-    explicit Harness(engine::Size pixels = {1136, 640});
+    explicit Harness(engine::Size pixels = {1136, 640}, std::uint64_t seed = 1);
+    ~Harness() override;
 
     /// Replaces all scenes with bare felt, for showing a dialog or a widget by itself.
     engine::Scene* showFelt();
+
+    /// What the platform answers, and what it was asked. A restart of the client renews it.
+    platform::Script& script() const { return *m_script; }
+    /// Ends the client and launches it again with the same settings, while the server goes on.
+    void restartClient();
+    /// Minimises the game for that long.
+    void stayInBackground(int seconds);
+
+    server::LocalServer& server() const { return *m_server; }
+    /// Runs `task(server::World&)` on the server's thread, and returns its result.
+    template <class Task>
+    auto onServer(Task task) const {
+        return m_server->with(std::move(task));
+    }
+    void stopServer() { m_server.reset(); }
+    /// On the same ports as before, with no players.
+    void startServer();
+
+protected:
+    void settle() override;
+    void advanceTime(float seconds) override;
+
+private:
+    void launch();
+    bool isStalled() const;
+
+    engine::TemporaryFolder m_configFolder;
+    server::Options m_serverOptions;
+    std::unique_ptr<server::LocalServer> m_server;
+    platform::Script* m_script = nullptr;
 };

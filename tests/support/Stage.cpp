@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kLongestRealWait = 60;
+constexpr std::chrono::seconds kLongestRealWait{60};
 
 std::string textOf(Node& node) {
     if (const auto* label = dynamic_cast<Label*>(&node))
@@ -37,14 +37,22 @@ bool hasPath(const Node& node, std::string_view path) {
 
 } // namespace
 
-Stage::Stage(Size pixels) {
-    engine::clock().useSteppedTime(kStartTime);
-    files().setDataFolder(m_dataFolder.path());
-    display().setFrameSize(pixels);
-    showEmptyScene();
+Stage::Stage(Size pixels) : m_pixels(pixels) {
+    startEngine(kStartTime);
 }
 
 Stage::~Stage() {
+    stopEngine();
+}
+
+void Stage::startEngine(std::int64_t wallSeconds) {
+    engine::clock().useSteppedTime(wallSeconds);
+    files().setDataFolder(m_dataFolder.path());
+    display().setFrameSize(m_pixels);
+    showEmptyScene();
+}
+
+void Stage::stopEngine() {
     director().clear();
     shutDown();
 }
@@ -55,24 +63,26 @@ Scene* Stage::showEmptyScene() {
     return runningScene();
 }
 
-bool Stage::awaitThreads(const std::function<bool()>& isBusy, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+void Stage::awaitThreads(const std::function<bool()>& isBusy) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestRealWait;
     for (scheduler().runPosted(); isBusy(); scheduler().runPosted()) {
         if (std::chrono::steady_clock::now() > deadline)
-            return false;
+            throw std::runtime_error("a load or a request never ended");
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    return true;
 }
 
 void Stage::settle() {
-    if (!awaitThreads([] { return loader().isBusy() || http().isBusy(); }, kLongestRealWait))
-        throw std::runtime_error("a load or a web request never ended");
+    awaitThreads([] { return loader().isBusy() || http().isBusy(); });
+}
+
+void Stage::advanceTime(float seconds) {
+    engine::clock().advance(seconds);
 }
 
 void Stage::step(float seconds) {
     settle();
-    engine::clock().advance(seconds);
+    advanceTime(seconds);
     director().step();
 }
 

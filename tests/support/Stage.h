@@ -73,11 +73,15 @@ public:
 protected:
     /// Returns when no other thread has work that the next frame should see.
     virtual void settle();
-    /// Waits in real time, with the clock standing, running posted tasks meanwhile. False when `seconds` ran out.
-    static bool awaitThreads(const std::function<bool()>& isBusy, double seconds);
+    virtual void advanceTime(float seconds);
+    /// Waits in real time, with the clock standing, running posted tasks meanwhile.
+    static void awaitThreads(const std::function<bool()>& isBusy);
+    void startEngine(std::int64_t wallSeconds);
+    static void stopEngine();
 
 private:
     engine::Node* topmostNode(const std::function<bool(engine::Node&)>& test) const;
 
+    const engine::Size m_pixels;
     engine::TemporaryFolder m_dataFolder;
 };

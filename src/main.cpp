@@ -1,0 +1,58 @@
+#include "app/ConfigFolder.h"
+#include "app/GameApplication.h"
+#include "engine/core/Options.h"
+#include "engine/render/Display.h"
+#include "engine/storage/Files.h"
+#include "platform/desktop/Desktop.h"
+#include "wiring/ScreenRouter.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+fs::path defaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "tamo";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/tamo";
+}
+
+bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels) {
+    if (!files().find("config/host.json"))
+        throw std::runtime_error("the assets are missing: they belong in a folder \"assets\" beside the program");
+    fs::create_directories(dataFolder);
+    files().setDataFolder(dataFolder);
+    if (!configFolder.empty())
+        useConfigFolder(configFolder);
+
+    display().setFrameSize(pixels);
+    display().openWindow(GameApplication::kWindowTitle);
+    platform::installDesktop();
+    setScreens(std::make_unique<ScreenRouter>());
+    return runMainLoop(GameApplication::getInstance());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    fs::path configFolder;
+    fs::path dataFolder = defaultDataFolder();
+    Size pixels{1136, 640};
+    Options options("Tamo, a rummy game for four.");
+    options.add_option("--config", configFolder, "A folder with a host.json or a keys.json to use")->type_name("DIR");
+    options.add_option("--data-dir", dataFolder, "Where the settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.addSize(pixels);
+    CLI11_PARSE(options, argc, argv);
+
+    bool played = false;
+    try {
+        played = play(configFolder, dataFolder, pixels);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tamo: {}\n", error.what());
+    }
+    shutDown();
+    return played ? 0 : 1;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/Screens.h"
+
+/// Takes the lower layers' few calls to the screens that they mean. The program and the test harness both install it.
+class ScreenRouter : public Screens {};
