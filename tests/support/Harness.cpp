@@ -68,9 +68,12 @@ void Harness::advanceTime(float seconds) {
 }
 
 void Harness::settle() {
-    awaitThreads([this] {
+    // What the server holds back never ends, so other traffic then gets only a moment in each frame.
+    constexpr int kLooksWhileStalled = 5;
+    awaitThreads([this, looks = 0]() mutable {
         stepSockets();
-        return loader().isBusy() || ((http().isBusy() || socketsAwaitServer()) && !isStalled());
+        const bool awaitsServer = http().isBusy() || socketsAwaitServer();
+        return loader().isBusy() || (awaitsServer && (++looks <= kLooksWhileStalled || !isStalled()));
     });
 }
 

@@ -36,6 +36,7 @@ public:
     void set(std::int32_t command, Fault fault, int times = kAlways) { set(nameOf(command), std::move(fault), times); }
     /// Ends every fault, and serves the stalled calls.
     void clear();
+    bool isStalling() const { return !m_stalled.empty(); }
 
     /// Calls are remembered only from here on.
     void startRecording() { m_recording = true; }
