@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameMode.h"
 #include "engine/scene/Layer.h"
 #include "game/table/SeatView.h"
 #include "game/table/TableZoneManager.h"
@@ -10,8 +11,6 @@ class RoomMenuView;
 
 /// The choice that the local player is in the middle of.
 enum class OPERATOR_STATE { Free, Dealing, Eating, Kelvo, Posting, Discarding, Knocking, RushKnock };
-/// Where a taken card came from.
-enum class DIG_STATUS { DrawPile, DiscardPile };
 
 /// What the two table screens share: the seats, the fixed buttons and the hand's touch. The table service drives it; an
 /// operation that shows an event returns the seconds until the next may be shown. Seats are the server's, unchecked:
