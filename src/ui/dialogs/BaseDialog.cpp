@@ -1,0 +1,33 @@
+#include "ui/dialogs/BaseDialog.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutFile.h"
+#include "engine/scene/Director.h"
+#include "ui/ZOrder.h"
+#include "ui/dialogs/DialogManager.h"
+
+using namespace engine;
+
+bool BaseDialog::initAsset(const std::string& layoutFile, const std::any& data, bool colourMask, bool fadeIn) {
+    ModelColorLayer::init(colourMask ? kMaskColor : colors::clear);
+    m_fadeIn = fadeIn;
+    userData = data;
+    layoutRoot = add(loadLayout(layoutFile));
+    setKeyboardEnabled(true);
+    return true;
+}
+
+void BaseDialog::show() {
+    if (m_fadeIn && layoutRoot) {
+        layoutRoot->setPosition((size() - layoutRoot->size()).center());
+        layoutRoot->setOpacity(0);
+        layoutRoot->run(act::fadeIn(0.2f));
+    }
+    runningScene()->add(this, {.z = zOrder::dialog});
+}
+
+void BaseDialog::onKeyReleased(KeyEvent& event) {
+    event.stopped = true;
+    if (event.key == Key::Back)
+        DialogManager::instance().removeDialog(this);
+}

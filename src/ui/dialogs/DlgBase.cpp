@@ -1,0 +1,94 @@
+#include "ui/dialogs/DlgBase.h"
+
+#include "app/DeviceResolution.h"
+#include "app/PlayAudioHelper.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kContainerTag = 100;
+constexpr float kAnimationSeconds = 0.2f;
+constexpr float kScaleChange = 0.15f;
+constexpr float kScaleOnNarrowScreens = 0.85f;
+constexpr int kOpeningOpacity = 150;
+
+} // namespace
+
+bool DlgBase::init(Color background) {
+    ColorLayer::init(background);
+    container = add(create<Layer>(), {.at = size().center(), .anchor = anchor::center, .z = 1, .tag = kContainerTag});
+    return true;
+}
+
+void DlgBase::setContainer(Node* node) {
+    if (container)
+        container->removeFromParent();
+    container = add(node, {.z = 1, .tag = kContainerTag});
+}
+
+void DlgBase::show() {
+    if (!container)
+        return;
+    const float scale = GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? kScaleOnNarrowScreens : 1;
+    container->setOpacity(kOpeningOpacity);
+    container->setScale(scale - kScaleChange);
+    animate(act::fadeIn(kAnimationSeconds), scale, [this] {
+        enableTouchesInside();
+        m_busy = false;
+    });
+    playEffect("audio/dlg_open.ogg");
+}
+
+void DlgBase::showOnScene(int z) {
+    runningScene()->add(this, {.z = z});
+    show();
+}
+
+void DlgBase::destroy() {
+    if (!container || m_busy)
+        return;
+    animate(act::fadeOut(kAnimationSeconds), container->scale() - kScaleChange, [this] {
+        removeFromParent();
+        m_busy = false;
+        notify(closedCallback);
+    });
+}
+
+void DlgBase::animate(ActionPtr fade, float scale, std::function<void()> done) {
+    m_busy = true;
+    container->setCascadeOpacity(true);
+    disableTouchesInside();
+    container->run(act::sequence(act::spawn(std::move(fade), act::scaleTo(kAnimationSeconds, scale)),
+                                 act::call([kept = RefPtr(this), done = std::move(done)] { done(); })));
+}
+
+void DlgBase::requestClose() {
+    notify(closeRequestCallback);
+    destroy();
+}
+
+void DlgBase::onKeyReleased(KeyEvent& event) {
+    event.stopped = true;
+    if (event.key == Key::Back && isRunning() && m_backBtnEnabled)
+        destroy();
+}
+
+void DlgBase::onEnter() {
+    ModelColorLayer::onEnter();
+    setCascadeOpacity(false);
+    setKeyboardEnabled(true);
+}
+
+void DlgBase::onExit() {
+    setKeyboardEnabled(false);
+    ModelColorLayer::onExit();
+}
+
+bool NModelDlgBase::onTouchBegan(const Touch& touch) {
+    if (container && !container->containsWorld(touch.location))
+        requestClose();
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/ZOrder.h"
+#include "ui/widgets/ModelLayer.h"
+
+/// A popup: a layer over the whole screen that keeps touches and keys from what is below, with its content in a centred
+/// container. Derive from one of the four kinds that follow. The owner adds it to a parent and then calls `show`.
+class DlgBase : public ModelColorLayer {
+public:
+    /// Runs when the player asks to close the dialog, before the animation.
+    std::function<void()> closeRequestCallback;
+    /// Runs once the dialog has gone.
+    std::function<void()> closedCallback;
+    /// What opens and closes. As large as the screen at first.
+    Node* container = nullptr;
+
+    bool init(engine::Color background = engine::colors::clear);
+
+    /// Where the dialog's widgets belong.
+    virtual Node* getContainer() { return container; }
+    void setContainer(Node* node);
+
+    virtual void show();
+    /// Adds the dialog to the running scene and shows it.
+    void showOnScene(int z = zOrder::dialog);
+    /// Closes the dialog, unless it is busy.
+    virtual void destroy();
+    /// Whether it is opening or closing.
+    bool isBusy() const { return m_busy; }
+    /// Whether the back key closes the dialog. Off.
+    void setBackBtnEnable(bool enabled) { m_backBtnEnabled = enabled; }
+
+    void onKeyReleased(engine::KeyEvent& event) override;
+
+protected:
+    /// Called as an animation ends and starts.
+    virtual void enableTouchesInside() {}
+    virtual void disableTouchesInside() {}
+    void onEnter() override;
+    void onExit() override;
+    /// Closes at the player's wish.
+    void requestClose();
+
+private:
+    void animate(engine::ActionPtr fade, float scale, std::function<void()> done);
+
+    bool m_busy = false;
+    bool m_backBtnEnabled = false;
+};
+
+/// Clear, and closed by a touch outside its container.
+class NModelDlgBase : public DlgBase {
+public:
+    bool onTouchBegan(const engine::Touch& touch) override;
+};
+
+/// Dimming, and closed by a touch outside its container.
+class NModelColorDlgBase : public NModelDlgBase {
+public:
+    bool init() { return DlgBase::init(kMaskColor); }
+};
+
+/// Clear and modal.
+class ModelDlgBase : public DlgBase {};
+
+/// Dimming and modal.
+class ModelColorDlgBase : public DlgBase {
+public:
+    bool init() { return DlgBase::init(kMaskColor); }
+};
