@@ -33,7 +33,6 @@ void CoinsFalling::destroy() {
 }
 
 bool CoinsFalling::init() {
-    setTouchListener({});
     createElements();
     return true;
 }
@@ -103,5 +102,5 @@ void CoinsFalling::finish() {
 void CoinsFalling::onExit() {
     m_isRaining = false;
     m_onEnd = nullptr;
-    ColorLayer::onExit();
+    ModelColorLayer::onExit();
 }

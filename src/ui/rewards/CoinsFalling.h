@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/armature/Armature.h"
-#include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "ui/widgets/ModelLayer.h"
 
 /// A rain of gold coins over a one-line tip, which swallows every touch. Add it to the scene, then `show`; it removes
 /// itself at the end.
-class CoinsFalling : public engine::ColorLayer {
+class CoinsFalling : public ModelColorLayer {
 public:
     /// The one instance, made on first use.
     static CoinsFalling* create();

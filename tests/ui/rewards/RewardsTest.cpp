@@ -3,6 +3,8 @@
 #include "support/Harness.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/rewards/ColorRibbon.h"
+#include "ui/rewards/RewardAnimation.h"
+#include "ui/rewards/ShowAwardModelDlg.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +23,56 @@ struct Rewards : testing::Test {
     int touchesBehind = 0;
     int callbacks = 0;
 };
+
+TEST_F(Rewards, EachKindShowsItsPictureOrFallsBackToChips) {
+    using enum RewardAnimation::Kind;
+    const struct {
+        RewardAnimation::Kind kind;
+        std::string picture;
+        float scale;
+        std::string caption;
+    } cases[] = {{Chips, "store_chip_1003.png", 0.9f, "Prize"},
+                 {Prop, "store_chip_1003.png", 0.9f, "Prize"},
+                 {Gift, "gift_777.png", 0.65f, "Prize"},
+                 {RechargeCard, "goods_kind.png", 1, "Prize"},
+                 {Card50K, "goods_recharge_card_50K.png", 1, "Prize"},
+                 {RewardAnimation::Kind{42}, "store_chip_1003.png", 1, "???"}};
+    frames().put("gift_777.png", picture("goods_kind.png"));
+    for (const auto& each : cases) {
+        game.add(create<RewardAnimation>(
+            std::vector<RewardAnimation::REWARD_ITEM_DATA>{{.kind = each.kind, .id = 777, .text = "Prize"}}));
+        EXPECT_EQ(game.get<Sprite>("picture").pictureName(), each.picture);
+        EXPECT_FLOAT_EQ(game.get("picture").scale(), each.scale) << each.picture;
+        EXPECT_EQ(game.get<Label>("caption").text(), each.caption);
+    }
+}
+
+TEST_F(Rewards, TheRowIsCentredAndBlocksTheScreenUntilConfirmed) {
+    auto* rewards = game.add(create<RewardAnimation>(std::vector<RewardAnimation::REWARD_ITEM_DATA>(3)));
+    rewards->setCloseCallback([this] { ++callbacks; });
+    EXPECT_EQ(rewards->child("item")->position(), Vec2(568 - 130, 320));
+    EXPECT_EQ(game.get("yezi_you").position(), Vec2(568 + 130, 340));
+    game.tapAt({10, 10});
+    game.tap("confirm");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(touchesBehind, 0);
+    game.tapAt({10, 10});
+    EXPECT_EQ(touchesBehind, 1);
+}
+
+TEST_F(Rewards, TheAwardDialogCallsBackOnceAsItCloses) {
+    const WeakPtr dialog = game.add(ShowAwardModelDlg::create("500 chips", "OK", "goods_kind.png"));
+    dialog->buttonCallback = [this] { ++callbacks; };
+    dialog->setButtonText("Share");
+    game.tapText("Share");
+    EXPECT_EQ(callbacks, 0) << "it can't close while it opens";
+    game.run(0.3f);
+    game.tapText("Share");
+    game.tapText("Share");
+    game.run(0.3f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(dialog);
+}
 
 TEST_F(Rewards, CoinsRainOnceAtATimeAndBlockTheScreenMeanwhile) {
     CoinsFalling* rain = game.add(CoinsFalling::create());

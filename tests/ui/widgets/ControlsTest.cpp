@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 #include "engine/storage/Files.h"
 #include "support/Harness.h"
+#include "ui/widgets/CommonEnlargedBtn.h"
 #include "ui/widgets/PageViewSensitive.h"
 #include "ui/widgets/RenderTextureEx.h"
 #include "ui/widgets/ScrollviewSliders.h"
@@ -38,6 +39,19 @@ TEST_F(Controls, ASwitchHasFlippedWhenItsHandlerRunsAndItsKnobFollows) {
     EXPECT_NEAR(game.get("knob").position().x, toggle->width() / 4, 0.01);
 
     EXPECT_TRUE(create<Switch>("setting_switch_mask.png", "")->size().isEmpty());
+}
+
+TEST_F(Controls, AnEnlargedButtonTakesTouchesAroundItsPicture) {
+    auto* button = addCentred(create<CommonEnlargedBtn>("gallery/close.png"));
+    int clicks = 0;
+    button->setCallBack([&] { ++clicks; });
+    const Vec2 beside = button->worldPosition() + Vec2(picture("gallery/close.png").size().width * 0.9f, 0);
+    game.tapAt(beside);
+    EXPECT_EQ(clicks, 1);
+    button->setImageEnlargeScale(1.5f);
+    game.tapAt(beside);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->normalLook()->children().front()->worldPosition(), button->worldPosition());
 }
 
 TEST_F(Controls, AScrollIndicatorShrinksPastItsEndsAndSurvivesContentThatFits) {

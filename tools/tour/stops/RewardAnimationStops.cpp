@@ -1,6 +1,8 @@
 #include "tour/Stops.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/rewards/ColorRibbon.h"
+#include "ui/rewards/RewardAnimation.h"
+#include "ui/rewards/ShowAwardModelDlg.h"
 
 using namespace engine;
 
@@ -18,6 +20,34 @@ void showRibbons(Harness& game) {
     game.run(0.35f);
 }
 
-const tour::Stops stops{{"reward-coins", showCoinRain}, {"reward-ribbons", showRibbons}};
+void showRewards(Harness& game, const std::vector<RewardAnimation::REWARD_ITEM_DATA>& items) {
+    game.showFelt();
+    game.add(create<RewardAnimation>(items));
+    game.run(0.9f);
+}
+
+void showOneReward(Harness& game) {
+    showRewards(game, {{.kind = RewardAnimation::Kind::Chips, .text = "12.5K"}});
+}
+
+void showFourRewards(Harness& game) {
+    using enum RewardAnimation::Kind;
+    showRewards(game, {{.kind = Chips, .text = "50K"},
+                       {.kind = Goods, .text = "Shopping voucher"},
+                       {.kind = Card25K, .text = "25K top-up"},
+                       {.kind = Card100K, .text = "100K top-up"}});
+}
+
+void showAwardDialog(Harness& game) {
+    game.showFelt();
+    game.add(ShowAwardModelDlg::create("You received 12,500 chips", "Collect", "store_chip_1003.png"));
+    game.run(0.3f);
+}
+
+const tour::Stops stops{{"reward-one", showOneReward},
+                        {"reward-four", showFourRewards},
+                        {"reward-dialog", showAwardDialog},
+                        {"reward-coins", showCoinRain},
+                        {"reward-ribbons", showRibbons}};
 
 } // namespace

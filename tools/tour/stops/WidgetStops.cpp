@@ -2,9 +2,11 @@
 #include "engine/render/Display.h"
 #include "tour/Stops.h"
 #include "ui/widgets/ChipRoller.h"
+#include "ui/widgets/CommonEnlargedBtn.h"
 #include "ui/widgets/ListItem.h"
 #include "ui/widgets/ListSelectControl.h"
 #include "ui/widgets/ListViewX.h"
+#include "ui/widgets/Makers.h"
 #include "ui/widgets/MsgListView.h"
 #include "ui/widgets/PageViewSensitive.h"
 #include "ui/widgets/RenderTextureEx.h"
@@ -33,7 +35,7 @@ Node* showPage(Harness& game) {
 }
 
 Label* makeText(const std::string& text, float size = 24) {
-    return create<Label>(text, localFont(), size, Color(125, 82, 58));
+    return makeLabel(text, size, ink::brown);
 }
 
 ListItem* makeRow(const std::string& title, const std::string& detail = {}) {
@@ -104,6 +106,7 @@ void showChoosers(Harness& game) {
     page->add(makeDropDown(6), {.at = {556, 500}})->ExpandBox();
     page->add(makeDropDown(2), {.at = {295, 220}});
     page->add(create<UserInfoNewsExpandButton>(), {.at = {25, 40}});
+    page->add(create<CommonEnlargedBtn>("gallery/close.png"), {.at = {680, 170}});
     for (const bool on : {true, false})
         page->add(create<Switch>("setting_switch_mask.png", "setting_switch_thumb.png"), {.at = {on ? 500 : 660, 66}})
             ->setOn(on, false);
@@ -114,8 +117,7 @@ void addRollers(Node& page) {
     page.add(create<ChipRoller>(5, false), {.at = {25, 465}})->runTo(2580);
     page.add(create<ChipRoller>(3, true), {.at = {460, 465}})->runTo(75'000);
     page.add(create<ThreeChipRoller>(7), {.at = {25, 360}})->runTo(1'234'567);
-    page.add(create<ChipRoller>(4, 0, 12, 44, localBoldFont(), Color(125, 82, 58), true), {.at = {525, 366}})
-        ->runTo(386'000);
+    page.add(create<ChipRoller>(4, 0, 12, 44, localBoldFont(), ink::brown, true), {.at = {525, 366}})->runTo(386'000);
 }
 
 void addLevelBars(Node& page) {
