@@ -1,11 +1,11 @@
 #include "game/widgets/PositionHelper.h"
 
 #include "app/DeviceResolution.h"
-#include "engine/scene/Director.h"
+#include "engine/render/Display.h"
 
 using namespace engine;
 
-PositionHelper::PositionHelper() : m_window(screenSize()) {
+PositionHelper::PositionHelper() : m_window(visibleSize()) {
     const DeviceResolutionType shape = GetDeviceResolutionType();
     if (shape <= DeviceResolutionType::Ratio3x2) {
         m_areaWidth = shape == DeviceResolutionType::Ratio3x2 ? 325 : 369;
