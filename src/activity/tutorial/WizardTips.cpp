@@ -59,8 +59,8 @@ bool WizardTips::init(const std::string& text, float width, Callback callback) {
     auto* label = create<Label>(text, style, Color(70, 70, 70));
     m_point = add(create<Sprite>("wizard_tip_point.png"), {.z = 3});
     m_bar = add(create<Sprite>("wizard_tip_bar.png"), {.z = 3});
-    m_bubble = add(create<NineSlice>(fmt::format("wizard_tip_bubble{}.png", std::clamp(label->lineCount(), 1, 3))),
-                   {.z = 3});
+    m_bubble =
+        add(create<NineSlice>(fmt::format("wizard_tip_bubble{}.png", std::clamp(label->lineCount(), 1, 3))), {.z = 3});
     m_bubble->setSize({width, std::max(m_bubble->height(), label->height() + 12)});
     m_bubble->add(label, {.at = m_bubble->size().center(), .z = 4});
     return true;
