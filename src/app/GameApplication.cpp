@@ -3,6 +3,7 @@
 #include "app/AppEvents.h"
 #include "app/DeviceResolution.h"
 #include "app/Keys.h"
+#include "app/Language.h"
 #include "app/ResourceLoader.h"
 #include "app/Screens.h"
 #include "app/bridge/DeviceBridge.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
+#include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
@@ -51,6 +53,7 @@ bool GameApplication::launch() {
     getTerminalInfo();
     director().setFrameInterval(1.f / 60);
     InitDeviceResolutionType();
+    shared<LayoutTexts>().lookUp = [](const std::string& key) { return tr(key); };
     ResourceLoader::getInstance().loadResource();
     platform::analytics().start(Keys::getInstance().analyticsAppToken(), "production");
     screens().showLogin(true);

@@ -3,4 +3,10 @@
 #include "app/Screens.h"
 
 /// Takes the lower layers' few calls to the screens that they mean. The program and the test harness both install it.
-class ScreenRouter : public Screens {};
+class ScreenRouter : public Screens {
+public:
+    void showLogin(bool autoLogin) override;
+    void showLoginAfterLoginElsewhere() override;
+    void showTip(const std::string& text) override;
+    void showBroadcast(const std::string& text) override;
+};

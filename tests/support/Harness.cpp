@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Loader.h"
+#include "hall/lobby/HallView.h"
 #include "net/socket/SocketStepping.h"
 #include "wiring/ScreenRouter.h"
 
@@ -59,6 +60,16 @@ Scene* Harness::showFelt() {
     showEmptyScene();
     add(create<Sprite>("gallery/felt.jpg"), {.at = visibleSize().center(), .size = visibleSize(), .z = -1000});
     return runningScene();
+}
+
+void Harness::logIn() {
+    tap(waitFor("Button_visitor"));
+    waitForLobby();
+}
+
+void Harness::waitForLobby(float seconds) {
+    const auto isIdle = [](HallView& lobby) { return lobby.areButtonsEnabled(); };
+    waitUntil([&] { return topmost<HallView>(isIdle) && !socketsHaveWork(); }, "the lobby", seconds);
 }
 
 void Harness::advanceTime(float seconds) {

@@ -14,6 +14,11 @@ public:
     /// Replaces all scenes with bare felt, for showing a dialog or a widget by itself.
     engine::Scene* showFelt();
 
+    /// Taps the guest button, and returns once the lobby is idle and the data center has the session.
+    void logIn();
+    /// Returns once the lobby shows and its buttons respond.
+    void waitForLobby(float seconds = 10);
+
     /// What the platform answers, and what it was asked. A restart of the client renews it.
     platform::Script& script() const { return *m_script; }
     /// Ends the client and launches it again with the same settings, while the server goes on.

@@ -1,3 +1,4 @@
+#include "app/cipher/UrlCoding.h"
 #include "net/protocol/LobbyMessages.h"
 #include "server/api/Areas.h"
 #include "server/api/Profiles.h"
@@ -16,7 +17,7 @@ Player& registerPlayer(OpenCall& call, int type) {
                                         .name = call.text("user_name"),
                                         .email = call.text("fb_email"),
                                         .sex = call.number("user_sex", 1) != 0,
-                                        .headUrl = call.text("head_url"),
+                                        .headUrl = UrlDecode(call.text("head_url")),
                                         .chips = world.progress.startingChips});
     if (player.name.empty() || player.name.size() > kLongestName)
         player.name = fmt::format("Guest {}", player.id);

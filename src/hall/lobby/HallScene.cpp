@@ -1,0 +1,19 @@
+#include "hall/lobby/HallScene.h"
+
+#include "app/PlayAudioHelper.h"
+#include "data/CurrentPlayerInfo.h"
+#include "hall/lobby/HallView.h"
+
+bool HallScene::createHall() {
+    HallView& view = HallView::getInstance();
+    view.removeFromParent();
+    view.startSession();
+    add(&view);
+    return true;
+}
+
+void HallScene::onEnter() {
+    Scene::onEnter();
+    currentPlayer().set_user_status(USER_STATUS::Hall);
+    PlayAudioHelper::getInstance().playBackgroundMusic(PlayAudioHelper::kLobbyMusic);
+}

@@ -1,0 +1,134 @@
+#include "hall/lobby/HallView.h"
+
+#include "app/CommonCustomEventType.h"
+#include "app/Language.h"
+#include "app/bridge/DeviceBridge.h"
+#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "engine/layout/LayoutFile.h"
+#include "engine/scene/Director.h"
+#include "hall/lobby/HallEvents.h"
+#include "hall/settings/SettingDlg.h"
+#include "login/LoginHelper.h"
+#include "ui/dialogs/DlgBgHelper.h"
+#include "ui/dialogs/QuitDlg.h"
+#include "ui/rewards/SharedNode.h"
+#include "ui/tips/TipBubble.h"
+
+using namespace engine;
+
+HallView& HallView::getInstance() {
+    return *shared<SharedNode<HallView>>().node;
+}
+
+void HallView::destroy() {
+    destroyShared<SharedNode<HallView>>();
+}
+
+bool HallView::init() {
+    ModelLayer::init();
+    buildScreen();
+    initCallbacks();
+    listenToPlayer();
+    Language::instance().applyDirtyWord();
+    return true;
+}
+
+void HallView::buildScreen() {
+    m_background = add(DlgBgHelper::createBgWith1KSizeJpg("login/login_bg.jpg"),
+                       {.at = size().center(), .anchor = anchor::center});
+    m_layout = add(loadLayout("views/HallView.csb"), {.size = size()});
+    m_topPanel = require("Panel_top");
+    m_centerPanel = require("Panel_center");
+    m_bottomPanel = require("Panel_bottom");
+    for (Node* node : {m_topPanel, m_centerPanel, m_bottomPanel, require("Button_sign"), require("hall_logo")})
+        m_restingPlaces[node] = node->position();
+}
+
+void HallView::initCallbacks() {
+    bindButton("Button_setting", [this] { onSettings(); });
+}
+
+void HallView::bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent) {
+    require<Widget>(name)->setOnClick([handler = std::move(handler), event = std::move(analyticsEvent)] {
+        if (!event.empty())
+            LogEventHelper::LogEvent(event);
+        handler();
+    });
+}
+
+void HallView::listenToPlayer() {
+    for (const UserInfoEvent event :
+         {UserInfoEvent::BaseInfo, UserInfoEvent::FreeChips, UserInfoEvent::NewMessage, UserInfoEvent::ActivityConfig})
+        playerHub().register_event_handler(event, *this);
+    playerHub().register_dc_notify_handler(QB_CMD_PLAYER_CHIPS_CHANGE, *this,
+                                           [this](const QB_PlayerChipsChange_Request& change) {
+                                               showChips(static_cast<std::int64_t>(change.totalChips));
+                                           });
+    subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT,
+                           [this](int flag) { setNewActivityTip(flag == static_cast<int>(Activity_Flag::New)); });
+    subscriptions().listen(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT,
+                           [this](int answers) { setNewFeedBackTip(answers != 0); });
+}
+
+void HallView::startSession() {
+    for (const Children present = children(); Node * child : present)
+        if (child != m_background && child != m_layout)
+            child->removeFromParent();
+    m_keyboardHolds.clear();
+    m_lastOfferedTableId = 0;
+
+    const CurrentPlayerInfo& player = currentPlayer();
+    setNewActivityTip(player.get_activity_flag() == Activity_Flag::New);
+    setNewFeedBackTip(player.getHasNewFeedBack() >= 1);
+    setNewMsgTip(player.get_user_msg_status());
+}
+
+void HallView::onEnter() {
+    ModelLayer::onEnter();
+    setActivityRoomlistFlag(currentPlayer().get_activity_config_data().hasRankAct());
+    playEnterAction();
+}
+
+void HallView::onExit() {
+    removeTipBubble();
+    ModelLayer::onExit();
+}
+
+// Every button lies in the layout, and a disabled widget disables those in it.
+void HallView::setButtonsEnabled(bool enabled) {
+    m_layout->setEnabled(enabled);
+}
+
+bool HallView::areButtonsEnabled() const {
+    return m_layout->isEnabled();
+}
+
+void HallView::onSettings() {
+    auto* dialog = add(create<SettingDlg>(), {.name = "SETTINGDLG"});
+    dialog->show();
+    if (require("Button_setting/sp_tip")->isVisible())
+        dialog->scrollToBottom();
+    setNewFeedBackTip(false);
+}
+
+void HallView::onKeyReleased(KeyEvent& event) {
+    if (event.key != Key::Back)
+        return;
+    m_keyboardHolds.take();
+    QuitDlg* dialog = LoginHelper::askWhetherToLogOut();
+    dialog->setDestroyCallback([this] { m_keyboardHolds.giveBack(); });
+    dialog->setButton2Callback([] { LoginHelper::logout(); });
+}
+
+Node* HallView::createTipBubble() {
+    removeTipBubble();
+    m_tipBubble = create<TipBubble>(tr("main_hall.main_hall_reserved_bubble_tip"), localFont(), 24);
+    return m_tipBubble;
+}
+
+void HallView::removeTipBubble() {
+    if (m_tipBubble)
+        m_tipBubble->removeFromParent();
+    m_tipBubble = nullptr;
+}

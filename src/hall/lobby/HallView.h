@@ -1,0 +1,90 @@
+#pragma once
+
+#include "cards/GameMode.h"
+#include "data/CurrentInfoHandler.h"
+#include "ui/KeyboardHolds.h"
+#include "ui/widgets/ModelLayer.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Widget;
+} // namespace engine
+
+/// What the lobby shows: the player, the ways to a table, and the buttons of every other dialog. It is built once, and
+/// moves on to the lobby scene of each new session.
+class HallView : public ModelLayer, public CurrentInfoHandler {
+public:
+    static HallView& getInstance();
+    static void destroy();
+
+    bool init();
+    /// Drops what the previous session has left on the view.
+    void startSession();
+
+    /// Whether the buttons respond; they don't while the lobby is coming or going.
+    bool areButtonsEnabled() const;
+
+    void onPlayNow();
+    /// Joins the classic table at which somebody else sits.
+    static void goToTable(const std::string& gameServer, std::int32_t roomId);
+    static void on_match_room_failed(const std::string& reason);
+
+    /// Fades the node in after the delay.
+    static void NodeRunFadeAction(engine::Node* node, float delay, std::function<void()> callback = {});
+    /// Replaces the previous bubble. The caller places it.
+    engine::Node* createTipBubble();
+
+    void handle_user_baseInfo_update(const UserBaseInfo& profile) override;
+    void handle_user_has_new_msg(bool hasNew) override { setNewMsgTip(hasNew); }
+    void handle_freechip_update(const FreeChipDatas& awards) override { setNewAwardTipStatus(awards); }
+    void handle_activity_config_msg(const ActivityRankAwardAndConfigData& config) override;
+    void onKeyReleased(engine::KeyEvent& event) override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void buildScreen();
+    void initCallbacks();
+    /// Also names the analytics event of a press, if it has one.
+    void bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent = {});
+    void listenToPlayer();
+    void listenToScreens();
+
+    void enableButtons() { setButtonsEnabled(true); }
+    void disableButtons() { setButtonsEnabled(false); }
+    void setButtonsEnabled(bool enabled);
+    void onSettings();
+    void openRoomList(GAME_MODE mode);
+
+    void playEnterAction();
+    void fanOutTopRow();
+    /// Returns its length in seconds.
+    float playExitAction();
+    void restoreLayout();
+
+    void showHead(const UserBaseInfo& profile);
+    void showChips(std::int64_t chips);
+    void setNewMsgTip(bool shown);
+    void setNewFeedBackTip(bool shown);
+    void setNewActivityTip(bool shown);
+    void setNewAwardTipStatus(const FreeChipDatas& awards);
+    void setActivityRoomlistFlag(bool shown);
+    void removeTipBubble();
+
+    static void playAtBlind(std::int64_t blind);
+    void offerWayBackToTable(std::int32_t tableId);
+
+    engine::Node* m_background = nullptr;
+    engine::Widget* m_layout = nullptr;
+    engine::Node* m_topPanel = nullptr;
+    engine::Node* m_centerPanel = nullptr;
+    engine::Node* m_bottomPanel = nullptr;
+    /// Where the nodes that the animations move belong.
+    std::map<engine::Node*, engine::Vec2> m_restingPlaces;
+    engine::WeakPtr<engine::Node> m_tipBubble;
+    KeyboardHolds m_keyboardHolds{*this};
+    std::int32_t m_lastOfferedTableId = 0;
+};

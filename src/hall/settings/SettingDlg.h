@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/dialogs/CommonPopupDlgBase.h"
+
+namespace engine {
+class ScrollView;
+}
+
+/// The settings: the account, the switches, and rows that lead to other dialogs. Each row is named after its icon, as
+/// "bt_music" or "bt_feedback".
+class SettingDlg : public CommonPopupModelDlgBase {
+public:
+    bool init();
+
+    /// Brings the feedback row into view.
+    void scrollToBottom();
+
+    /// Sends a gift code, and shows what it brings or why not. The dialog that it was typed in closes on success.
+    static void redeemCode(const std::string& code, DlgBase* codeDialog);
+
+private:
+    void CreateScrollView();
+    std::vector<Node*> makeEntries();
+    float rowWidth() const { return contentSize.width - 48; }
+    Node* createItemNode(const std::string& background, const std::string& name, const std::string& text) const;
+    ButtonEx* createItemButton(const std::string& background, const std::string& name, const std::string& textKey,
+                               ClickCallback action = {}) const;
+    Node* createSwitchItem(const std::string& background, const std::string& name, bool on,
+                           std::function<void(bool on)> apply) const;
+    Node* createAccountItem();
+    Node* createFeedBackItem();
+    Node* createUpdateItem();
+
+    void onAccountLogout();
+    static void onFans();
+    static void onUpdate();
+
+    engine::ScrollView* m_list = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "login/LoginHelper.h"
+
+#include "app/Language.h"
+#include "app/StringUtils.h"
+#include "data/CurrentPlayerInfo.h"
+#include "engine/core/Notify.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Director.h"
+#include "game/extras/ChatHelper.h"
+#include "login/LoginScene.h"
+#include "net/http/Api.h"
+#include "net/socket/QB_APP_DCenter_Proxy.h"
+#include "platform/Platform.h"
+#include "ui/dialogs/QuitDlg.h"
+
+using namespace engine;
+
+namespace {
+
+void forgetPlayer() {
+    currentPlayer().clearUserAllInfo();
+    CurrentPlayerInfo::destroy();
+    ChatHelper::destroy();
+    textures().remove("user_head_img_myself.png");
+}
+
+} // namespace
+
+QuitDlg* LoginHelper::askWhetherToLogOut() {
+    return QuitDlg::makeDlg(tr("setting.tip_dlg_tip_title"), tr("setting.tip_dlg_tip_content"),
+                            tr("setting.tip_dlg_btn_no"), tr("setting.tip_dlg_btn_yes"));
+}
+
+void LoginHelper::logout() {
+    if (currentPlayer().get_user_type() == UserBaseInfo::kFacebook && platform::social().isLoggedIn())
+        platform::social().logout();
+    callApi("on_logout", "Userinfo", "onuserlogout");
+    returnToLogin();
+}
+
+void LoginHelper::returnToLogin(bool autoFlag) {
+    QB_APP_Game_Proxy::instance().shutdown();
+    QB_APP_DCenter_Proxy::instance().shutdown();
+    director().replaceAllScenes(create<LoginScene>(autoFlag));
+    forgetPlayer();
+    events().raise(kUserLogoutEvent);
+}
+
+void LoginHelper::applyLoginState(std::function<void()> notSeated, std::function<void()> seated) {
+    callApi("online_status", "Userinfo", "getuserstatus", {}, [=](const HttpResponseData& reply) {
+        const Json state = reply.result();
+        const std::string status = state["online_status"].asString().value_or("0");
+        const auto host = state["game_host"].asString();
+        const auto room = state["playing_room_id"].asString();
+        if (status == "0" || status == "1" || !host || !room)
+            return notify(notSeated);
+        currentPlayer().set_gamesvr_hostname(*host);
+        currentPlayer().set_room_id(convertStrToInt(*room));
+        notify(seated);
+    });
+}

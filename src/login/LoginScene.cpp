@@ -1,0 +1,15 @@
+#include "login/LoginScene.h"
+
+#include "data/CurrentPlayerInfo.h"
+#include "login/LoginLayer.h"
+
+using namespace engine;
+
+bool LoginScene::init(bool /*autoFlag*/) {
+    return add(create<LoginLayer>()) != nullptr;
+}
+
+void LoginScene::onEnter() {
+    Scene::onEnter();
+    currentPlayer().set_user_status(USER_STATUS::Login);
+}

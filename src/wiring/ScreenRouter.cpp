@@ -1,0 +1,33 @@
+#include "wiring/ScreenRouter.h"
+
+#include "app/Language.h"
+#include "engine/scene/Director.h"
+#include "login/LoginHelper.h"
+#include "login/LoginScene.h"
+#include "ui/dialogs/TipDlg.h"
+#include "ui/tips/TipsHelper.h"
+
+using namespace engine;
+
+void ScreenRouter::showLogin(bool autoLogin) {
+    if (runningScene())
+        LoginHelper::returnToLogin(autoLogin);
+    else
+        director().replaceScene(create<LoginScene>(autoLogin));
+}
+
+void ScreenRouter::showLoginAfterLoginElsewhere() {
+    constexpr int kOverOtherDialogs = 1000000;
+    showLogin(false);
+    TipDlgModel::makeDlg(tr("common.common_tip_label"), tr("common.common_account_login_repeat_tips"),
+                         tr("common.common_confirm_btn_label"), Size(578, 388))
+        ->showOnScene(kOverOtherDialogs);
+}
+
+void ScreenRouter::showTip(const std::string& text) {
+    TipsHelper::makeTips(text);
+}
+
+void ScreenRouter::showBroadcast(const std::string& text) {
+    TipsHelper::makeClipTips(text);
+}
