@@ -1,5 +1,6 @@
 #include "login/LoginHelper.h"
 
+#include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
 #include "data/CurrentPlayerInfo.h"
@@ -21,6 +22,7 @@ void forgetPlayer() {
     currentPlayer().clearUserAllInfo();
     CurrentPlayerInfo::destroy();
     ChatHelper::destroy();
+    WizardHelper::getInstance().reset();
     textures().remove("user_head_img_myself.png");
 }
 

@@ -1,3 +1,4 @@
+#include "activity/tutorial/WizardHelper.h"
 #include "app/ConfigHelpMgr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
@@ -49,6 +50,7 @@ void LoginLayer::onBaseInfoHttpMsgResponse(const Reply& reply) {
     onHttpResponse(Success, reply, true);
     requestGameConfig();
     requestAwards();
+    WizardHelper::getInstance().queryWizardInfoFromServer();
 }
 
 int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {

@@ -6,8 +6,10 @@
 
 class GameService;
 
-/// The table: its background, the view of its mode and the chat panel. It joins the room of the player state once
-/// "GET_MATCHROOM_DATA_COMPLETE_CUSTOM" is raised.
+/// Tells the waiting table that the player state now names its game server and room.
+inline constexpr engine::Event<> kMatchRoomDataComplete{"GET_MATCHROOM_DATA_COMPLETE_CUSTOM"};
+
+/// The table: its background, the view of its mode and the chat panel.
 class GameScene : public engine::Scene, public GroundInterface {
 public:
     /// The flag tells how the player came here, and changes nothing.
