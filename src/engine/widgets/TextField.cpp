@@ -100,7 +100,8 @@ void TextField::onKeyPressed(KeyEvent& event) {
             setText(m_textBeforeEditing);
             changed();
         }
-        return endEditing();
+        endEditing();
+        return notify(m_onEdit, Edit::Cancelled);
     case Key::Enter:
         endEditing();
         return notify(m_onEdit, Edit::Entered);

@@ -10,7 +10,7 @@ namespace engine {
 /// ends it with the earlier text back.
 class TextField : public Layout {
 public:
-    enum class Edit { Began, Changed, Ended, Entered };
+    enum class Edit { Began, Changed, Ended, Entered, Cancelled };
 
     bool init(Size size = {}, TextStyle style = {}, Color color = colors::white);
 
@@ -27,7 +27,7 @@ public:
     void setMultiline(bool multiline);
     /// The gap between the edges and the text.
     void setPadding(float padding);
-    /// `Changed` comes with every key; `Entered` follows `Ended` when Enter was the cause.
+    /// `Changed` comes with every key; `Entered` or `Cancelled` follows `Ended` when Enter or Escape was the cause.
     void setOnEdit(std::function<void(Edit)> handler) { m_onEdit = std::move(handler); }
 
     bool isEditing() const;

@@ -6,6 +6,9 @@
 
 class Card;
 
+/// Where the local player stands with the round.
+enum class userStatesEnum { Idle = 1, Ready, Playing };
+
 /// The views never talk to the server: they raise these, and the table service turns them into requests.
 namespace TableEvent {
 
@@ -32,6 +35,13 @@ inline constexpr engine::Event<int> kPlayerInfo{"USER_PLAYERINFO_BUTTON_EVENT"};
 inline constexpr engine::Event<UserInfo> kPlayerGiftStore{"PLAYER_GIFT_STORE_EVENT"};
 /// A player has left in the middle of a round: the user id.
 inline constexpr engine::Event<int> kPlayerQuitRound{"PLAYER_QUICK_ROOM_EVENT"};
+
+// Raised by the table service.
+inline constexpr engine::Event<userStatesEnum> kGameStateChange{"GAME_STATE_CHANGE_EVENT"};
+/// The face's id.
+inline constexpr engine::Event<int> kShowFace{"USER_APPLY_SHOW_FACE_EVENT"};
+/// The text and its kind.
+inline constexpr engine::Event<std::string, int> kShowChat{"USER_APPLY_SHOW_CHAT_EVENT"};
 
 // Between the table's views.
 inline constexpr engine::Event<> kOpenChat{"OPEN_CHAT_LAYER"};

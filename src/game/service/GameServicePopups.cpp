@@ -1,0 +1,58 @@
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/service/GameService.h"
+#include "game/table/GameView.h"
+
+using namespace engine;
+
+namespace {
+
+/// The chat panel and the framed popups have just this name; the popups about one room have a longer one.
+constexpr std::string_view kPopupName = "GPOP";
+
+Node::Children popups() {
+    Node::Children found = runningScene()->children();
+    std::erase_if(found, [](const Node* child) { return !child->name().starts_with(kPopupName); });
+    return found;
+}
+
+} // namespace
+
+void GameService::removeAllRoomPops() {
+    for (Node* popup : popups())
+        if (popup->name() != kPopupName)
+            popup->removeFromParent();
+    restoreAllPopup();
+}
+
+void GameService::hideAllPopup() {
+    for (Node* popup : popups()) {
+        popup->setVisible(false);
+        m_hiddenPopups.push_back(popup);
+    }
+}
+
+void GameService::restoreAllPopup() {
+    for (Node* popup : std::exchange(m_hiddenPopups, {}))
+        popup->setVisible(true);
+}
+
+void GameService::showGetAwardAnimation(int prize) {
+    if (prize < 1 || prize > 6)
+        return;
+    constexpr float kBeat = 0.125f;
+    constexpr Vec2 kCorner{40, 130};
+    auto* cake =
+        m_view->add(create<Sprite>(fmt::format("collection_act_cake_{}.png", prize)), {.at = {40, 240}, .z = 100});
+    cake->setScale(0.3f, 0.6f);
+    cake->setOpacity(0);
+
+    std::vector<ActionPtr> squashes;
+    for (const Vec2 scale : {Vec2{0.3, 0.2}, {0.15, 0.57}, {0.55, 0.35}, {0.45, 0.52}, {0.5, 0.5}})
+        squashes.push_back(act::scaleTo(kBeat, scale.x, scale.y));
+    cake->run(act::sequence(act::spawn(act::moveTo(kBeat, kCorner), act::fadeIn(kBeat), act::sequence(squashes)),
+                            act::spawn(act::moveTo(0.2f, {40, 220}), act::scaleTo(0.4f, 0.4f)),
+                            act::spawn(act::moveTo(0.2f, kCorner), act::scaleTo(0.2f, 0.2f), act::fadeOut(0.2f)),
+                            act::remove()));
+}

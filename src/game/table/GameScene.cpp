@@ -1,0 +1,48 @@
+#include "game/table/GameScene.h"
+
+#include "app/PlayAudioHelper.h"
+#include "data/CurrentPlayerInfo.h"
+#include "game/extras/ComunicationLayer.h"
+#include "game/service/GameService.h"
+#include "game/table/GameBackGroundLayer.h"
+#include "game/table/GameView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kForegroundTimer[] = "SERVICE_WILL_ENTER_FOR_GROUND";
+
+} // namespace
+
+bool GameScene::init(bool, GAME_MODE mode) {
+    m_service = create<GameService>(mode);
+    if (!m_service)
+        return false;
+    add(create<GameBackGroundLayer>(mode), {.z = 1});
+    add(m_service->getGameView(), {.z = 2, .tag = 2});
+    add(m_service->getComunicationView(), {.z = 300, .tag = 300, .name = "GPOP"});
+    return true;
+}
+
+void GameScene::onEnter() {
+    Scene::onEnter();
+    currentPlayer().set_user_status(USER_STATUS::Table);
+    PlayAudioHelper::getInstance().playBackgroundMusic(PlayAudioHelper::kTableMusic);
+}
+
+void GameScene::onExit() {
+    PlayAudioHelper::getInstance().stopCounterTimerAudio();
+    Scene::onExit();
+    m_service->onExit();
+}
+
+void GameScene::applicationDidEnterBackground() {
+    timers().cancel(kForegroundTimer);
+    m_service->WillEnterBackground();
+}
+
+void GameScene::applicationWillEnterForeground(long secondsAway) {
+    timers().once(kForegroundTimer, 0.3f,
+                  [this, secondsAway] { m_service->applicationWillEnterForeground(secondsAway); });
+}
