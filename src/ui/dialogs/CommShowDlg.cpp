@@ -72,13 +72,14 @@ bool CommShowDlg3::init(const std::string& title, const std::string& firstText, 
         return false;
     m_remainingSeconds = std::max(seconds, 0);
     const Node* sprite = contentLayer->child(kPictureTag);
-    auto* strip =
-        contentLayer->add(create<NineSlice>("countdown_back.png", Size(sprite->width(), 40), Rect(22, 18, 4, 4)),
-                          {.at = sprite->position() - Vec2(0, sprite->height() / 2 + 10),
-                           .anchor = anchor::top,
-                           .z = kPieceZ,
-                           .tag = kCountdownTag});
-    m_countdownLabel = strip->add(makeBoldLabel(convertTimeToStr(m_remainingSeconds)), {.at = strip->size().center()});
+    m_countdownLabel = makeBoldLabel(convertTimeToStr(m_remainingSeconds));
+    const Size stripSize(std::max(sprite->width(), m_countdownLabel->width() + 24), 40);
+    auto* strip = contentLayer->add(create<NineSlice>("countdown_back.png", stripSize, Rect(22, 18, 4, 4)),
+                                    {.at = sprite->position() - Vec2(0, sprite->height() / 2 + 10),
+                                     .anchor = anchor::top,
+                                     .z = kPieceZ,
+                                     .tag = kCountdownTag});
+    strip->add(m_countdownLabel, {.at = strip->size().center()});
     if (m_remainingSeconds > 0)
         timers().repeat("countdown", 0.001f, 1, m_remainingSeconds - 1,
                         [this] { m_countdownLabel->setText(convertTimeToStr(--m_remainingSeconds)); });

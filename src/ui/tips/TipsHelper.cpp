@@ -49,7 +49,9 @@ void flash(Node* node, float staySeconds, ActionPtr last = act::remove()) {
 Node* makePopBox(const std::string& text, float width) {
     Label* label = makeWrappedLabel(text, 24, {14, 46, 74}, width - 40, Align::Center);
     TextStyle style = label->style();
-    style.breakAnywhere = ConfigHelpMgr::getInstance().get_language_v() == kLanguageWithoutSpaces;
+    // Where a text does have spaces, its words are kept whole.
+    style.breakAnywhere =
+        ConfigHelpMgr::getInstance().get_language_v() == kLanguageWithoutSpaces && text.find(' ') == std::string::npos;
     label->setStyle(style);
 
     auto* scroll = create<ScrollView>(Size(width, std::min(label->height(), kMaxPopTextHeight)));
