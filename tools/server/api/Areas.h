@@ -6,16 +6,20 @@
 
 namespace server {
 
+void addFriendCalls(Api& api);
 void addLoginCalls(Api& api);
 void addLobbyCalls(Api& api);
 void addPlayerCalls(Api& api);
+void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
 void addTableCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addFriendCalls(api);
     addLoginCalls(api);
     addLobbyCalls(api);
     addPlayerCalls(api);
+    addPropCalls(api);
     addRewardCalls(api);
     addTableCalls(api);
 }

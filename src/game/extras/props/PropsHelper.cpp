@@ -138,14 +138,15 @@ void addGlass(const Throw& prop, int side) {
     };
     const Vec2 rim(size.width / 2 - side * 15, size.height + (side < 0 ? 0 : 3));
     glass->add(create<Sprite>(name + "-1.png"), {.at = rim, .z = 92, .hidden = true})
-        ->run(sequence(delay(1.785f), show(), spill(0.09f, 2, {side * 15, side < 0 ? -10 : -13}), spill(0.05f, 3, {0, 3}),
-                       spill(0.09f, 4, {0, 3}), spill(0.05f, 5, {0, -9})));
+        ->run(sequence(delay(1.785f), show(), spill(0.09f, 2, {side * 15, side < 0 ? -10 : -13}),
+                       spill(0.05f, 3, {0, 3}), spill(0.09f, 4, {0, 3}), spill(0.05f, 5, {0, -9})));
 }
 
 void playBeerAmr(const Throw& prop) {
     addGlass(prop, -1);
     addGlass(prop, 1);
-    if (auto* ribbon = runningScene()->add(create<Armature>("pijiu-caidai"), {.at = prop.to, .anchor = anchor::bottom, .z = 93})) {
+    if (auto* ribbon =
+            runningScene()->add(create<Armature>("pijiu-caidai"), {.at = prop.to, .anchor = anchor::bottom, .z = 93})) {
         ribbon->setOpacity(0);
         ribbon->run(sequence(delay(1.7f), fadeIn(0.1f), call([ribbon] { ribbon->play("Animation1"); }), delay(2.4f),
                              call([ribbon] { ribbon->stop(); }), fadeOut(0.1f), act::remove()));
@@ -184,8 +185,9 @@ void playkissAmr(const Throw& prop) {
 
 void playPigmentAmr(const Throw& prop) {
     constexpr float kPoseSeconds = 0.07f;
-    static constexpr std::pair<float, Vec2> kBucketPoses[] = {{-8.2, {-68, 55}},  {22.9, {-64, 55}},  {47.1, {-68, 41}},
-                                                              {108.7, {-65, 62}}, {150.9, {-62, 83}}, {131.5, {-69, 69}}};
+    static constexpr std::pair<float, Vec2> kBucketPoses[] = {{-8.2, {-68, 55}},  {22.9, {-64, 55}},
+                                                              {47.1, {-68, 41}},  {108.7, {-65, 62}},
+                                                              {150.9, {-62, 83}}, {131.5, {-69, 69}}};
     static constexpr Vec2 kPaintPlaces[] = {{-79, 88}, {-56, 84}, {-32, 58}, {0, 50}};
 
     const float halfBucket = picture("yanliaotong.png").size().height / 2;
@@ -201,8 +203,8 @@ void playPigmentAmr(const Throw& prop) {
     const Vec2 brim(0, halfBucket - 17);
     std::vector<ActionPtr> pouring;
     for (int frame = 2; const Vec2 offset : kPaintPlaces)
-        pouring.push_back(
-            sequence(becomes(fmt::format("yanliaotong-{}.png", frame++)), place(prop.beside(offset)), delay(kPoseSeconds)));
+        pouring.push_back(sequence(becomes(fmt::format("yanliaotong-{}.png", frame++)), place(prop.beside(offset)),
+                                   delay(kPoseSeconds)));
     addSprite("yanliaotong-1.png", {.at = start + brim, .z = 91}, flyTo(1, landing + brim), sequence(pouring), hide(),
               delay(kPoseSeconds), show(), becomes("yanliaotong-6.png"), place(prop.to), scaleTo(0, 0.639f),
               scaleTo(kPoseSeconds, 1), delay(1.5f), spawn(moveBy(1.2f, {0, -30}), fadeOut(1.2f)))
@@ -214,9 +216,10 @@ constexpr struct Prop {
     const char* sound;
     float soundDelay;
     void (*play)(const Throw&);
-} kProps[] = {{"daoju-1", "audio/prop_bomb.ogg", 1.3f, playBombAmr},  {"daoju-2", "audio/prop_tomato.ogg", 1.1f, playTomatoAmr},
-              {"daoju-3", "audio/prop_rose.ogg", 1.1f, playRoseAmr},  {"daoju-4", "audio/prop_chess.ogg", 1.72f, playBeerAmr},
-              {"daoju-5", "audio/prop_kiss.ogg", 1, playkissAmr},     {"daoju-6", "audio/prop_pigment.ogg", 1, playPigmentAmr}};
+} kProps[] = {
+    {"daoju-1", "audio/prop_bomb.ogg", 1.3f, playBombAmr}, {"daoju-2", "audio/prop_tomato.ogg", 1.1f, playTomatoAmr},
+    {"daoju-3", "audio/prop_rose.ogg", 1.1f, playRoseAmr}, {"daoju-4", "audio/prop_chess.ogg", 1.72f, playBeerAmr},
+    {"daoju-5", "audio/prop_kiss.ogg", 1, playkissAmr},    {"daoju-6", "audio/prop_pigment.ogg", 1, playPigmentAmr}};
 
 } // namespace
 

@@ -39,8 +39,9 @@ Node* makeFlagScore(int count, bool failure) {
     auto* row = create<Node>();
     float x = 1;
     for (const char digit : digitsOf(count)) {
-        const auto* sprite = row->add(create<Sprite>(fmt::format("{}{}.png", failure ? "room_failure_" : "room_victory_", digit)),
-                                      {.at = {x, 0}, .anchor = anchor::bottomLeft});
+        const auto* sprite =
+            row->add(create<Sprite>(fmt::format("{}{}.png", failure ? "room_failure_" : "room_victory_", digit)),
+                     {.at = {x, 0}, .anchor = anchor::bottomLeft});
         x += sprite->width() - 3;
         row->setSize({row->width() + sprite->width(), std::max(row->height(), sprite->height())});
     }
@@ -53,8 +54,12 @@ Node* makeScore(std::int64_t result) {
     auto* score = create<Node>();
     float x = score->add(create<Sprite>("message_system_icon.png"), {.anchor = anchor::left})->width() + 4;
     for (const char digit : digitsOf(result))
-        score->add(create<Sprite>(prefix + digit + ".png"), {.at = {std::exchange(x, x + slot), 0}, .anchor = anchor::left});
-    x += score->add(create<Sprite>(prefix + (result > 0 ? "plus.png" : "minus.png")), {.at = {x, 0}, .anchor = anchor::left})->width();
+        score->add(create<Sprite>(prefix + digit + ".png"),
+                   {.at = {std::exchange(x, x + slot), 0}, .anchor = anchor::left});
+    x += score
+             ->add(create<Sprite>(prefix + (result > 0 ? "plus.png" : "minus.png")),
+                   {.at = {x, 0}, .anchor = anchor::left})
+             ->width();
     score->setSize({x, 0});
     return score;
 }
@@ -62,15 +67,19 @@ Node* makeScore(std::int64_t result) {
 } // namespace
 
 BigFailureView::Theme BigFailureView::theme() const {
-    return {"room_failure_back.png",  "room_failure_hilight.png", "room_failure_title.png",
-            "room_failure_light.png", "room_failure_covas.png",   "room_failure_title_lb.png",
-            "room_failure_close.png", "room_failure_close_2.png", "audio/ani_matchFailure.ogg", false};
+    return {"room_failure_back.png",      "room_failure_hilight.png",
+            "room_failure_title.png",     "room_failure_light.png",
+            "room_failure_covas.png",     "room_failure_title_lb.png",
+            "room_failure_close.png",     "room_failure_close_2.png",
+            "audio/ani_matchFailure.ogg", false};
 }
 
 BigFailureView::Theme BigWinView::theme() const {
-    return {"room_common_dlg_back.png", "room_common_dlg_hilight.png", "room_vict_title.png",
-            "room_vict_light.png",      "room_vict_canvas.png",        "room_vict_title_lb.png",
-            "room_victory_close.png",   "room_victory_close_2.png",    "audio/ani_matchWin.ogg", true};
+    return {"room_common_dlg_back.png", "room_common_dlg_hilight.png",
+            "room_vict_title.png",      "room_vict_light.png",
+            "room_vict_canvas.png",     "room_vict_title_lb.png",
+            "room_victory_close.png",   "room_victory_close_2.png",
+            "audio/ani_matchWin.ogg",   true};
 }
 
 bool BigFailureView::init(const MatchOutcome& outcome) {
@@ -79,7 +88,8 @@ bool BigFailureView::init(const MatchOutcome& outcome) {
     Node* holder = getContainer();
     holder->setSize({kPlate.width, kPlate.height + kButton.height + 10});
     const Vec2 middle = holder->size().center();
-    m_dialogLayer = holder->add(create<Node>(), {.at = middle, .anchor = anchor::center, .size = holder->size(), .z = 3});
+    m_dialogLayer =
+        holder->add(create<Node>(), {.at = middle, .anchor = anchor::center, .size = holder->size(), .z = 3});
     makeDialogLayer(outcome);
     m_score = holder->add(makeScore(outcome.ownResult), {.at = aboveButtons(180), .anchor = anchor::center, .z = 4});
     m_light = holder->add(makeRayLight(theme().ray), {.at = middle, .z = 2});
@@ -91,7 +101,8 @@ bool BigFailureView::init(const MatchOutcome& outcome) {
 
 void BigFailureView::makeDialogLayer(const MatchOutcome& outcome) {
     const Theme look = theme();
-    m_dialogLayer->add(makeTitledPlate(kPlate, look.back, look.highlight, look.titleBar), {.at = aboveButtons(148), .z = 1});
+    m_dialogLayer->add(makeTitledPlate(kPlate, look.back, look.highlight, look.titleBar),
+                       {.at = aboveButtons(148), .z = 1});
     const Placement upper{.at = aboveButtons(120), .z = 3};
     const Placement lower{.at = aboveButtons(58), .z = 3};
     m_losersRow = m_dialogLayer->add(makeSideRow(outcome.losers, true), look.winnersOnTop ? lower : upper);
@@ -100,13 +111,15 @@ void BigFailureView::makeDialogLayer(const MatchOutcome& outcome) {
 }
 
 void BigFailureView::makeButtons() {
-    m_againButton = m_dialogLayer->add(makeButton(tr("room.room_check_bt_again")), {.at = {148, kButton.height / 2}, .z = 4});
-    m_goBackButton = m_dialogLayer->add(makeButton(tr("room.room_check_bt_goback")), {.at = {444, kButton.height / 2}, .z = 4});
+    m_againButton =
+        m_dialogLayer->add(makeButton(tr("room.room_check_bt_again")), {.at = {148, kButton.height / 2}, .z = 4});
+    m_goBackButton =
+        m_dialogLayer->add(makeButton(tr("room.room_check_bt_goback")), {.at = {444, kButton.height / 2}, .z = 4});
     m_closeButton = m_dialogLayer->add(create<ButtonEx>(theme().close, theme().closePressed),
                                        {.at = {0, m_dialogLayer->height()}, .z = 10, .name = "close"});
-    answerWith(m_againButton, kCheckoutButtonAgain);
-    answerWith(m_goBackButton, kCheckoutButtonGoBack);
-    answerWith(m_closeButton, kCheckoutButtonGoBack);
+    answerWith(m_againButton, kReportAgain);
+    answerWith(m_goBackButton, kReportGoBack);
+    answerWith(m_closeButton, kReportGoBack);
 }
 
 ButtonEx* BigFailureView::makeButton(const std::string& text) {
@@ -115,8 +128,12 @@ ButtonEx* BigFailureView::makeButton(const std::string& text) {
     button->setSize(kButton);
     button->add(create<Label>(text, localFont(), 28, Color(223, 199, 131)), {.at = kButton.center() + Vec2(0, 5)});
     for (const auto& [at, turn] : {std::pair{Vec2(192, 10), 180}, {Vec2(8, 69), 0}}) {
-        button->normalLook()->add(create<Sprite>("room_check_bt_bk_hi.png"), {.at = at, .anchor = anchor::topLeft})->setRotation(turn);
-        button->pressedLook()->add(create<Sprite>("room_check_bt_bkhi_2.png"), {.at = at, .anchor = anchor::bottomRight})->setRotation(180 - turn);
+        button->normalLook()
+            ->add(create<Sprite>("room_check_bt_bk_hi.png"), {.at = at, .anchor = anchor::topLeft})
+            ->setRotation(turn);
+        button->pressedLook()
+            ->add(create<Sprite>("room_check_bt_bkhi_2.png"), {.at = at, .anchor = anchor::bottomRight})
+            ->setRotation(180 - turn);
     }
     return button;
 }
@@ -132,7 +149,8 @@ Node* BigFailureView::makeSideRow(const MatchOutcome::Side& side, bool lost) {
     using Pair = std::array<float, 2>;
     const Pair nameX = lost ? Pair{458.2, 203} : Pair{475.6, 220.4};
     const Pair amountX = lost ? Pair{330.6, 69.6} : Pair{348, 87};
-    auto* row = create<NineSlice>(lost ? "room_failure_info_back.png" : "room_vict_info_back.png", kRow, Rect(4, 0, 4, 41));
+    auto* row =
+        create<NineSlice>(lost ? "room_failure_info_back.png" : "room_vict_info_back.png", kRow, Rect(4, 0, 4, 41));
     const auto addText = [&](const std::string& text, float x, float room) {
         const TextStyle style{.font = Language::instance().getAlphaFont(), .size = kRowFontSize, .fitWidth = room};
         row->add(create<Label>(text, style, lost ? Color(91, 57, 29) : Color(236, 64, 18)),
@@ -186,8 +204,10 @@ void BigFailureView::animateOpening() {
     enter(m_score, 0, tiny,
           sequence(spawn(scaleTo(0.3f, 1.2f), moveBy(0.3f, lift * 1.1f)), scaleTo(0.1f, 1.819f),
                    spawn(scaleTo(0.1f, 1), moveBy(0.1f, {0, -8}))));
-    enter(m_belt, 0.3f, {0.016, 0.1}, sequence(scaleTo(0.067f, 0.043f, 1.819f), scaleTo(0.183f, 1.26f, 0.815f), scaleTo(0.1f, 1)));
-    enter(m_titleTag, 0.583f, {1, 1.27}, sequence(moveBy(0.15f, {0, -60}), moveBy(0.083f, {0, 20}), moveBy(0.083f, {0, -20})));
+    enter(m_belt, 0.3f, {0.016, 0.1},
+          sequence(scaleTo(0.067f, 0.043f, 1.819f), scaleTo(0.183f, 1.26f, 0.815f), scaleTo(0.1f, 1)));
+    enter(m_titleTag, 0.583f, {1, 1.27},
+          sequence(moveBy(0.15f, {0, -60}), moveBy(0.083f, {0, 20}), moveBy(0.083f, {0, -20})));
     m_closeButton->setOpacity(0);
     enter(m_closeButton, 0.75f, {1, 1}, fadeIn(0.25f));
     for (Node* flag : m_flags)

@@ -22,7 +22,8 @@ void FreeChipBox::play() {
     const auto squash = [] { return sequence(scaleTo(0.2f, 1, 0.752f), scaleTo(0.1f, 1)); };
     m_rays->run(sequence(delay(0.2f), spawn(fadeIn(1.6f), repeat(rotateBy(1.6f, 360), 10))));
     m_bottom->run(squash());
-    m_lid->run(sequence(squash(), spawn(scaleTo(0.3f, 1, 0.484f), moveBy(0.3f, {0, m_inner->height()})), moveBy(0.2f, {0, -5})));
+    m_lid->run(sequence(squash(), spawn(scaleTo(0.3f, 1, 0.484f), moveBy(0.3f, {0, m_inner->height()})),
+                        moveBy(0.2f, {0, -5})));
     m_beam->run(sequence(delay(0.2f), fadeIn(0.4f)));
     m_inner->run(sequence(delay(0.3f), scaleTo(0.3f, 1, 1.381f), scaleTo(0.1f, 1)));
 }

@@ -21,7 +21,8 @@ ActionPtr twinkle(float growSeconds, float shrinkSeconds) {
 
 bool MeWinBaseView::init(const UserInfo& first, const UserInfo& second) {
     WinBaseView::init(first, second);
-    m_badge = add(create<Sprite>("room_check_youwin.png"), {.at = {kPanel.width / 2, 160}, .anchor = anchor::bottom, .z = 5});
+    m_badge =
+        add(create<Sprite>("room_check_youwin.png"), {.at = {kPanel.width / 2, 160}, .anchor = anchor::bottom, .z = 5});
     setSize(kPanel + Size(0, m_badge->height()));
     m_sparkle = m_badge->add(create<Sprite>("room_check_title_shine.png"), {.at = {144, 64}, .hidden = true});
     m_rayFan = add(makeRayLight("room_check_light.png"), {.at = kPanel.center(), .z = 2})->child(kRayFanTag);
@@ -37,7 +38,8 @@ void MeWinBaseView::show(int to, int from) {
                           spawn(scaleTo(0.2f, 1), moveBy(0.2f, {0, -14}))));
     m_rayFan->run(sequence(spawn(scaleTo(0.4f, 1), rotateBy(0.4f, 7)), rotateBy(2, 50)));
     m_sparkle->setOpacity(0);
-    m_sparkle->run(sequence(delay(0.6f), act::show(), twinkle(0.6f, 0.6f), delay(0.1f), act::place({29, 56}), twinkle(0.4f, 0.3f)));
+    m_sparkle->run(sequence(delay(0.6f), act::show(), twinkle(0.6f, 0.6f), delay(0.1f), act::place({29, 56}),
+                            twinkle(0.4f, 0.3f)));
 }
 
 void MeWinBaseView::destroy() {
@@ -74,8 +76,8 @@ void MeDoubleWinView::dropMark() {
         return spawn(fadeTo(seconds, opacity), scaleTo(seconds, scale), moveBy(seconds, move));
     };
     m_mark->setScale(4);
-    m_mark->run(sequence(stage(0.1f, 100, 2, {60, -8}), stage(0.033f, 180, 1.6f, {10, 0}), stage(0.05f, 255, 1, {7, -8}),
-                         delay(0.8f), fadeOut(0.167f)));
+    m_mark->run(sequence(stage(0.1f, 100, 2, {60, -8}), stage(0.033f, 180, 1.6f, {10, 0}),
+                         stage(0.05f, 255, 1, {7, -8}), delay(0.8f), fadeOut(0.167f)));
 }
 
 void MeDoubleWinView::shakeFromImpact() {

@@ -18,7 +18,8 @@ Node* makeRayLight(const std::string& ray) {
 
 Node* makeTitledPlate(Size size, const std::string& back, const std::string& highlight, const std::string& titleBar) {
     auto* plate = create<NineSlice>(back, size, Rect(17, 17, 4, 4));
-    for (int degrees = 0; const Vec2 corner : {anchor::topLeft, anchor::topRight, anchor::bottomRight, anchor::bottomLeft})
+    for (int degrees = 0;
+         const Vec2 corner : {anchor::topLeft, anchor::topRight, anchor::bottomRight, anchor::bottomLeft})
         plate->add(create<Sprite>(highlight), {.at = size.at(corner), .anchor = anchor::topLeft})
             ->setRotation(std::exchange(degrees, degrees + 90));
     plate->add(create<NineSlice>(titleBar, Size(size.width - 10, 39), Rect(13, 0, 4, 39)),

@@ -37,7 +37,8 @@ void WinBaseView::addPlayer(const UserInfo& player, float y) {
     constexpr float kRightEdge = 451;
     m_panel->add(create<Label>(player.name, TextStyle{.font = localFont(), .fitWidth = 182}, Color(45, 73, 71)),
                  {.at = {kRightEdge - kHead.width - 22, y}, .anchor = anchor::right, .z = 3});
-    Node* circle = m_panel->add(create<Node>(), {.at = {kRightEdge, y}, .anchor = anchor::right, .size = kHead, .z = 3});
+    Node* circle =
+        m_panel->add(create<Node>(), {.at = {kRightEdge, y}, .anchor = anchor::right, .size = kHead, .z = 3});
     circle->setClip(Clip::Ellipse);
     auto* head = circle->add(create<Sprite>(ImageHelper::kDefaultFrame), {.at = kHead.center()});
     head->stretchTo(kHead);
@@ -60,7 +61,8 @@ void WinBaseView::show(int to, int from) {
 }
 
 void WinBaseView::destroy() {
-    m_panel->run(sequence(scaleTo(0.2f, 1.2f), spawn(fadeOut(0.2f), scaleTo(0.2f, 0.3f)), call([this] { removeFromParent(); })));
+    m_panel->run(
+        sequence(scaleTo(0.2f, 1.2f), spawn(fadeOut(0.2f), scaleTo(0.2f, 0.3f)), call([this] { removeFromParent(); })));
     m_roller->run(sequence(scaleTo(0.24f, 1.2f), spawn(fadeOut(0.16f), scaleTo(0.16f, 0.1f))));
 }
 
