@@ -24,6 +24,10 @@ void askForEs2() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+bool namesADisplay() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -50,7 +54,7 @@ void Display::setFrameSize(Size pixels) {
 }
 
 void Display::openWindow(const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
+    if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
         throw std::runtime_error("there is no display to open a window on");
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_window, m_size.width / 2, m_size.height / 2);

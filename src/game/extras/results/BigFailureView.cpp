@@ -117,9 +117,9 @@ void BigFailureView::makeButtons() {
         m_dialogLayer->add(makeButton(tr("room.room_check_bt_goback")), {.at = {444, kButton.height / 2}, .z = 4});
     m_closeButton = m_dialogLayer->add(create<ButtonEx>(theme().close, theme().closePressed),
                                        {.at = {0, m_dialogLayer->height()}, .z = 10, .name = "close"});
-    answerWith(m_againButton, kReportAgain);
-    answerWith(m_goBackButton, kReportGoBack);
-    answerWith(m_closeButton, kReportGoBack);
+    answerWith(m_againButton, TableEvent::kReportAgain);
+    answerWith(m_goBackButton, TableEvent::kReportGoBack);
+    answerWith(m_closeButton, TableEvent::kReportGoBack);
 }
 
 ButtonEx* BigFailureView::makeButton(const std::string& text) {

@@ -29,7 +29,7 @@ bool WinBaseView::init(const UserInfo& first, const UserInfo& second) {
         bar->add(create<Label>(tr(key), localFont(), 24, Color(147, 229, 226)), {.at = {x, bar->height() / 2}});
     addPlayer(first, 113);
     addPlayer(second, 39);
-    m_roller = add(create<NumberRollerView>(99, 0), {.at = {150, 75}, .anchor = anchor::right, .z = 4});
+    m_roller = add(create<NumberRollerView>(99), {.at = {150, 75}, .anchor = anchor::right, .z = 4});
     return true;
 }
 
