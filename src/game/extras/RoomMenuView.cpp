@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "app/PlayAudioHelper.h"
 #include "game/extras/TablePanel.h"
+#include "game/extras/rules/RulesView.h"
 #include "ui/widgets/Makers.h"
 #include "ui/widgets/Switch.h"
 
@@ -36,6 +37,10 @@ void dressLook(Node& look, const std::string& icon, const std::string& caption, 
     look.add(makeLabel(caption, 28, color), {.at = kRow.center() - Vec2{40, 0}, .anchor = {0, 0.5}, .name = "title"});
 }
 
+void openRules() {
+    create<RulesView>()->showOnScene(2100);
+}
+
 } // namespace
 
 bool RoomMenuView::init() {
@@ -50,7 +55,7 @@ bool RoomMenuView::init() {
                                 &Audio::closeEffectMusic));
     addRow(1, create<SwitchRow>("room_musicIcon.png", &Audio::isBackgroundMusicOn, &Audio::openBackgroundMusic,
                                 &Audio::closeBackgroundMusic));
-    addRow(2, makeButtonRow("room_pxIcon", 3, {}));
+    addRow(2, makeButtonRow("room_pxIcon", 3, [this] { timers().once(0.05f, openRules); }));
     m_changeTableRow = makeButtonRow("room_changeTableIcon", 2, [] { events().raise(TableEvent::kChangeRoom); });
     dressLook(*m_changeTableRow->disabledLook(), "room_changeTableIcon_d.png", tr("room.room_menu_name_2"),
               {105, 99, 95});

@@ -160,6 +160,8 @@ private:
     void endRound();
 
     // GameServicePopups.cpp
+    void showPlayerInfoDlg(std::int32_t userId);
+    void showMyselfInfoDlg();
     void removeAllRoomPops();
 
     // GameServiceSocial.cpp

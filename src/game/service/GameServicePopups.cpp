@@ -1,7 +1,10 @@
+#include "data/CurrentPlayerInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/extras/players/MyselfInfoDlg.h"
 #include "game/service/GameService.h"
+#include "game/table/GameData.h"
 #include "game/table/GameView.h"
 
 using namespace engine;
@@ -17,7 +20,30 @@ Node::Children popups() {
     return found;
 }
 
+void showAboutThisRoom(DlgBase* dialog) {
+    dialog->setName("GPOPROOM");
+    dialog->showOnScene(600);
+}
+
 } // namespace
+
+void GameService::showPlayerInfoDlg(std::int32_t userId) {
+    if (userId == currentPlayer().get_user_id())
+        return showMyselfInfoDlg();
+    const UserInfo* player = playerOf(userId);
+    if (!player)
+        return;
+    auto* dialog =
+        create<PlayerInfoDialog>(userId, player->name, static_cast<int>(10 * GameData::getInstance().getBlind()));
+    dialog->setPropsCallback(std::bind_front(&GameService::applyInteractPropCallback, this));
+    dialog->setAddFriendCallback(std::bind_front(&GameService::addFriend, this));
+    dialog->setGiveChipsCallback(std::bind_front(&GameMessageFacade::send_QB_CMD_APPLY_PRESENT_CHIPS, &m_facade));
+    showAboutThisRoom(dialog);
+}
+
+void GameService::showMyselfInfoDlg() {
+    showAboutThisRoom(create<MyselfInfoDlg>());
+}
 
 void GameService::removeAllRoomPops() {
     for (Node* popup : popups())

@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "engine/layout/LayoutFile.h"
+#include "game/extras/TablePanel.h"
 #include "game/extras/rules/RulesListItem.h"
 #include "ui/widgets/CommonTabControl.h"
 #include "ui/widgets/ListViewX.h"
@@ -33,10 +34,7 @@ bool RulesView::init() {
     container->setSize(kPanel);
     container->setAnchor(anchor::topLeft);
     container->setPosition({10, height()});
-    container->add(create<NineSlice>("table_menu_bk1.png", kPanel, Rect(50, 50, 32, 32)),
-                   {.anchor = anchor::bottomLeft, .z = 1});
-    container->add(create<NineSlice>("table_menu_bk2.png", kPanel - Size(22, 22), Rect(30, 30, 6, 6)),
-                   {.at = {11, 11}, .anchor = anchor::bottomLeft, .z = 3});
+    container->add(makeTablePanel(kPanel));
     CreateSubPage();
     return true;
 }
