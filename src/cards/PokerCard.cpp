@@ -50,3 +50,15 @@ bool inPointOrder(const PokerCard& a, const PokerCard& b) {
 bool inTrayOrder(const PokerCard& a, const PokerCard& b) {
     return a.point != b.point ? a.point > b.point : a.color < b.color;
 }
+
+bool holds(const PokerCards& cards, const PokerCard& card) {
+    return std::ranges::find(cards, card) != cards.end();
+}
+
+bool holdsAny(const PokerCards& cards, const PokerCards& wanted) {
+    return std::ranges::find_first_of(cards, wanted) != cards.end();
+}
+
+bool holdsAll(const PokerCards& cards, const PokerCards& wanted) {
+    return std::ranges::all_of(wanted, [&](const PokerCard& card) { return holds(cards, card); });
+}

@@ -40,6 +40,10 @@ struct PokerCard {
 
 using PokerCards = std::vector<PokerCard>;
 
+bool holds(const PokerCards& cards, const PokerCard& card);
+bool holdsAny(const PokerCards& cards, const PokerCards& wanted);
+bool holdsAll(const PokerCards& cards, const PokerCards& wanted);
+
 /// The suit's letter in image names.
 char getColorType(std::uint8_t color);
 

@@ -8,3 +8,10 @@ std::uint16_t PostCombination::get_comb_score() const {
         score += card.get_base_score();
     return score;
 }
+
+PokerCards cardsOf(const PostCombinations& melds) {
+    PokerCards cards;
+    for (const PostCombination& meld : melds)
+        cards.insert(cards.end(), meld.pokers.begin(), meld.pokers.end());
+    return cards;
+}

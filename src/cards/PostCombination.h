@@ -22,3 +22,6 @@ struct PostCombination {
 };
 
 using PostCombinations = std::vector<PostCombination>;
+
+/// Meld after meld.
+PokerCards cardsOf(const PostCombinations& melds);

@@ -38,6 +38,10 @@ void Armature::play(const std::string& movement, std::optional<bool> loop) {
     m_timeline->play(0, numberOf(json["frames"]), loop.value_or(flagOf(json["loop"])));
 }
 
+bool Armature::hasMovement(const std::string& movement) const {
+    return m_data && m_data->json["movements"][movement];
+}
+
 void Armature::stop() {
     if (m_timeline)
         m_timeline->stop();

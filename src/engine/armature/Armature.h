@@ -21,6 +21,7 @@ public:
 
     /// Loops as the movement says, unless told. A missing movement is reported and changes nothing.
     void play(const std::string& movement, std::optional<bool> loop = std::nullopt);
+    bool hasMovement(const std::string& movement) const;
     void stop();
     /// Stops on that frame of the present movement.
     void goToFrame(float frame);

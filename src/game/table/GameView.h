@@ -98,7 +98,7 @@ public:
     const std::vector<Card*>& handCards() const { return m_hand; }
     Card* getCardWithPoker(const PokerCard& poker) const;
     void enableMyselfSelectPoker();
-    void disableMyselfSelectPoker() { m_root->setTouchEnabled(false); }
+    void disableMyselfSelectPoker();
     void enableAllPokerSelection();
     void enablePokerSelection(const PokerCards& cards);
     void addCardToSelected(const PokerCard& poker);
@@ -109,6 +109,8 @@ public:
 protected:
     static constexpr std::string_view kQuickStartName = "QuickStartBtn";
     static constexpr int kHandZ = 20;
+    /// The tutorial's tracks, by the buttons that they explain.
+    enum TutorialTrack { kTakeTrack = 1, kPlayTrack, kKnockTrack };
 
     void onEnter() override;
     void onExit() override;
@@ -117,6 +119,7 @@ protected:
     void addRoot(const std::string& layoutFile, int z = 0);
     /// Builds the seats and the fixed buttons, once the root and the zones are there.
     void initUI();
+    void addQuickStartBtn(engine::Placement placement);
     virtual void initOperaterCallback() = 0;
     virtual void showMySelfLight() {}
     virtual void addCardTouch();
@@ -129,8 +132,12 @@ protected:
     std::vector<UserInfo> seatedUsers() const;
     /// The part of `resetGame` that both modes share.
     void resetSeatsAndHand();
+    void resetZones();
     /// Takes the card out of the hand and the selection, and leaves its widget to the caller.
     void takeFromHand(Card* card);
+
+    /// Ends the tutorial's running step, if any, with that result, and shows no further ones.
+    void endTableWizard(int result);
 
     /// Runs a later step of a round's end, unless a snapshot or a new round comes first.
     void afterRoundEnd(float seconds, std::function<void()> step);
@@ -163,11 +170,14 @@ private:
     void cancelRoundEnd();
     void clearHand();
     SeatView* boxOf(const UserInfo& player) const;
-    void flyGift(engine::Sprite* picture, engine::Vec2 from, const SeatView& receiver, const GiftData& gift);
+    void alarmLastPlayer();
+    void sendGift(const SeatView& sender, const SeatView& receiver, const GiftData& gift);
+    void runTableWizard(int track);
 
     bool onHandTouchBegan(const engine::Touch& touch);
     void onHandTouchMoved(const engine::Touch& touch);
     void onHandTouchEnded();
+    void onHandTouchCancelled();
     void dropTouchedCard();
 
     engine::RefPtr<RoomMenuView> m_menu;

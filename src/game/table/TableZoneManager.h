@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+#include "game/widgets/PositionHelper.h"
 
 #include <array>
 
@@ -20,6 +21,13 @@ class TableZoneManager : public engine::Layer {
 public:
     using MeldRow = std::vector<CheckedCard*>;
 
+    /// The penalty that a score flag stands for.
+    struct Bomb {
+        std::uint16_t flag;
+        const char* movement;
+    };
+
+    static constexpr Bomb kBombs[] = {{2, "bomb_50"}, {4, "bomb_100"}, {8, "bomb_250"}};
     static constexpr int kPackSize = 52;
     static constexpr engine::Event<Card*> kPoolCardTouched{"EVENT_CUSTORM_EAT_CHOOSE_POOL"};
     static constexpr engine::Event<Card*> kMeldCardTouched{"EVENT_CUSTORM_EAT_CHOOSE_CHECKOUT"};
@@ -29,6 +37,7 @@ public:
 
     // The draw pile and the pool
 
+    /// Hides the outlines of the meld areas too.
     void hidePokerHeap();
     void updatePokerHeap(int count);
     int pileCount() const { return m_pileCount; }
@@ -85,17 +94,26 @@ private:
         engine::Sprite* sprite;
     };
 
+    static constexpr int kCardZ = 100;
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr float kMoveSeconds = 0.3f;
+    /// Where a pool card comes from and goes to, from its slot.
+    static constexpr engine::Vec2 kBesidePool{80, 0};
+
     void addPile();
     void addZoneLights();
+    PoolCard* addPoolCard(const PokerCard& card, engine::Vec2 at);
+    void packPool(const std::vector<engine::Vec2>& slots);
     void addRow(int position, const PostCombination& meld);
     void extendRow(int position, int index, const PostCombination& meld);
     void needLayoutCheckoutCards(int position);
-    CheckedCard* addMeldCard(const PokerCard& card, engine::Vec2 slot, int index);
+    void addMeldCard(MeldRow& row, const PokerCard& card);
     void forEachMeldCard(const std::function<void(CheckedCard&, int index)>& visit) const;
     void onCardSelection4SwitchTips(Card* card);
     void onCardUnSelection4SwitchTips(Card* card);
     void setMarkerPicture(const Card& card, const std::string& picture);
 
+    PositionHelper m_slots;
     std::array<std::vector<MeldRow>, kTablePositions> m_rows;
     std::vector<PoolCard*> m_pool;
     engine::Node* m_pile = nullptr;

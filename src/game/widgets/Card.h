@@ -38,3 +38,11 @@ private:
     engine::Sprite* m_grey = nullptr;
     bool m_selected = false;
 };
+
+template <std::derived_from<Card> T>
+PokerCards pokersOf(const std::vector<T*>& cards) {
+    PokerCards pokers;
+    for (const Card* card : cards)
+        pokers.push_back(card->getPoker());
+    return pokers;
+}

@@ -75,7 +75,6 @@ PostCombinations ClassicRound::eatOffers() const {
 PostCombinations ClassicRound::postOffers() const {
     PostCombinations melds;
     SlientCardCombination::search_comb_hand_card(held(), melds);
-    // The client leaves a row's cards where they lie, so the added card goes last even at the low end of a run.
     for (const PostCombination& row : hand(turn()).melds)
         for (const PokerCard& card : held())
             if (extends(row, card))
