@@ -37,7 +37,7 @@ void GameService::showPlayerInfoDlg(std::int32_t userId) {
         create<PlayerInfoDialog>(userId, player->name, static_cast<int>(10 * GameData::getInstance().getBlind()));
     dialog->setPropsCallback(std::bind_front(&GameService::applyInteractPropCallback, this));
     dialog->setAddFriendCallback(std::bind_front(&GameService::addFriend, this));
-    dialog->setGiveChipsCallback(std::bind_front(&GameMessageFacade::send_QB_CMD_APPLY_PRESENT_CHIPS, &m_facade));
+    dialog->setGiveChipsCallback(std::bind_front(&GameService::giveChips, this));
     showAboutThisRoom(dialog);
 }
 

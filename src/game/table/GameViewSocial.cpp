@@ -3,8 +3,8 @@
 #include "app/PlayAudioHelper.h"
 #include "data/PlayerInfoMgr.h"
 #include "engine/actions/Actions.h"
-#include "game/table/GameView.h"
 #include "game/extras/props/PropsHelper.h"
+#include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
 
 using namespace engine;

@@ -1,0 +1,145 @@
+#include "app/Language.h"
+#include "app/Screens.h"
+#include "data/CurrentPlayerInfo.h"
+#include "engine/scene/Director.h"
+#include "game/service/GameService.h"
+#include "game/table/GameData.h"
+#include "game/table/GameView.h"
+#include "roomlist/RoomListScene.h"
+#include "ui/dialogs/TipDlg.h"
+#include "ui/tips/TipsHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kQuitSpinnerTimer[] = "APPLY_TRY_QUIT_ROOM_CUSTOM_TIMER";
+/// Long enough for a queued request to be written before the line closes.
+constexpr float kSendSeconds = 0.1f;
+constexpr float kReadTipSeconds = 1.5f;
+
+void showNetworkError() {
+    TipsHelper::makeTips(tr("common.common_network_err_tips"));
+}
+
+} // namespace
+
+bool GameService::isAtTable() const {
+    return !m_leaving && m_view->parent() == runningScene();
+}
+
+void GameService::leave(Exit exit) {
+    if (!isAtTable())
+        return;
+    m_leaving = true;
+    if (exit == Exit::PreviousScene)
+        director().popScene();
+    else if (exit == Exit::RoomList)
+        director().replaceScene(create<RoomListScene>(m_gameMode));
+    else
+        screens().showLogin(false);
+}
+
+void GameService::leaveAfter(float seconds, Exit exit) {
+    m_timers.once(seconds, [this, exit] { leave(exit); });
+}
+
+void GameService::giveUp(const std::string& tipKey, Exit exit) {
+    TipsHelper::makeTips(tr(tipKey));
+    leaveAfter(kReadTipSeconds, exit);
+}
+
+void GameService::confirm(const std::string& questionKey, std::function<void()> onConfirm) {
+    TipDlg::makeDlg(tr("room.tips_tile"), tr(questionKey), tr("common.common_cancel_btn_label"),
+                    tr("common.common_confirm_btn_label"), {642, 383})
+        ->setButton2Callback([keptAlive = RefPtr(this), onConfirm] { onConfirm(); });
+}
+
+void GameService::confirmQuit(Exit exit) {
+    confirm("room.tips_exit_room", [this, exit] {
+        m_facade.send_apply_quit_room();
+        leaveAfter(kSendSeconds, exit);
+    });
+}
+
+QB_APP_Game_Proxy::RpcCallback GameService::whileAtTable(void (GameService::*handler)(const SocketResponse&)) {
+    return [self = WeakPtr(this), handler](const SocketResponse& response) {
+        if (self && self->isAtTable())
+            std::invoke(handler, self.get(), response);
+    };
+}
+
+void GameService::gobackToHall() {
+    if (isRoundRunning())
+        return confirmQuit(Exit::PreviousScene);
+    m_timers.once(kQuitSpinnerTimer, 2, [this] { m_view->showLoadingAnimation(); });
+    m_facade.askToQuitRoom(whileAtTable(&GameService::on_tryQuitRoom_reponse));
+}
+
+void GameService::on_tryQuitRoom_reponse(const SocketResponse& response) {
+    m_timers.cancel(kQuitSpinnerTimer);
+    m_view->stopLoadingAnimation();
+    const auto answer = response.answer();
+    if (!answer)
+        showNetworkError();
+    else if (answer->result == 0)
+        leaveAfter(kSendSeconds, Exit::RoomList);
+    else
+        confirmQuit(Exit::RoomList);
+}
+
+void GameService::tryChangeRoom() {
+    if (isRoundRunning())
+        return;
+    m_changingRoom = true;
+    m_view->showLoadingAnimation();
+    m_facade.askToQuitRoom(whileAtTable(&GameService::on_tryQuitRoomForChangeRoom));
+}
+
+void GameService::on_tryQuitRoomForChangeRoom(const SocketResponse& response) {
+    if (response.code == SocketResponse::kAnswered)
+        return m_facade.askForOtherRoom(GameData::getInstance().getBlind(),
+                                        whileAtTable(&GameService::on_changeRoom_hroom_reponse));
+    m_changingRoom = false;
+    m_view->stopLoadingAnimation();
+    showNetworkError();
+}
+
+void GameService::on_changeRoom_hroom_reponse(const SocketResponse& response) {
+    m_changingRoom = false;
+    const auto match = response.answer<QB_GetAutoMatchRoom_Response>();
+    if (match && match->result == 0)
+        return quitRoomAndReconnect({match->address, match->roomId});
+    showNetworkError();
+    leaveAfter(kSendSeconds, Exit::RoomList);
+}
+
+void GameService::cancelLeaving() {
+    // A new connection forgets the remote calls of the old one, so their answers will not come.
+    m_changingRoom = false;
+    m_timers.cancel(kQuitSpinnerTimer);
+}
+
+void GameService::quitRoomAndReconnect(const RoomAddress& room) {
+    m_facade.send_apply_quit_room();
+    currentPlayer().set_gamesvr_hostname(room.server);
+    currentPlayer().set_room_id(room.roomId);
+    m_facade.unRegesterServer();
+    m_roomFlushed = false;
+    m_trace.reset();
+    m_timers.once(kSendSeconds, [this] { connectToServer(); });
+}
+
+void GameService::followFriend(const std::string& address, std::int32_t roomId) {
+    if (roomId == currentPlayer().get_room_id())
+        return;
+    const RoomAddress room{address, roomId};
+    if (!isRoundRunning())
+        return quitRoomAndReconnect(room);
+    confirm("room.tips_trace_room", [this, room] {
+        if (isRoundRunning())
+            m_trace = room;
+        else
+            quitRoomAndReconnect(room);
+    });
+}
