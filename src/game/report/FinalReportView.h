@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/records/UserInfo.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/Layer.h"
+#include "game/report/ReportLine.h"
+
+/// Everyone's result of a round: a base page with a count-down to leaving, and a detail page with the cards. It is made
+/// by `create<FinalReportView>(message, players)`, which is null when either has nobody. The players are in the order
+/// of the screen positions.
+class FinalReportView : public engine::Layer {
+public:
+    /// Its name on the running scene.
+    static constexpr char kName[] = "FinalReportView";
+
+    virtual bool init(const ReportLines& lines, const std::vector<UserInfo>& players);
+    template <std::derived_from<QB_Message> Message>
+    bool init(const Message& message, const std::vector<UserInfo>& players) {
+        return init(makeFinalReportInfo(message), players);
+    }
+
+    void showTheReport();
+    void hideTheReport() { removeFromParent(); }
+    void showTheDetailReport();
+
+protected:
+    /// By screen position; the layout's nodes are named after them.
+    static constexpr const char* kColors[] = {"blue", "yellow", "green", "red"};
+
+    Node* m_basePage = nullptr;
+
+private:
+    /// "small" for a box, "_maisui" for the wreath, and nothing for the title.
+    static std::string rankPicture(int rank, std::string_view kind);
+
+    void fillBaseBox(const std::string& color, const baseAccountInfo& line, const UserInfo& player);
+    void fillDetailBox(const std::string& color, const ReportLine& line, const UserInfo& player);
+    void emptyBoxes(const std::string& color);
+    void showOwnRank(int rank);
+    void wireButtons();
+    void startCountDown();
+    void unfoldDetailPage();
+
+    Node* m_detailPage = nullptr;
+    engine::Timeline* m_timeline = nullptr;
+    int m_secondsLeft = 20;
+};
