@@ -1,6 +1,6 @@
 #include "app/PlayAudioHelper.h"
-#include "engine/scene/Director.h"
 #include "game/classic/TamoGameView.h"
+#include "game/report/BoringReportView.h"
 #include "game/table/OperatorManager.h"
 
 using namespace engine;
@@ -10,6 +10,7 @@ namespace {
 constexpr float kKnockSeconds = 3.5f;
 constexpr float kSpecialKnockSeconds = 5.7f;
 constexpr float kBombSeconds = 3;
+constexpr int kReportZ = 390;
 
 /// Empty for a plain knock.
 std::string specialMovement(std::uint16_t knockFlags) {
@@ -29,14 +30,20 @@ float TamoGameView::onKnockOver(const QB_GameKnockOver_Request& message) {
     const float knockSeconds =
         knocker != message.accounts.end() && position >= 0 ? playKnockAnimation(position, knocker->value) : 0;
     const bool bombs = scheduleBombs(message.accounts, knockSeconds);
-    afterRoundEnd(knockSeconds + (bombs ? kBombSeconds : 0), [this] { resetGame(); });
+    afterRoundEnd(knockSeconds + (bombs ? kBombSeconds : 0), [this, message] {
+        resetGame();
+        showReport(create<FinalReportView>(message, seatedUsers()), kReportZ);
+    });
     return kKnockSeconds;
 }
 
 float TamoGameView::onBoringOver(const QB_GameBoringOver_Request& message) {
     showFinalScores(message.accounts);
     showBoringOverBanner();
-    afterRoundEnd(2.5f, [this] { resetGame(); });
+    afterRoundEnd(2.5f, [this, message] {
+        resetGame();
+        showReport(create<BoringReportView>(message, seatedUsers()), kReportZ);
+    });
     return 1.3f;
 }
 

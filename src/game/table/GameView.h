@@ -6,6 +6,7 @@
 #include "game/table/TableZoneManager.h"
 #include "net/protocol/TableEvents.h"
 
+class FinalReportView;
 class OperatorManager;
 class RoomMenuView;
 
@@ -147,6 +148,8 @@ protected:
     void playKnock(engine::Vec2 at, float scale);
     /// The banner and sound of a round that ends without a knock. It stays for 2.5 s.
     void showBoringOverBanner();
+    /// Null, the report of a round without results, is skipped.
+    void showReport(FinalReportView* report, int z);
 
     engine::Node* m_root = nullptr;
     std::vector<std::unique_ptr<SeatView>> m_seats;

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Layout.h"
+#include "game/report/FinalReportView.h"
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEvents.h"
@@ -148,8 +149,14 @@ void GameView::showBoringOverBanner() {
     playEffect("audio/table_over.ogg");
 }
 
+void GameView::showReport(FinalReportView* report, int z) {
+    if (report)
+        runningScene()->add(report, {.z = z, .name = FinalReportView::kName})->showTheReport();
+}
+
 void GameView::hideFinalReportView() {
-    runningScene()->removeChild("FinalReportView");
+    if (auto* report = runningScene()->child<FinalReportView>(FinalReportView::kName))
+        report->hideTheReport();
 }
 
 void GameView::addQuickStartBtn(Placement placement) {

@@ -134,7 +134,7 @@ TEST_F(ClassicView, ASpecialKnockIsFollowedByTheKnockTheBombAndTheReport) {
     }
     run(2.3f);
     EXPECT_FALSE(find("FinalReportView"));
-    run(0.4f);
+    waitFor("FinalReportView", 0.4f);
     EXPECT_EQ(hand() + pool(), "");
 }
 
