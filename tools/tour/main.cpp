@@ -3,6 +3,8 @@
 #include "tour/Stops.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,34 @@ bool visit(const tour::Stop& stop, engine::Size pixels, const std::filesystem::p
         engine::reportProblem(error.what());
     }
     engine::setProblemHandler({});
+    return sound;
+}
+
+/// Each stop gets a process of its own, so that several run at once and a crash names its stop. Returns how many were
+/// sound.
+std::size_t visitAll(const std::vector<tour::Stop>& stops, engine::Size pixels, const std::filesystem::path& folder,
+                     std::size_t atOnce) {
+    std::map<pid_t, std::string> running;
+    std::size_t sound = 0;
+    const auto awaitOne = [&] {
+        int status = -1;
+        const auto ended = running.extract(wait(&status));
+        if (status == 0)
+            ++sound;
+        else
+            fmt::print(stderr, "{}: failed\n", ended.mapped());
+    };
+    for (const tour::Stop& stop : stops) {
+        if (running.size() == atOnce)
+            awaitOne();
+        const pid_t child = fork();
+        if (child == 0)
+            std::exit(visit(stop, pixels, folder) ? 0 : 1);
+        if (child > 0)
+            running[child] = stop.name;
+    }
+    while (!running.empty())
+        awaitOne();
     return sound;
 }
 
@@ -49,8 +79,7 @@ int main(int argc, char** argv) {
                std::ranges::none_of(names, [&](const auto& name) { return stop.name.starts_with(name); });
     });
 
-    const std::size_t sound =
-        std::ranges::count_if(stops, [&](const auto& stop) { return visit(stop, pixels, folder); });
+    const std::size_t sound = visitAll(stops, pixels, folder, std::max(1u, std::thread::hardware_concurrency() / 2));
     fmt::print("{} of {} stops are sound; the pictures are in {}\n", sound, stops.size(), folder.string());
     return sound == stops.size() ? 0 : 1;
 }
