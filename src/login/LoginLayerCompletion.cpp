@@ -11,6 +11,7 @@
 #include "login/LoginDiagnostics.h"
 #include "login/LoginLayer.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
+#include "roomlist/TableMatch.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -108,6 +109,7 @@ void LoginLayer::go_into_hall() {
 
 void LoginLayer::go_into_last_game_room() {
     go_into_hall();
+    pushTableOfKnownRoom(lastGameMode());
 }
 
 void LoginLayer::loginFailProcess(int code) {

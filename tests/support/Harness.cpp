@@ -2,6 +2,7 @@
 
 #include "app/ConfigFolder.h"
 #include "app/GameApplication.h"
+#include "data/CurrentPlayerInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
 #include "engine/render/Display.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/Loader.h"
 #include "hall/lobby/HallView.h"
 #include "net/socket/SocketStepping.h"
+#include "ui/dialogs/DlgBase.h"
 #include "wiring/ScreenRouter.h"
 
 using namespace engine;
@@ -70,6 +72,24 @@ void Harness::logIn() {
 void Harness::waitForLobby(float seconds) {
     const auto isIdle = [](HallView& lobby) { return lobby.areButtonsEnabled(); };
     waitUntil([&] { return topmost<HallView>(isIdle) && !socketsHaveWork(); }, "the lobby", seconds);
+}
+
+void Harness::answerDialog(const std::string& buttonText) {
+    waitForText(buttonText);
+    waitUntil([this] { return !topmost<DlgBase>([](DlgBase& dialog) { return dialog.isBusy(); }); }, "an open dialog");
+    tapText(buttonText);
+    run(0.25f);
+}
+
+std::int32_t Harness::playerId() {
+    return currentPlayer().get_user_id();
+}
+
+void Harness::setChips(std::int64_t chips) {
+    onPlayer([=](server::World& world, server::Player& player) {
+        world.addChips(player, chips - player.chips, server::ChipsReason::Award);
+    });
+    waitUntil([=] { return currentPlayer().get_user_total_chips() == chips; }, "the chips");
 }
 
 void Harness::advanceTime(float seconds) {

@@ -19,6 +19,9 @@ public:
     /// Returns once the lobby shows and its buttons respond.
     void waitForLobby(float seconds = 10);
 
+    /// Waits until the topmost dialog has opened, taps the text on it, and lets it close.
+    void answerDialog(const std::string& buttonText);
+
     /// What the platform answers, and what it was asked. A restart of the client renews it.
     platform::Script& script() const { return *m_script; }
     /// Ends the client and launches it again with the same settings, while the server goes on.
@@ -32,6 +35,23 @@ public:
     auto onServer(Task task) const {
         return m_server->with(std::move(task));
     }
+    /// The same for `task(server::World&, server::Player&)`, on the player who is logged in.
+    template <class Task>
+    auto onPlayer(Task task) const {
+        return onServer([&, id = playerId()](server::World& world) { return task(world, *world.players.find(id)); });
+    }
+    /// Changes the player's chips on the server, and waits until the client has heard.
+    void setChips(std::int64_t chips);
+    /// Spoils an API call ("Module.action") or a socket command, and counts how often one has been made.
+    void spoil(const auto& call, const server::Fault& fault, int times = server::Faults::kAlways) const {
+        onServer([&](server::World& world) { world.faults.set(call, fault, times); });
+    }
+    void mendServer() const {
+        onServer([](server::World& world) { world.faults.clear(); });
+    }
+    std::size_t callCount(const auto& call) const {
+        return onServer([&](server::World& world) { return world.faults.count(call); });
+    }
     void stopServer() { m_server.reset(); }
     /// On the same ports as before, with no players.
     void startServer();
@@ -41,6 +61,7 @@ protected:
     void advanceTime(float seconds) override;
 
 private:
+    static std::int32_t playerId();
     void launch();
     bool isStalled() const;
 

@@ -42,8 +42,10 @@ void LocalServer::writeClientConfig(const std::filesystem::path& folder) const {
     if (!settings.isObject())
         throw std::runtime_error("can't read " + packaged.string());
     for (const auto& [key, value] : settings.members()) {
-        const bool isApiHost = key == "php_host" || key.starts_with("php_domain");
-        host.add(key, isApiHost ? JsonText(world.apiUrl()) : JsonText(value));
+        if (key == "php_host" || key.starts_with("php_domain"))
+            host.add(key, world.apiUrl());
+        else
+            host.add(key, key == "fans_url" ? JsonText(world.pictureUrl(World::kFanPage)) : JsonText(value));
     }
     writeOrThrow(folder / "keys.json", toJson(world.keys));
     writeOrThrow(folder / "host.json", host);

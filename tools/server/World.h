@@ -43,6 +43,9 @@ struct RoundResult {
 /// Everything that the server knows and does, without its transport. Only the server's thread touches it.
 class World {
 public:
+    /// Its name for `pictureUrl`.
+    static constexpr char kFanPage[] = "fans.html";
+
     /// The ports must be the real ones. Throws when the keys, the content or the state can't be read.
     explicit World(const Options& options);
 

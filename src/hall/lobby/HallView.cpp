@@ -10,6 +10,7 @@
 #include "hall/lobby/HallEvents.h"
 #include "hall/settings/SettingDlg.h"
 #include "login/LoginHelper.h"
+#include "roomlist/RoomListScene.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/rewards/SharedNode.h"
@@ -30,6 +31,7 @@ bool HallView::init() {
     buildScreen();
     initCallbacks();
     listenToPlayer();
+    listenToScreens();
     Language::instance().applyDirtyWord();
     return true;
 }
@@ -46,6 +48,11 @@ void HallView::buildScreen() {
 }
 
 void HallView::initCallbacks() {
+    bindButton("Button_playnow", [this] { onPlayNow(); });
+    bindButton(
+        "Button_tamo_roomlist", [this] { openRoomList(GAME_MODE::Classic); }, "ClickRoomList");
+    bindButton(
+        "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton("Button_setting", [this] { onSettings(); });
 }
 
@@ -69,6 +76,12 @@ void HallView::listenToPlayer() {
                            [this](int flag) { setNewActivityTip(flag == static_cast<int>(Activity_Flag::New)); });
     subscriptions().listen(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT,
                            [this](int answers) { setNewFeedBackTip(answers != 0); });
+}
+
+void HallView::listenToScreens() {
+    subscriptions().listenAlone(kPlayNowEvent, [this] { onPlayNow(); });
+    subscriptions().listenAlone(kGotoSpecifyBlindEvent, &HallView::playAtBlind);
+    subscriptions().listenAlone(kShowBackTableDlgEvent, [this](std::int32_t id) { offerWayBackToTable(id); });
 }
 
 void HallView::startSession() {
@@ -110,6 +123,12 @@ void HallView::onSettings() {
     if (require("Button_setting/sp_tip")->isVisible())
         dialog->scrollToBottom();
     setNewFeedBackTip(false);
+}
+
+void HallView::openRoomList(GAME_MODE mode) {
+    disableButtons();
+    timers().once("HALL_transit_TIMER", playExitAction(),
+                  [mode] { director().pushScene(create<RoomListScene>(mode)); });
 }
 
 void HallView::onKeyReleased(KeyEvent& event) {

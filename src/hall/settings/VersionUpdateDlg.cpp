@@ -99,8 +99,7 @@ void VersionUpdateDlg::addNotPromptBox() {
         box,
         {.at = {contentSize.width - 18, contentSize.height - 205}, .anchor = anchor::topRight, .name = "not_prompt"});
     m_notPrompt = isSpared(m_version);
-    if (m_notPrompt)
-        box->check();
+    m_notPrompt ? box->check() : box->uncheck();
 }
 
 void VersionUpdateDlg::addButtons() {

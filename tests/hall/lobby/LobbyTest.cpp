@@ -1,0 +1,162 @@
+#include "app/Language.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "engine/armature/Armature.h"
+#include "engine/text/Label.h"
+#include "game/table/GameScene.h"
+#include "hall/lobby/HallEvents.h"
+#include "hall/lobby/HallView.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using server::Fault;
+
+namespace {
+
+class Lobby : public testing::Test, public Harness {
+protected:
+    Lobby() { logIn(); }
+
+    bool isAtTable() const { return topmost<GameScene>() != nullptr; }
+    void waitForSeat() {
+        waitUntil([this] { return onPlayer([](auto& world, auto& me) { return world.tables.of(me.id) != nullptr; }); },
+                  "a seat");
+    }
+    void waitForRound() {
+        waitForSeat();
+        waitUntil(
+            [this] { return onPlayer([](auto& world, auto& me) { return world.tables.of(me.id)->isPlaying(); }); },
+            "a round", 40);
+    }
+};
+
+TEST_F(Lobby, FollowsPushedChipsAndMessages) {
+    setChips(1'234'567);
+    EXPECT_EQ(get<Label>("Text_money").text(), "1.23M");
+    EXPECT_EQ(get("money_back").width(), get("Text_money").width() + 42);
+
+    playerHub().notify_has_new_msg(true);
+    EXPECT_TRUE(find("Button_msg/sp_tip"));
+    playerHub().on_user_msg_has_read();
+    EXPECT_FALSE(find("Button_msg/sp_tip"));
+}
+
+TEST_F(Lobby, ShinesEachTimeAnAwardIsWaiting) {
+    for (const bool waiting : {true, false, true}) {
+        FreeChipDatas awards;
+        awards.loginAward = waiting;
+        playerHub().notify_event(awards);
+        EXPECT_EQ(find("Button_login/Arm_shine") != nullptr, waiting);
+        EXPECT_EQ(get<Armature>("Button_login/Armature").isPlaying(), waiting);
+        EXPECT_FALSE(find("Button_sign/Arm_shine"));
+    }
+}
+
+TEST_F(Lobby, IsInPlaceAgainAfterEveryVisitToARoomList) {
+    const auto places = [this] {
+        return std::array{get("Button_sign").worldBox(), get("hall_logo").worldBox(), get("Button_playnow").worldBox(),
+                          get("Button_msg").worldBox()};
+    };
+    run(0.1f);
+    const auto before = places();
+    for (const char* button : {"Button_tamo_roomlist", "Button_new_roomlist"}) {
+        tap(button);
+        EXPECT_FALSE(HallView::getInstance().areButtonsEnabled());
+        waitFor("Button_menu");
+        pressBack();
+        waitForLobby();
+        run(0.1f);
+    }
+    const auto after = places();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_LT((after[i].center() - before[i].center()).length(), 0.01f) << i;
+    EXPECT_EQ(get("Panel_center").opacity(), 255);
+}
+
+TEST_F(Lobby, QuickMatchSeatsThePlayerAfterOneRefusal) {
+    spoil(QB_CMD_GET_AUTO_MATCH_ROOM, Fault::refuse(207), 1);
+    tap("Button_playnow");
+    waitForSeat();
+    EXPECT_TRUE(isAtTable());
+    EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 2u);
+}
+
+TEST_F(Lobby, QuickMatchSaysWhyItFailedTwiceAndReturns) {
+    const std::pair<int, const char*> cases[] = {
+        {203, "room.room_level_low"}, {205, "room.table_security_failure"}, {209, "room.room_no_available"}};
+    for (const auto& [result, tip] : cases) {
+        spoil(QB_CMD_GET_AUTO_MATCH_ROOM, Fault::refuse(result));
+        tap("Button_playnow");
+        waitForText(tr(tip));
+        waitForLobby(2);
+    }
+    EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 2 * std::size(cases));
+}
+
+TEST_F(Lobby, QuickMatchNeedsTheChipsOfTheCheapestRoom) {
+    setChips(999);
+    tap("Button_playnow");
+    EXPECT_TRUE(showsText(tr("room.table_not_enough_chips_to_game")));
+    EXPECT_FALSE(isAtTable());
+
+    setChips(1000);
+    tap("Button_playnow");
+    waitForSeat();
+}
+
+TEST_F(Lobby, AFailedMatchLeavesTheLobbyAloneOnceItsTableHasGone) {
+    spoil(QB_CMD_GET_AUTO_MATCH_ROOM, Fault::refuse(207));
+    tap("Button_playnow");
+    waitForText(tr("room.room_no_available"));
+    director().popScene();
+    run(2);
+    EXPECT_FALSE(director().hasEnded());
+
+    events().raise(kPlayNowEvent);
+    director().popScene();
+    run(2);
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 3u);
+}
+
+TEST_F(Lobby, ASpecifiedBlindIsAskedForOnlyOnce) {
+    events().raise(kGotoSpecifyBlindEvent, 500'000);
+    waitForText(tr("room.room_level_higher"));
+    waitForLobby(4);
+    EXPECT_EQ(callCount(QB_CMD_GET_BLIND_MATCH_ROOM), 1u);
+
+    events().raise(kGotoSpecifyBlindEvent, 500);
+    waitForSeat();
+    EXPECT_EQ(onPlayer([](auto& world, auto& me) { return world.tables.of(me.id)->room().blind; }), 500);
+}
+
+TEST_F(Lobby, OffersEachTableThatStillHasASeatOnce) {
+    events().raise(kShowBackTableDlgEvent, 7);
+    answerDialog("Cancel");
+    events().raise(kShowBackTableDlgEvent, 7);
+    EXPECT_FALSE(showsText(tr("room.back_room_content")));
+
+    events().raise(kShowBackTableDlgEvent, 8);
+    answerDialog("Go Back");
+    EXPECT_TRUE(isAtTable());
+}
+
+TEST_F(Lobby, JoinsATableThatIsAlreadyKnown) {
+    const auto [address, id] = onServer([](server::World& world) {
+        return std::pair(world.gameAddress(), world.tables.match(GAME_MODE::Classic, world.rooms[0], 0).id());
+    });
+    HallView::goToTable(address, id);
+    waitForSeat();
+    EXPECT_EQ(onPlayer([](auto& world, auto& me) { return world.tables.of(me.id)->id(); }), id);
+}
+
+TEST_F(Lobby, ALoginInTheMiddleOfARoundLeadsStraightBackToIt) {
+    tap("Button_playnow");
+    waitForRound();
+    restartClient();
+    tap(waitFor("Button_visitor"));
+    waitUntil([this] { return onServer([](auto& world) { return world.faults.count(QB_CMD_ENTER_AREA); }) == 2; });
+    EXPECT_TRUE(isAtTable());
+    EXPECT_EQ(director().sceneCount(), 2u);
+}
+
+} // namespace
