@@ -1,0 +1,148 @@
+#include "engine/actions/Actions.h"
+#include "game/newways/GamePokerView.h"
+#include "game/table/TableEffects.h"
+
+#include <random>
+
+using namespace engine;
+
+float GamePokerView::distributeCards(const PokerCards& myCards, int drawCount, const PokerCard& firstPileCard,
+                                     const std::vector<int>& positions) {
+    if (positions.size() >= 2 && std::ssize(myCards) != handSizeFor(std::ssize(positions)))
+        return 0;
+    pauseCardTouch(1.3f);
+    turnUpFirstPileCard(firstPileCard);
+    updatePokerHeapNum(drawCount);
+
+    CardCounts counts;
+    for (const int position : positions)
+        counts[position] = handSize();
+    initHandCards(counts, myCards);
+    dealMyCards();
+    for (int position = 1; position < TraySlots::kPositions; ++position)
+        dealBacks(position);
+    return 2.1f;
+}
+
+void GamePokerView::turnUpFirstPileCard(const PokerCard& poker) {
+    using namespace act;
+    constexpr float kHalfTurn = 0.25f;
+    Card* face = addPileCard(poker, {m_drawPile->position()});
+    if (!face)
+        return;
+    const auto jumpOver = [this](ActionPtr turn) {
+        return sequence(delay(1.2f), spawn(jumpTo(2 * kHalfTurn, m_discardPile->position(), 35, 1), std::move(turn)));
+    };
+    m_root->add(create<Sprite>("table_poker_heap.png"), {.at = m_drawPile->position() + Vec2(0, 6)})
+        ->run(jumpOver(sequence(flipTo(kHalfTurn, {20, 90}), remove())));
+    face->setVisible(false);
+    face->setFlip({20, -90});
+    face->run(jumpOver(sequence(delay(kHalfTurn), show(), flipTo(kHalfTurn, {}))));
+}
+
+void GamePokerView::dealMyCards() {
+    using namespace act;
+    for (int i = 0; Card * card : m_myCards) {
+        const Vec2 slot = card->position();
+        card->setY(slot.y - 50);
+        card->setVisible(false);
+        card->setFlip({0, -70});
+        card->run(sequence(delay(0.15f * i++), show(), spawn(flipTo(0.4f, {}), backOut(moveTo(0.4f, slot)))));
+    }
+}
+
+void GamePokerView::dealBacks(int position) {
+    using namespace act;
+    for (Node* back : m_backs[position]) {
+        back->run(sequence(fadeTo(0.125f, 125),
+                           spawn(moveTo(0.25f, back->position()), rotateTo(0.25f, back->rotation()), fadeIn(0.25f))));
+        back->setPosition(m_slots.middle(position).at);
+        back->setRotation(0);
+        back->setOpacity(0);
+    }
+}
+
+float GamePokerView::digPokerHeapPoker(int position, const PokerCard& poker) {
+    if (!hasRoom(position) || (position == 0 && !poker.isValid()))
+        return 0;
+    if (position == 0)
+        return insertDigPoker(m_root->add(create<Card>(poker), {.at = m_drawPile->position(), .scale = myScale()}));
+    insertBack(position, addBack({m_drawPile->position()}));
+    return kMoveSeconds;
+}
+
+float GamePokerView::digPostedHeapPoker(int position, const PokerCard& poker) {
+    using namespace act;
+    if (!hasRoom(position) || !topDiscard())
+        return 0.1f;
+    const auto named = std::ranges::find(m_pileCards, poker, &Card::getPoker);
+    Card* card = named == m_pileCards.end() ? topDiscard() : *named;
+    std::erase(m_pileCards, card);
+    if (position == 0) {
+        m_takenCard = card->getPoker();
+        return insertDigPoker(card) + kMoveSeconds;
+    }
+
+    Node* back = addBack(m_slots.plusOne(position).back());
+    const Slot slot = insertBack(position, back);
+    back->setOpacity(0);
+    back->run(sequence(delay(kMoveSeconds), fadeIn(0.15f)));
+    card->setZ(kHandZ);
+    slideCard(*card, slot.at, kMoveSeconds);
+    card->run(sequence(spawn(rotateTo(kMoveSeconds, slot.rotation), fadeOut(0.4f),
+                             scaleTo(0.15f, back->width() * backScale() / card->width())),
+                       remove()));
+    return 0.45f;
+}
+
+float GamePokerView::insertDigPoker(Card* card) {
+    m_myCards.push_back(card);
+    resortMyHandCards(sortCombination(getMyHandPokers()));
+    clear();
+    return 0.4f;
+}
+
+GamePokerView::Slot GamePokerView::insertBack(int position, Node* back) {
+    std::vector<Node*>& backs = m_backs[position];
+    const std::size_t index = backs.size() < 2 ? backs.size() : 1 + std::random_device()() % (backs.size() - 1);
+    backs.insert(backs.begin() + index, back);
+    updateCardAttr(position);
+    return m_slots.forHand(position, backs.size())[index];
+}
+
+float GamePokerView::discardPoker(int position, const PokerCard& poker) {
+    if (!isPosition(position) || cardCountAt(position) == 0)
+        return 0;
+    Card* card = position == 0 ? takeFromMyHand(poker) : discardFromBacks(position, poker);
+    if (!card)
+        return kMoveSeconds;
+    slideCard(*card, m_discardPile->position(), kMoveSeconds);
+    card->run(act::spawn(act::scaleTo(kMoveSeconds, kPileCardScale), act::rotateTo(kMoveSeconds, 0)));
+    timers().once("cover_pile", 0.4f, [this] {
+        for (; m_pileCards.size() > 1; m_pileCards.erase(m_pileCards.begin()))
+            m_pileCards.front()->destroy();
+        if (topDiscard())
+            topDiscard()->setZ(1);
+    });
+    return kMoveSeconds;
+}
+
+Card* GamePokerView::takeFromMyHand(const PokerCard& poker) {
+    Card* card = getCardByPoker(poker);
+    if (!card)
+        return nullptr;
+    endChoice();
+    m_takenCard.reset();
+    hideAllButton();
+    std::erase(m_myCards, card);
+    updateCardAttr(0);
+    card->setZ(std::ssize(m_pileCards) + 1);
+    return m_pileCards.emplace_back(card);
+}
+
+Card* GamePokerView::discardFromBacks(int position, const PokerCard& poker) {
+    m_backs[position].back()->removeFromParent();
+    m_backs[position].pop_back();
+    updateCardAttr(position);
+    return addPileCard(poker, m_slots.plusOne(position).back());
+}
