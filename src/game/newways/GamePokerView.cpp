@@ -190,7 +190,8 @@ void GamePokerView::updateCardAttr(int position) {
 }
 
 void GamePokerView::resortMyHandCards(const PokerCards& order) {
-    std::ranges::stable_sort(m_myCards, {}, [&](const Card* card) { return std::ranges::find(order, card->getPoker()); });
+    std::ranges::stable_sort(m_myCards, {},
+                             [&](const Card* card) { return std::ranges::find(order, card->getPoker()); });
 }
 
 void GamePokerView::clear() {

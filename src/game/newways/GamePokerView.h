@@ -67,7 +67,9 @@ public:
     const std::vector<Card*>& myCards() const { return m_myCards; }
     PokerCards getMyHandPokers() const;
     Card* getCardByPoker(const PokerCard& poker) const;
-    std::size_t cardCountAt(int position) const { return position == 0 ? m_myCards.size() : m_backs.at(position).size(); }
+    std::size_t cardCountAt(int position) const {
+        return position == 0 ? m_myCards.size() : m_backs.at(position).size();
+    }
     float getHandCardsStartX() const { return m_slots.normal(0).front().at.x - 25; }
     engine::Vec2 getKnockAnimPoint(int position) const;
     void showOperatorLight();
@@ -93,7 +95,9 @@ private:
     void addButtons();
     float myScale() const;
     float backScale() const { return m_playerCount == 2 ? 0.92f : 1; }
-    bool hasRoom(int position) const { return isPosition(position) && cardCountAt(position) <= m_slots.normal(position).size(); }
+    bool hasRoom(int position) const {
+        return isPosition(position) && cardCountAt(position) <= m_slots.normal(position).size();
+    }
 
     void initHandCards(const CardCounts& counts, const PokerCards& myCards);
     Node* addBack(Slot slot);

@@ -171,8 +171,8 @@ float GamePokerView::knockResortMyHandCards(const PokerCards& discards) {
 }
 
 void GamePokerView::showKnockDiscardTips() {
-    auto* strip =
-        m_root->add(create<Sprite>("table_knock_tips_bg.png"), {.at = {width() / 2, 35}, .z = 1000, .name = kKnockTips});
+    auto* strip = m_root->add(create<Sprite>("table_knock_tips_bg.png"),
+                              {.at = {width() / 2, 35}, .z = 1000, .name = kKnockTips});
     strip->add(create<Label>(tr("room.knock_discard_tips"), localFont(), 20, Color(226, 182, 78)),
                {.at = strip->size().center(), .name = "tips_label"});
 }

@@ -240,7 +240,8 @@ template <class Report>
 void NewWaysGameView::openReportSoon(const QB_GameSilentKnockOver_Request& message) {
     afterRoundEnd(kSecondsBeforeReport, [this, message] {
         resetGame();
-        if (auto* report = runningScene()->add(create<Report>(message, seatedUsers()), {.z = 1000, .name = Report::kName}))
+        if (auto* report =
+                runningScene()->add(create<Report>(message, seatedUsers()), {.z = 1000, .name = Report::kName}))
             report->showTheReport();
     });
 }

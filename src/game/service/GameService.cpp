@@ -5,13 +5,17 @@
 #include "data/PlayerInfoMgr.h"
 #include "game/classic/TamoGameView.h"
 #include "game/extras/ComunicationLayer.h"
+#include "game/newways/NewWaysGameView.h"
 #include "game/service/GameSvrHeartbeater.h"
 
 using namespace engine;
 
 bool GameService::init(GAME_MODE mode) {
     m_gameMode = mode;
-    m_view = create<TamoGameView>();
+    if (mode == GAME_MODE::NewWays)
+        m_view = create<NewWaysGameView>();
+    else
+        m_view = create<TamoGameView>();
     m_chatLayer = create<ComunicationLayer>();
     m_chatLayer->setSendChatCallback([this](const std::string& text, bool preset) { sendChat(text, preset); });
     m_chatLayer->setSendEmotionCallback(
