@@ -14,6 +14,7 @@ tamo_key(private_base64_alphabet "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRST
 tamo_key(handshake_key "00112233445566778899aabbccddeeff")
 tamo_key(signature_word "practice")
 tamo_key(analytics_app_token "localtoken00")
+tamo_key(google_play_app_key "local-public-key")
 
 set(TAMO_KEYS_FILE ${PROJECT_BINARY_DIR}/keys.json)
 file(WRITE ${TAMO_KEYS_FILE} "${keys}\n")

@@ -12,6 +12,9 @@
 #include "login/LoginLayer.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
 #include "roomlist/TableMatch.h"
+#include "pay/GoogleBillingHelper.h"
+#include "pay/MolPayHelper.h"
+#include "pay/ThBluePayHelper.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -26,6 +29,13 @@ constexpr int kRetriesOffered = 3;
 bool isStillSeated() {
     const int status = currentPlayer().get_online_status();
     return status == 2 || status == 3;
+}
+
+void startPayments() {
+    GoogleBillingHelper::getInstance().loadIAPPlugin();
+    MolPayHelper::getInstance().loadIAPPlugin();
+    ThBluePayHelper::getInstance().loadIAPPlugin();
+    GoogleBillingHelper::getInstance().checkGooglePlayPayProduct();
 }
 
 } // namespace
@@ -74,6 +84,7 @@ void LoginLayer::onLoginSucceeded() {
         button->setEnabled(false);
     login_decenter();
     run(act::after(0.1f, [this] { enterGame(); }));
+    startPayments();
     GoogleMsgHelper::checkRegid();
     if (ConfigHelpMgr::getInstance().get_start_stat())
         LoginDiagnostics::sendLogFailuremsgLog();

@@ -4,16 +4,21 @@
 #include "engine/core/Notify.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Timers.h"
-#include "platform/Device.h"
+#include "engine/http/HttpClient.h"
+#include "platform/Platform.h"
 
 using namespace engine;
 
 namespace platform {
 
 void PaymentPlugin::reportPayment(int code, Info order) {
-    runOnMainThread([this, code, order = std::move(order)] {
+    report(code, std::to_string(code), std::move(order));
+}
+
+void PaymentPlugin::report(int code, std::string message, Info order) {
+    runOnMainThread([this, code, message = std::move(message), order = std::move(order)] {
         if (m_listener)
-            m_listener->onPayResult(code, std::to_string(code), order);
+            m_listener->onPayResult(code, message, order);
     });
 }
 
@@ -24,7 +29,26 @@ void PaymentPlugin::reportPretendPurchase(Info order) {
                                                {"developerPayload", key},
                                                {"purchaseState", 0}});
     order["response"] = receipt.text();
-    reportPayment(kSucceeded, std::move(order));
+    if (m_noticeUrl.empty())
+        reportPayment(kSucceeded, std::move(order));
+    else
+        sendNotice(std::move(order));
+}
+
+void PaymentPlugin::sendNotice(Info order) {
+    const JsonText param = JsonText::object({{"user_id", order["userId"]}, {"key", order["transactionId"]}});
+    const std::string body = "request=" + JsonText::object({{"param", param}}).text();
+    http().send({.method = HttpMethod::Post, .url = m_noticeUrl, .body = body}, [=, this](const HttpResponse& response) {
+        // MOLPay answers a payment with this code and the address of its page.
+        constexpr int kMolPayPage = 1;
+        const std::optional<std::string> page = Json::parse(response.body)["success"]["page"].asString();
+        if (!page)
+            reportPayment(kFailed, order);
+        else if (m_developerInfo["iap"] == kMolPayPlugin)
+            report(kMolPayPage, *page, order);
+        else
+            reportPayment(kSucceeded, order);
+    });
 }
 
 void PaymentPlugin::reportProducts(int code, std::string details) {

@@ -37,6 +37,8 @@ public:
     bool isDebugMode() const { return m_debugMode; }
     /// The listener must live for as long as it is set.
     void setResultListener(PayResultListener* listener) { m_listener = listener; }
+    /// For a channel whose provider tells the game's server of a payment: where a pretend purchase does so.
+    void setNoticeUrl(std::string url) { m_noticeUrl = std::move(url); }
 
     virtual void payForProduct(const Info& order) = 0;
     virtual void requestProducts(const std::vector<std::string>& productIds) = 0;
@@ -49,7 +51,11 @@ protected:
     void reportProducts(int code, std::string details);
 
 private:
+    void sendNotice(Info order);
+    void report(int code, std::string message, Info order);
+
     Info m_developerInfo;
+    std::string m_noticeUrl;
     bool m_debugMode = false;
     PayResultListener* m_listener = nullptr;
 };

@@ -37,7 +37,7 @@ struct Script {
     std::optional<Answer> invitableFriends = Answer{kSucceeded, "[]"};
     std::optional<Answer> appRequests = Answer();
     std::optional<int> payment = kSucceeded;
-    std::optional<Answer> products = Answer{kFailed};
+    std::optional<Answer> products = Answer();
 
     /// What the latest call to a social or a payment plug-in passed.
     Info lastInfo;

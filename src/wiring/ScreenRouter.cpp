@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "engine/scene/Director.h"
+#include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "login/LoginScene.h"
 #include "ui/dialogs/TipDlg.h"
@@ -26,6 +27,10 @@ void ScreenRouter::showLoginAfterLoginElsewhere() {
 
 void ScreenRouter::showTip(const std::string& text) {
     TipsHelper::makeTips(text);
+}
+
+void ScreenRouter::refreshStoreData() {
+    StoreDlg::create()->refrashStoreData();
 }
 
 void ScreenRouter::showBroadcast(const std::string& text) {

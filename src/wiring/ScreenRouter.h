@@ -8,5 +8,6 @@ public:
     void showLogin(bool autoLogin) override;
     void showLoginAfterLoginElsewhere() override;
     void showTip(const std::string& text) override;
+    void refreshStoreData() override;
     void showBroadcast(const std::string& text) override;
 };

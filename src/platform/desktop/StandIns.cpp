@@ -26,13 +26,18 @@ std::string pretendProfile() {
 } // namespace
 
 void StandInPayment::payForProduct(const Info& order) {
-    confirm("Pretend purchase",
-            m_channel + " is not available on this computer. You can pretend to pay: no money moves.", "Pretend to pay",
-            [this, order](bool paid) { paid ? reportPretendPurchase(order) : reportPayment(kCancelled, order); });
+    const std::string text = m_channel + " is not available on this computer. You can pretend to pay: no money moves.";
+    Prompt::show("Pretend purchase", text, {"Pretend to pay", "Pretend it fails"}, [this, order](auto choice) {
+        if (choice == 0u)
+            reportPretendPurchase(order);
+        else
+            reportPayment(choice ? kFailed : kCancelled, order);
+    });
 }
 
 void StandInPayment::requestProducts(const std::vector<std::string>&) {
-    reportProducts(kFailed, {});
+    // There are no local prices here, so the server's stand.
+    reportProducts(kSucceeded, {});
 }
 
 void StandInSocial::perform(Operation operation, const Info&, Callback answer) {

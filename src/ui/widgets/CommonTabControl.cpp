@@ -101,6 +101,19 @@ void CommonTabControl::setSelectedTab(int index) {
     m_highlight->run(act::sequence(act::moveTo(seconds, highlightPlace(*chosen)), act::call(arrive)));
 }
 
+void CommonTabControl::jumpToTab(int index) {
+    const Layout* chosen = tabAt(index);
+    if (!chosen)
+        return;
+    for (const Layout* tab : m_tabs)
+        dress(*tab, tab == chosen);
+    m_currentIndex = index;
+    if (m_highlight) {
+        m_highlight->stopAllActions();
+        m_highlight->setPosition(highlightPlace(*chosen));
+    }
+}
+
 Vec2 CommonTabControl::highlightPlace(const Layout& tab) const {
     const float reach = m_highlight->width() / 2 + kHighlightMargin;
     Vec2 place = tab.position();

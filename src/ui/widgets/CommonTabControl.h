@@ -19,6 +19,8 @@ public:
     void setCallBack(Callback onSelect) { m_onSelect = std::move(onSelect); }
     /// As if the tab had been touched.
     void setSelectedTab(int index);
+    /// Moves there at once, without calling back, and calls off a slide that is under way.
+    void jumpToTab(int index);
     /// Still the earlier tab while the callback runs.
     int currentIndex() const { return m_currentIndex; }
 
