@@ -87,6 +87,7 @@ void StoreChipAndGoldItem::showIcon() {
     const int last = first + kIconsOfAKind - 1;
     const int id = pack().imageId >= first && pack().imageId <= last ? pack().imageId : last;
     m_icon->setPicture(fmt::format("store_{}_{}.png", m_sellsChips ? "chip" : "gold", id));
+    m_icon->fitInto({kAmountX - 20, height() - 10});
 }
 
 void StoreChipAndGoldItem::showAmounts() {

@@ -12,6 +12,7 @@ void addLobbyCalls(Api& api);
 void addPlayerCalls(Api& api);
 void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
+void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
@@ -21,6 +22,7 @@ inline void addAllCalls(Api& api) {
     addPlayerCalls(api);
     addPropCalls(api);
     addRewardCalls(api);
+    addStoreCalls(api);
     addTableCalls(api);
 }
 
