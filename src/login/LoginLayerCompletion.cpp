@@ -11,10 +11,10 @@
 #include "login/LoginDiagnostics.h"
 #include "login/LoginLayer.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
-#include "roomlist/TableMatch.h"
 #include "pay/GoogleBillingHelper.h"
 #include "pay/MolPayHelper.h"
 #include "pay/ThBluePayHelper.h"
+#include "roomlist/TableMatch.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/tips/LoadingHelper.h"
 

@@ -38,17 +38,18 @@ void PaymentPlugin::reportPretendPurchase(Info order) {
 void PaymentPlugin::sendNotice(Info order) {
     const JsonText param = JsonText::object({{"user_id", order["userId"]}, {"key", order["transactionId"]}});
     const std::string body = "request=" + JsonText::object({{"param", param}}).text();
-    http().send({.method = HttpMethod::Post, .url = m_noticeUrl, .body = body}, [=, this](const HttpResponse& response) {
-        // MOLPay answers a payment with this code and the address of its page.
-        constexpr int kMolPayPage = 1;
-        const std::optional<std::string> page = Json::parse(response.body)["success"]["page"].asString();
-        if (!page)
-            reportPayment(kFailed, order);
-        else if (m_developerInfo["iap"] == kMolPayPlugin)
-            report(kMolPayPage, *page, order);
-        else
-            reportPayment(kSucceeded, order);
-    });
+    http().send({.method = HttpMethod::Post, .url = m_noticeUrl, .body = body},
+                [=, this](const HttpResponse& response) {
+                    // MOLPay answers a payment with this code and the address of its page.
+                    constexpr int kMolPayPage = 1;
+                    const std::optional<std::string> page = Json::parse(response.body)["success"]["page"].asString();
+                    if (!page)
+                        reportPayment(kFailed, order);
+                    else if (m_developerInfo["iap"] == kMolPayPlugin)
+                        report(kMolPayPage, *page, order);
+                    else
+                        reportPayment(kSucceeded, order);
+                });
 }
 
 void PaymentPlugin::reportProducts(int code, std::string details) {

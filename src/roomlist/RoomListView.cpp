@@ -15,6 +15,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "hall/store/StoreDlg.h"
 #include "roomlist/RoomItemView.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/widgets/CommonTabControl.h"
@@ -82,6 +83,7 @@ bool RoomListView::init(GAME_MODE mode) {
     m_board = require("Panel_botom");
     slideIn(*require("Panel_top"), {0, 100});
     slideIn(*m_board, {0, -12});
+    require<Widget>("Button_shop")->setOnClick([] { StoreDlg::create()->show(); });
     require<Widget>("Button_menu")->setOnClick([this] { playExitAction(); });
     setKeyboardEnabled(true);
     return true;

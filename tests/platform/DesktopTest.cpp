@@ -64,6 +64,8 @@ TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
     plugin->payForProduct(order);
     tap("Pretend to pay");
     plugin->payForProduct(order);
+    tap("Pretend it fails");
+    plugin->payForProduct(order);
     stage.pressBack();
     plugin->payForProduct(order);
     director().replaceScene(create<Scene>());
@@ -71,7 +73,7 @@ TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
 
     EXPECT_THAT(payments, ElementsAre(Pair(kSucceeded, AllOf(Contains(Pair("product_id", "7")),
                                                              Contains(Pair("response", HasSubstr("order-1"))))),
-                                      Pair(kCancelled, order), Pair(kCancelled, order)));
+                                      Pair(kFailed, order), Pair(kCancelled, order), Pair(kCancelled, order)));
 }
 
 TEST_F(DesktopTest, TheSocialStandInLogsInAndReportsAReturnAfterAnInvitation) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "game/extras/RoomMenuView.h"
 #include "game/table/TableEvents.h"
+#include "hall/store/StoreDlg.h"
 #include "ui/tips/LoadingHelper.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ void GameView::wireButtons() {
     m_chatButton = wire("ChatBtn", [] { events().raise(TableEvent::kOpenChat); });
     m_emotionButton = wire("ExpBtn", [] { events().raise(TableEvent::kOpenEmotion); });
     m_sortButton = wire("SortBtn", [this] { sortHandCard(); });
-    m_shopButton = wire("ShopBtn", {});
+    m_shopButton = wire("ShopBtn", [] { StoreDlg::create()->show(); });
 }
 
 void GameView::addFreeChipButton() {

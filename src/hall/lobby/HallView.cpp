@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/settings/SettingDlg.h"
+#include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "roomlist/RoomListScene.h"
 #include "ui/dialogs/DlgBgHelper.h"
@@ -32,6 +33,7 @@ bool HallView::init() {
     initCallbacks();
     listenToPlayer();
     listenToScreens();
+    StoreDlg::create();
     Language::instance().applyDirtyWord();
     return true;
 }
@@ -53,6 +55,8 @@ void HallView::initCallbacks() {
         "Button_tamo_roomlist", [this] { openRoomList(GAME_MODE::Classic); }, "ClickRoomList");
     bindButton(
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
+    bindButton(
+        "Button_store", [] { StoreDlg::create()->show(); }, "ClickStoreInHall");
     bindButton("Button_setting", [this] { onSettings(); });
 }
 

@@ -34,10 +34,10 @@ bool StoreChipPage::init(Size size, const StoreChannels& channels) {
     build(size, channels, {GoodsType::Chips, 6, "dlgbg-d-002.png"});
     const float width = list().width();
     m_banner = makeActivityBanner({width, 96});
-    m_oneFieldForm = create<StoreOneTextInputLayer>(Size(width, 100),
-                                                    std::bind_front(&StoreChipPage::OnOneTextInputCallback, this));
-    m_twoFieldForm = create<StoreTwoTextInputLayer>(Size(width, 128),
-                                                    std::bind_front(&StoreChipPage::OnTwoTextInputCallback, this));
+    m_oneFieldForm =
+        create<StoreOneTextInputLayer>(Size(width, 100), std::bind_front(&StoreChipPage::OnOneTextInputCallback, this));
+    m_twoFieldForm =
+        create<StoreTwoTextInputLayer>(Size(width, 128), std::bind_front(&StoreChipPage::OnTwoTextInputCallback, this));
     for (Node* header : {m_banner, m_oneFieldForm, m_twoFieldForm})
         addHeader(header);
     SetDefaultSelectPayItem({});

@@ -34,7 +34,8 @@ StoreLeftTabItemBtn* makeItemBtn(Size size, const StorePayTypeData& channel) {
     const auto withIcon = [&](Node* look, const char* shade) {
         // The image id is the server's, and a newer one has no picture here.
         const std::string icon = fmt::format("store_pay_type_{}_{}.png", shade, channel.imageId);
-        Node* face = hasPicture(icon) ? create<Sprite>(icon) : static_cast<Node*>(makeLabel(channel.payName, 24, ink::body));
+        Node* face =
+            hasPicture(icon) ? create<Sprite>(icon) : static_cast<Node*>(makeLabel(channel.payName, 24, ink::body));
         look->add(face, {.at = {(size.width - kOverhang) / 2, size.height / 2}});
         return look;
     };
@@ -56,14 +57,16 @@ bool StoreLeftTabGroupItem::init(float width, const std::string& title, const St
     m_window->setClip(Clip::Rectangle);
     float y = kButtonPitch * static_cast<float>(channels.size());
     for (const StorePayTypeData& channel : channels)
-        m_buttons.push_back(m_window->add(makeItemBtn({width, kButtonHeight}, channel), {.at = {0, y -= kButtonPitch}}));
+        m_buttons.push_back(
+            m_window->add(makeItemBtn({width, kButtonHeight}, channel), {.at = {0, y -= kButtonPitch}}));
 
     m_title = add(makeTitleBtn({width, kTitleHeight}, title));
     m_title->setItemSelect(true);
     m_title->setOnClick([this] { onTitleBtnHandler(); });
     setSize({width + kOverhang, getExpandHeight()});
 
-    subscriptions().listen(kStoreLeftTabChangeEvent, [this](const StorePayTypeData& picked) { onChannelPicked(picked); });
+    subscriptions().listen(kStoreLeftTabChangeEvent,
+                           [this](const StorePayTypeData& picked) { onChannelPicked(picked); });
     subscriptions().listen(CommonCustomEventType::STORE_DISCOUNT_DATA_CHANGE_EVENT,
                            [this](const StoreDiscountList& discounts) { onStoreDiscountChange(discounts); });
     return true;
@@ -101,8 +104,9 @@ void StoreLeftTabGroupItem::setIsExpand(bool expanded) {
 void StoreLeftTabGroupItem::onTitleBtnHandler() {
     m_isExpanded = !m_isExpanded;
     stopAllActions();
-    run(act::tween(0.2f, height(), m_isExpanded ? getExpandHeight() : getNormalHeight(),
-                   [this](float value) { setSize({width(), value}); }));
+    run(act::tween(0.2f, height(), m_isExpanded ? getExpandHeight() : getNormalHeight(), [this](float value) {
+        setSize({width(), value});
+    }));
 }
 
 void StoreLeftTabGroupItem::onResize() {

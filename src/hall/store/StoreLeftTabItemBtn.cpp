@@ -11,8 +11,9 @@ bool StoreLeftTabItemBtn::init(Size size, Node* normal, Node* pressed, Node* sel
     m_normal = add(normal, {.anchor = anchor::bottomLeft});
     m_pressed = add(pressed, {.anchor = anchor::bottomLeft});
     m_selected = add(selected, {.anchor = anchor::bottomLeft});
-    m_badge = add(create<Sprite>("store_dlg_left_sale_background.png"),
-                  {.at = {size.width - 6, size.height - 6}, .anchor = anchor::topRight, .name = "sale", .hidden = true});
+    m_badge =
+        add(create<Sprite>("store_dlg_left_sale_background.png"),
+            {.at = {size.width - 6, size.height - 6}, .anchor = anchor::topRight, .name = "sale", .hidden = true});
     updateLook();
     return true;
 }

@@ -42,9 +42,9 @@ void StoreResultPopup::addMessage(Node& area, Label* label) {
     const float middle = area.width() / 2;
     const auto* button =
         area.add(makeConfirmButton(250, [this] { destroy(); }), {.at = {middle, kButtonY}, .anchor = anchor::bottom});
-    const int y = getMidPointOfTwoPoint(kButtonY + static_cast<int>(button->height()),
-                                        static_cast<int>(area.height() - titleSize.height),
-                                        static_cast<int>(label->height()));
+    const int y =
+        getMidPointOfTwoPoint(kButtonY + static_cast<int>(button->height()),
+                              static_cast<int>(area.height() - titleSize.height), static_cast<int>(label->height()));
     area.add(label, {.at = {middle, y}, .anchor = anchor::bottom, .z = 1, .name = "contentLabel"});
 }
 

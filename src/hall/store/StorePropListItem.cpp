@@ -43,7 +43,8 @@ void StorePropListItem::addHead(Size size) {
 
     const float x = m_icon->boundingBox().width + 56;
     const auto makeLine = [&](float fontSize, Color color) {
-        return create<Label>("", TextStyle{.font = localFont(), .size = fontSize, .fitWidth = size.width - x - 206}, color);
+        return create<Label>("", TextStyle{.font = localFont(), .size = fontSize, .fitWidth = size.width - x - 206},
+                             color);
     };
     m_name = m_head->add(makeLine(32, ink::body), {.at = {x, 0}, .anchor = anchor::left});
     m_bonus = m_head->add(makeLine(24, {215, 81, 23}), {.at = {x, middle - kLineOffset}, .anchor = anchor::left});

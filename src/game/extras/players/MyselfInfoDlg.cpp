@@ -2,6 +2,7 @@
 
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "hall/store/StoreDlg.h"
 #include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
@@ -33,7 +34,9 @@ void MyselfInfoDlg::handle_user_prop_update(const std::vector<PropData>& props) 
         const std::string picture = getFrameNameByPropId(prop.imageId);
         m_propButtons.push_back(addPropButton(picture, picture, kRowY, kPropScale));
     }
-    addPropButton("wuping-tianjia.png", "wuping-tianjia-1.png", kRowY)->setName("moreProps");
+    auto* more = addPropButton("wuping-tianjia.png", "wuping-tianjia-1.png", kRowY);
+    more->setName("moreProps");
+    more->setOnClick([] { StoreDlg::create()->show(); });
 }
 
 void MyselfInfoDlg::unregisterHandler() {

@@ -1,0 +1,239 @@
+#include "server/api/Store.h"
+
+#include "app/ConfigHelpMgr.h"
+#include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
+#include "hall/store/StoreBuyHistoryPage.h"
+#include "hall/store/StoreChipAndGoldItem.h"
+#include "hall/store/StoreChipPage.h"
+#include "hall/store/StoreLeftTabGroupItem.h"
+#include "hall/store/StoreLeftTabItemBtn.h"
+#include "hall/store/StoreOperationDialogs.h"
+#include "support/Shopping.h"
+
+using namespace engine;
+using server::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+namespace {
+
+constexpr char kChipList[] = "getOldChipsShopList.goods";
+constexpr char kPreSave[] = "insertOldPreOrder.order";
+
+/// What a row of glyph pictures says, by the ends of their names.
+std::string glyphsOf(const Node& row) {
+    std::string text;
+    for (Node* glyph : row.children()) {
+        const std::string& name = dynamic_cast<Sprite&>(*glyph).pictureName();
+        const std::size_t start = name.rfind('_') + 1;
+        text += name.substr(start, name.rfind('.') - start);
+    }
+    return text;
+}
+
+class Store : public testing::Test, public Harness {
+protected:
+    Store() { logIn(); }
+
+    void open() { shopping::open(*this); }
+    void close() {
+        tap(StoreDlg::create()->closeButton);
+        run(0.3f);
+    }
+    ListView& packs() const { return get<ListView>("packs"); }
+    std::string badgeOf(const std::string& channel) const {
+        const Node* badge = find(channel + "/sale");
+        return badge ? glyphsOf(*badge->children().front()) : "";
+    }
+    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
+};
+
+TEST_F(Store, SellsChipsAtGooglePlaysOwnPrice) {
+    script().products = {platform::kSucceeded, R"({"productId":"tamo.pack.102","price":"2,79 EUR"})"};
+    const std::int64_t before = chips();
+    open();
+    EXPECT_EQ(packs().itemCount(), 6);
+    EXPECT_THAT(texts(), IsSupersetOf({"$0.99", "2,79 EUR", "+10%"}));
+    EXPECT_EQ(glyphsOf(*packs().item(3)->find("total")), "1@300@000");
+
+    const std::size_t listsBefore = callCount(kChipList);
+    shopping::buy(*this, 1);
+    EXPECT_EQ(script().lastInfo["IAPId"], "tamo.pack.102");
+    EXPECT_TRUE(showsText(tr("store.store_buy_success")));
+    EXPECT_EQ(chips(), before + 330000);
+    EXPECT_EQ(callCount(kChipList), listsBefore + 1);
+}
+
+TEST_F(Store, RowsAndBadgesFollowTheServersPacks) {
+    spoil(kChipList, Fault::answer(R"({"flag": 1, "success": [
+        {"chips_num": "333", "buy_discount": "10", "by_channel": "5", "by_merchant": "3", "pay_type": "1", "goods_price": "25000"},
+        {"chips_num": "200", "buy_discount": "25", "by_channel": "5", "by_merchant": "3", "is_firstpay": "1"},
+        {"chips_num": "200", "buy_discount": "90", "by_channel": "6", "by_merchant": "3"}]})"));
+    ConfigHelpMgr::getInstance().setFirstPaySwitch(true);
+    open();
+    EXPECT_EQ(badgeOf("channel3"), "add10bai");
+    EXPECT_EQ(badgeOf("channel0"), "") << "the coins' discount is not the chips'";
+
+    shopping::pickChannel(*this, 3);
+    ASSERT_EQ(packs().itemCount(), 3);
+    EXPECT_EQ(packs().item(0)->name(), "FirstPayItem");
+    EXPECT_EQ(glyphsOf(*packs().item(1)->find("total")), "367");
+    EXPECT_TRUE(showsText("$25K"));
+
+    ConfigHelpMgr::getInstance().setFirstPaySwitch(false);
+    shopping::pickChannel(*this, 3);
+    EXPECT_TRUE(get<StoreLeftTabItemBtn>("channel3").isSelected());
+    EXPECT_FALSE(get<StoreLeftTabItemBtn>("channel0").isSelected());
+    EXPECT_EQ(packs().itemCount(), 2);
+    shopping::pickChannel(*this, 0);
+    EXPECT_TRUE(showsText(tr("store.store_goods_page_default_label")));
+}
+
+TEST_F(Store, AnSmsPurchaseAsksFirstAndTellsItsResult) {
+    const std::int64_t before = chips();
+    open();
+    shopping::pickChannel(*this, 3);
+    shopping::buy(*this, 0);
+    answerDialog("Cancel");
+    run(0.3f);
+    EXPECT_EQ(callCount(kPreSave), 0u);
+
+    for (const auto& [outcome, key] : {std::pair(2, "2"), {17, "other"}, {0, "200"}}) {
+        EXPECT_EQ(chips(), before);
+        script().payment = outcome;
+        shopping::buy(*this, 0);
+        answerDialog("OK");
+        run(0.5f);
+        EXPECT_TRUE(showsText(tr(std::string("store.store_bluepay_return_tips_code_") + key))) << outcome;
+        EXPECT_FALSE(find("buying"));
+        tap("confirm");
+        run(0.3f);
+    }
+    EXPECT_EQ(chips(), before + 80000);
+}
+
+TEST_F(Store, AVoucherNeedsBothNumbers) {
+    script().payment.reset();
+    open();
+    tapText("SMS");
+    run(0.3f);
+    EXPECT_EQ(topmost<StoreLeftTabGroupItem>([](auto& group) { return !group.getIsExpand(); })->height(), 45);
+    shopping::pickChannel(*this, 2);
+    EXPECT_EQ(packs().height(), 452 - 132);
+    EXPECT_FALSE(find("packs/buy"));
+
+    shopping::fillIn(*this, "card", "12 34");
+    tap("confirm");
+    run(0.3f);
+    EXPECT_EQ(callCount(kPreSave), 0u);
+
+    shopping::fillIn(*this, "serial", "A&B");
+    tap("confirm");
+    run(0.3f);
+    EXPECT_THAT(script().lastInfo, IsSupersetOf({Pair("card", "12 34"), Pair("serial_no", "A&B"),
+                                                 Pair("product_id", "311"), Pair("by_channel", "5")}));
+    tap("buying/stop");
+    EXPECT_FALSE(find("buying"));
+}
+
+TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
+    StoreDlg* store = StoreDlg::create();
+    store->show();
+    store->setTopTabSelect(2);
+    run(0.5f);
+    EXPECT_TRUE(topmost<StoreBuyHistoryPage>());
+    EXPECT_FALSE(topmost<StoreChipPage>());
+
+    // The store is left closing on a scene that another covers.
+    store->destroy();
+    director().pushScene(create<Scene>());
+    run(0.05f);
+    store->show();
+    run(0.5f);
+    EXPECT_EQ(store->parent(), runningScene());
+    EXPECT_TRUE(topmost<StoreChipPage>());
+    EXPECT_EQ(callCount("getOldChannelList.goods"), 1u);
+}
+
+TEST_F(Store, HistoryRowsAreDeletedOneAtATime) {
+    open();
+    for (const int row : {0, 1, 2})
+        shopping::buy(*this, row);
+    run(3.5f);
+    tap("tab1");
+    run(0.3f);
+    auto& history = get<ListView>("history");
+    ASSERT_EQ(history.itemCount(), 3);
+    tap("trash");
+    run(0.5f);
+
+    tap(history.item(1)->find("delete"));
+    tap(history.item(0)->find("delete"));
+    close();
+    open();
+    tap("tab1");
+    run(0.3f);
+    EXPECT_EQ(history.itemCount(), 2);
+    EXPECT_THAT(texts(), IsSupersetOf({"600,000 chips", "100,000 chips", "by google play"}));
+
+    tap(history.item(0)->find("delete"));
+    run(1);
+    EXPECT_EQ(history.itemCount(), 1);
+    EXPECT_FALSE(showsText("600,000 chips"));
+}
+
+TEST_F(Store, AnOfferCountsDownUntilItIsBought) {
+    onPlayer([](server::World& world, server::Player& player) {
+        auto& purchases = player.areas.get<server::Purchases>();
+        purchases.offers = {{.id = 901, .amount = 1000, .bonus = 100, .price = "$0.49"}};
+        purchases.offersEnd = world.agenda.wallSeconds() + 300;
+    });
+    const std::int64_t before = chips();
+    open();
+    EXPECT_NEAR(currentPlayer().getBankruptcyData().time, 300, 2);
+    shopping::buy(*this, 0);
+    EXPECT_EQ(chips(), before + 2000);
+    EXPECT_FALSE(showsText("$0.49"));
+}
+
+TEST_F(Store, OnePropUnfoldsAtATimeAndBuyingUnfoldsNone) {
+    open();
+    shopping::showProps(*this);
+    const auto heightsAfter = [&](Node* tapped) {
+        tap(tapped);
+        run(0.6f);
+        const auto& list = get<ListView>("props");
+        return std::vector{list.item(0)->height() > 120, list.item(1)->height() > 120};
+    };
+    Node* first = get<ListView>("props").item(0);
+    EXPECT_THAT(heightsAfter(first->find("buy")), ElementsAre(false, false));
+    EXPECT_EQ(callCount(kPreSave), 1u);
+    EXPECT_THAT(heightsAfter(first), ElementsAre(true, false));
+    EXPECT_TRUE(showsText(tr("store.store_prop_desc_1")));
+    EXPECT_THAT(heightsAfter(get<ListView>("props").item(1)), ElementsAre(false, true));
+    EXPECT_FALSE(showsText(tr("store.store_prop_desc_1")));
+}
+
+TEST_F(Store, TextMessageAndBankResultsReachThePlayer) {
+    auto* row = add(create<StoreChipAndGoldItem>(Size(500, 86)));
+    row->onMimopaySmsUpointCallback(0, "", {{"response", R"(["", "8812", "97080", "$5"])"}}, "");
+    run(0.3f);
+    tap("confirm");
+    run(0.3f);
+    shopping::fillIn(*this, "phone", "0812");
+    tap("confirm");
+    run(0.3f);
+    EXPECT_THAT(script().calls, Contains("sendSms 97080 UP 0812"));
+    EXPECT_FALSE(topmost<StoreSmsUpCodeOperationDlg>());
+
+    StoreChipData pack;
+    pack.payType = kPayByBank;
+    row->onMimopayPayCallBack(0, "", {{"response", R"(["To pay", "$5", "7001", "R-1"])"}}, pack);
+    run(0.3f);
+    EXPECT_TRUE(showsText("To pay, please transfer $5 to account 7001, quoting the reference R-1."));
+}
+
+} // namespace
