@@ -21,9 +21,10 @@ constexpr char kHandLight[] = "POKER_LIGHTS";
 
 bool GamePokerView::init(int playerCount) {
     m_playerCount = playerCount;
-    m_root = add(loadLayout("views/TableCardPos.csb"), {.size = size(), .z = 1});
-    m_slots = TraySlots(*m_root, handSize());
-    m_root->removeAllChildren();
+    Node* slotLayout = add(loadLayout("views/TableCardPos.csb"), {.size = size()});
+    m_slots = TraySlots(*slotLayout, handSize());
+    slotLayout->removeFromParent();
+    m_root = add(create<Layer>(), {.z = 1});
 
     m_drawPile = addPile("DRAW_PILE", 0.43f);
     m_discardPile = addPile("DISCARD_PILE", 0.57f);

@@ -1,0 +1,225 @@
+#include "app/AppEvents.h"
+#include "engine/core/Clock.h"
+#include "game/TableFixture.h"
+#include "game/table/GameScene.h"
+#include "hall/lobby/HallView.h"
+#include "login/LoginScene.h"
+
+using namespace engine;
+using server::Fault;
+
+namespace {
+
+TEST(StepQueue, RunsEachStepAfterTheTimeThatTheLastOneAskedFor) {
+    Stage stage;
+    StepQueue queue;
+    std::vector<double> starts;
+    const auto step = [&, zero = engine::clock().now()] {
+        starts.push_back(engine::clock().now() - zero);
+        return 0.3f;
+    };
+    for (int i = 0; i < 4; ++i)
+        queue.add(step);
+    stage.run(0.75f);
+    queue.clear();
+    queue.add(step);
+    stage.run(1);
+
+    using testing::DoubleNear;
+    EXPECT_THAT(starts,
+                testing::ElementsAre(0, DoubleNear(0.31, 0.02), DoubleNear(0.62, 0.03), DoubleNear(0.75, 0.01)));
+    EXPECT_TRUE(queue.isIdle());
+}
+
+TEST(Throttles, CountWholeSecondsAndIgnoreMidnight) {
+    const auto passing = [](auto throttle, std::vector<int> seconds) {
+        constexpr std::int64_t kJustBeforeMidnight = Stage::kStartTime + 12 * 3600 - 2;
+        engine::clock().useSteppedTime(kJustBeforeMidnight);
+        std::erase_if(seconds, [&, last = 0](int second) mutable {
+            engine::clock().advance(second - std::exchange(last, second));
+            return !throttle.pass();
+        });
+        return seconds;
+    };
+    EXPECT_THAT(passing(MessageThrottle(), {0, 1, 2, 3, 5}), testing::ElementsAre(0, 2, 5));
+    EXPECT_THAT(passing(PropThrottle(), {0, 1, 3, 4, 5, 6, 7}), testing::ElementsAre(0, 1, 5, 6));
+}
+
+struct TableSession : TableFixture {
+    void expectLobby() {
+        game.waitForLobby();
+        game.run(3);
+        EXPECT_TRUE(game.topmost<HallView>());
+    }
+};
+
+TEST_F(TableSession, GivesUpWhenNoRoomComes) {
+    director().pushScene(create<GameScene>(false, GAME_MODE::Classic));
+    game.run(15.5f);
+    EXPECT_FALSE(game.showsText(tr("room.getroom_fail_tips")));
+    game.waitForText(tr("room.getroom_fail_tips"), 1);
+    expectLobby();
+}
+
+TEST_F(TableSession, DelayedPopSparesTheSceneThatFollows) {
+    director().pushScene(create<GameScene>(false, GAME_MODE::Classic));
+    game.waitForText(tr("room.getroom_fail_tips"), 17);
+    const RefPtr keptAlive(&service());
+    director().popScene();
+    expectLobby();
+}
+
+TEST_F(TableSession, RefusalsEndAtTheRoomList) {
+    const std::tuple<std::int32_t, int, const char*> refusals[] = {
+        {QB_CMD_ENTER_AREA, 105, "room.chips_not_enough"},
+        {QB_CMD_ENTER_AREA, 7, "room.getroom_fail_tips"},
+        {QB_CMD_USER_TOKEN_LOGIN_GAMESVR, 1, "room.getroom_fail_tips"}};
+    for (const auto& [command, code, tip] : refusals) {
+        game.spoil(command, Fault::refuse(code), 1);
+        game.tap("Button_playnow");
+        game.waitForText(tr(tip));
+        waitForRoomList();
+        game.run(3);
+        game.pressBack();
+        game.waitForLobby();
+    }
+}
+
+TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
+    startRound();
+    const std::string address = currentPlayer().get_gamesvr_hostname();
+    const auto loseServer = [&] {
+        currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+        events().raise(kMatchRoomDataComplete);
+        game.waitForText(tr("common.common_reconnect_label"));
+    };
+    loseServer();
+    currentPlayer().set_gamesvr_hostname(address);
+    game.stayInBackground(1);
+    game.run(1);
+    EXPECT_FALSE(service().isUpToDate());
+    game.answerDialog(tr("common.common_reconnect_label"));
+    player.move();
+
+    loseServer();
+    game.answerDialog(tr("common.common_backtologin_label"));
+    game.waitUntil([&] { return game.topmost<LoginScene>() != nullptr; }, "the login screen");
+    EXPECT_EQ(director().sceneCount(), 1u);
+}
+
+TEST_F(TableSession, BackAsksDuringARoundOnly) {
+    startRound();
+    game.pressBack();
+    game.answerDialog(tr("common.common_cancel_btn_label"));
+    game.run(0.5f);
+    EXPECT_TRUE(player.standing().isPlaying);
+    chooseFromMenu("Btn4");
+    game.answerDialog(tr("common.common_confirm_btn_label"));
+    expectLobby();
+    EXPECT_EQ(player.standing().tableId, 0);
+
+    player.sitDown(GAME_MODE::Classic);
+    game.pressBack();
+    waitForRoomList();
+    EXPECT_EQ(player.standing().tableId, 0);
+}
+
+TEST_F(TableSession, ChangeOfTableIsRefusedDuringARound) {
+    startRound();
+    chooseFromMenu("Btn3");
+    EXPECT_TRUE(game.find("Btn3"));
+    service().tryChangeRoom();
+    EXPECT_EQ(requests(QB_CMD_APPLY_TRY_QUIT_ROOM), 0u);
+}
+
+TEST_F(TableSession, DeparturesCountAgainAfterAFailedChangeOfTable) {
+    player.sitDown(GAME_MODE::Classic);
+    game.spoil(QB_CMD_APPLY_TRY_QUIT_ROOM, Fault::stall(), 1);
+    chooseFromMenu("Btn3");
+    game.onServer([](server::World& world) { world.gameServer.cutLines(); });
+    game.run(2);
+    events().raise(kMatchRoomDataComplete);
+    game.waitUntil([&] { return service().isUpToDate(); });
+
+    QB_PlayerQuitRoom_Request departure;
+    departure.userId = myId();
+    push(departure);
+    waitForRoomList();
+}
+
+TEST_F(TableSession, RefusedMatchEndsAChangeOfTableAtTheRoomList) {
+    player.sitDown(GAME_MODE::Classic);
+    game.spoil(QB_CMD_GET_CHANGE_MATCH_ROOM, Fault::refuse(201));
+    chooseFromMenu("Btn3");
+    waitForRoomList();
+}
+
+TEST_F(TableSession, FriendIsFollowedWhenTheRoundIsOver) {
+    player.arrange({.firstSeat = 0, .pileSize = 1});
+    player.sitDown(GAME_MODE::Classic);
+    player.catchUp();
+    const int friendsTable =
+        game.onServer([](server::World& world) { return world.tables.match(GAME_MODE::Classic, world.rooms[0]).id(); });
+    service().followFriend(currentPlayer().get_gamesvr_hostname(), friendsTable);
+    game.answerDialog(tr("common.common_confirm_btn_label"));
+    game.run(0.5f);
+    EXPECT_NE(player.standing().tableId, friendsTable);
+
+    player.move({{Kind::Dig}});
+    player.playUntil([&] { return player.standing().tableId == friendsTable; }, "the friend's table");
+}
+
+TEST_F(TableSession, HangsUpWhenUnseatedInTheBackground) {
+    startRound();
+    events().raise(kEnterBackground);
+    QB_PlayerQuitRoom_Request departure;
+    departure.userId = myId();
+    push(departure);
+    EXPECT_EQ(QB_APP_Game_Proxy::instance().client().state(), SocketClient::State::ShutDown);
+}
+
+TEST_F(TableSession, LineReportsWarnAndThenReconnect) {
+    startRound();
+    QB_NetworkReport report;
+    report.value = 12;
+    push(report);
+    game.waitForText(tr("room.network_worst_tips"));
+    EXPECT_EQ(requests(QB_CMD_APPLY_FLUSHROOM), 1u);
+    report.value = 15;
+    push(report);
+    player.move();
+    EXPECT_EQ(requests(QB_CMD_APPLY_FLUSHROOM), 2u);
+}
+
+using UnsoundEvents = TableOfEachMode;
+
+TEST_P(UnsoundEvents, LeaveTheTableAsItWas) {
+    startRound(GetParam());
+    const auto pushAtBadSeats = [&](auto event) {
+        for (const int seat : {-1, 4, 100}) {
+            event.seat = seat;
+            push(event);
+        }
+    };
+    pushAtBadSeats(QB_PlayerSitDown_Request());
+    pushAtBadSeats(QB_ActivePlayer_Request());
+    pushAtBadSeats(QB_PlayerDigCard_Request());
+    pushAtBadSeats(QB_PlayerPickCard_Request());
+    pushAtBadSeats(QB_PlayerEatCard_Request());
+    pushAtBadSeats(QB_PlayerPostCard_Request());
+    pushAtBadSeats(QB_PlayerDiscardCard_Request());
+    pushAtBadSeats(QB_PlayerTrusteeOn_Request());
+    pushAtBadSeats(QB_PlayerChat_Request());
+    QB_PlayerFaceShow_Request face;
+    face.seat = 1;
+    face.faceId = 250;
+    push(face);
+    push(QB_Message(QB_CMD_DEAL_CARDS));
+
+    EXPECT_EQ(service().getPlayersID().size(), 4u);
+    player.move();
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnsoundEvents, kEachMode, modeName);
+
+} // namespace
