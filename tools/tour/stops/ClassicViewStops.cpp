@@ -1,3 +1,4 @@
+#include "app/ConfigHelpMgr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "game/classic/TamoGameView.h"
 #include "game/table/GameBackGroundLayer.h"
@@ -69,7 +70,20 @@ void showPenaltiesAndATip(Harness& game) {
     game.run(0.7f);
 }
 
+void chooseBetweenPoolCards(Harness& game) {
+    ConfigHelpMgr::getInstance().setIsSwitchEatTipsOn(true);
+    const PostCombinations offers{{0, PostCombination::kRun, cardsOf("5h 6h 7h")},
+                                  {0, PostCombination::kSet, cardsOf("9s 9c 9d")}};
+    TamoGameView* view = openTable(game);
+    view->reconnectionHandle({}, cardsOf("2c 5h 6h 9s 9c Js Kd"), cardsOf("Qc 7h 3s 9d Ah"), 17, 0,
+                             ActionFlag::kDig | ActionFlag::kEat, offers);
+    view->activatyUser(0, 0, 20);
+    game.tap("eat_btn");
+    game.run(1.2f);
+}
+
 const tour::Stops kStops{
+    {"classic-eat-hint", chooseBetweenPoolCards},
     {"classic-crowded", openCrowdedTable},
     {"classic-waiting", waitForAFourth},
     {"classic-effects", showPenaltiesAndATip},
