@@ -32,8 +32,11 @@ void StoreResultPopup::initPopup(const std::string& title) {
 }
 
 Node* StoreResultPopup::addBoard(Size size) {
-    auto* board = contentLayer->add(create<NineSlice>("store_result_board.png", size), {.at = contentSize.center()});
-    board->fitInto(contentSize - Size(20, 20));
+    contentLayer->add(create<NineSlice>("store_result_board.png", contentSize - Size(4, 8)),
+                      {.at = contentSize.center()});
+    Node* board =
+        contentLayer->add(create<Node>(), {.at = contentSize.center(), .anchor = anchor::center, .size = size});
+    board->fitInto(contentSize);
     return board;
 }
 

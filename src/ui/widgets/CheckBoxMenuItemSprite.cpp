@@ -8,6 +8,7 @@ bool CheckBoxMenuItemSprite::init(Node* normal, Node* selected, Node* checkMark,
     m_checkMark = addMark(checkMark);
     setCallbackChecked(std::move(onChecked));
     setCallbackUnChecked(std::move(onUnchecked));
+    uncheck();
     return true;
 }
 
