@@ -1,6 +1,5 @@
 #include "hall/store/StoreDlg.h"
 
-#include "app/DeviceResolution.h"
 #include "app/Language.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -35,7 +34,7 @@ T* StoreDlg::addPage(T* page) {
 bool StoreDlg::init() {
     CommonPopupModelDlgBase::init(POPUP_TYPE::TitleBar, popupSize::wide, POPUP_TITLE_TYPE::HangingTall);
     m_chipPage = addPage(engine::create<StoreChipPage>(contentSize, m_chipChannels));
-    m_propPage = addPage(engine::create<StorePropPage>(narrowedPageSize()));
+    m_propPage = addPage(engine::create<StorePropPage>(contentSize));
     m_historyPage = addPage(engine::create<StoreBuyHistoryPage>(contentSize));
     AddPageOnStage(kChipPage);
     CreatTabButtonGroup();
@@ -45,12 +44,8 @@ bool StoreDlg::init() {
 
 StoreCoinPage* StoreDlg::CreateGoldPage() {
     if (!m_coinPage)
-        m_coinPage = addPage(engine::create<StoreCoinPage>(narrowedPageSize(), m_coinChannels));
+        m_coinPage = addPage(engine::create<StoreCoinPage>(contentSize, m_coinChannels));
     return m_coinPage;
-}
-
-Size StoreDlg::narrowedPageSize() const {
-    return contentSize * (GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? 0.86f : 1);
 }
 
 void StoreDlg::CreatTabButtonGroup() {

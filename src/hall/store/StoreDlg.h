@@ -47,7 +47,6 @@ protected:
 private:
     template <class T>
     T* addPage(T* page);
-    engine::Size narrowedPageSize() const;
     void CreatTabButtonGroup();
     void createLoadingLayer();
     void AddPageOnStage(int page);
