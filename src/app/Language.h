@@ -73,6 +73,13 @@ std::string tr(const std::string& key, const Params&... params) {
     return Language::instance().getStringWithPara(key, std::vector<std::string>{fmt::to_string(params)...});
 }
 
+/// The texts of a key that holds several.
+inline std::vector<std::string> trList(const std::string& key) {
+    std::vector<std::string> texts;
+    Language::instance().getVectorByKey(key, texts);
+    return texts;
+}
+
 inline std::string localFont() {
     return Language::instance().getLocalFont();
 }

@@ -4,6 +4,11 @@
 
 /// A kind of card that the player owns and spends.
 struct PropData : JsonInterface {
+    /// Its count is the seconds that it has left.
+    static constexpr std::int32_t kTimeCard = 3;
+    static constexpr std::int32_t kCountedCard = 4;
+    static constexpr std::int32_t kRandomChipCard = 5;
+    static constexpr std::int32_t kVipCard = 6;
     static constexpr std::int32_t kBearFaceCard = 8;
     static constexpr std::int32_t kInteractCard = 9;
 

@@ -162,6 +162,7 @@ private:
     // GameServicePopups.cpp
     void showPlayerInfoDlg(std::int32_t userId);
     void showMyselfInfoDlg();
+    void onPlayerGiftStoreClick(std::int32_t userId);
     void removeAllRoomPops();
 
     // GameServiceSocial.cpp

@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
 #include "game/table/GameView.h"
+#include "hall/gifts/GiftStoreDlg.h"
 
 using namespace engine;
 
@@ -38,11 +39,24 @@ void GameService::showPlayerInfoDlg(std::int32_t userId) {
     dialog->setPropsCallback(std::bind_front(&GameService::applyInteractPropCallback, this));
     dialog->setAddFriendCallback(std::bind_front(&GameService::addFriend, this));
     dialog->setGiveChipsCallback(std::bind_front(&GameService::giveChips, this));
+    dialog->setGivePresentCallback([this](std::int32_t id, int) { onPlayerGiftStoreClick(id); });
     showAboutThisRoom(dialog);
 }
 
 void GameService::showMyselfInfoDlg() {
-    showAboutThisRoom(create<MyselfInfoDlg>());
+    auto* dialog = create<MyselfInfoDlg>();
+    dialog->setGiftStoreCallback([this] { onPlayerGiftStoreClick(currentPlayer().get_user_id()); });
+    showAboutThisRoom(dialog);
+}
+
+void GameService::onPlayerGiftStoreClick(std::int32_t userId) {
+    GiftStoreDlg::UserIds seated;
+    for (const auto& [seat, player] : m_players)
+        seated.push_back(player.userId);
+    if (userId == currentPlayer().get_user_id())
+        GiftStoreDlg::createOfSelfInRoom(seated, this)->show();
+    else
+        GiftStoreDlg::createOfOtherInRoom(userId, this, seated)->show();
 }
 
 void GameService::removeAllRoomPops() {

@@ -57,6 +57,8 @@ void takeOneInteractCard() {
 
 void GameService::listenToSocialEvents() {
     m_listeners.listenAlone(TableEvent::kPlayerInfo, [this](int userId) { showPlayerInfoDlg(userId); });
+    m_listeners.listenAlone(TableEvent::kPlayerGiftStore,
+                            [this](const UserInfo& player) { onPlayerGiftStoreClick(player.userId); });
     m_listeners.listenAlone(TableEvent::kShowFace, [this](int faceId) {
         if (m_faceThrottle.pass())
             m_facade.send_QB_CMD_APPLY_FACESHOW(static_cast<std::uint8_t>(faceId));

@@ -7,6 +7,7 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
+#include "hall/gifts/GiftStoreDlg.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/store/StoreDlg.h"
@@ -34,6 +35,7 @@ bool HallView::init() {
     listenToPlayer();
     listenToScreens();
     StoreDlg::create();
+    GiftStoreDlg::createOfSelfInHall();
     Language::instance().applyDirtyWord();
     return true;
 }

@@ -7,6 +7,8 @@
 namespace server {
 
 void addFriendCalls(Api& api);
+void addBankCalls(Api& api);
+void addGiftCalls(Api& api);
 void addLoginCalls(Api& api);
 void addLobbyCalls(Api& api);
 void addPlayerCalls(Api& api);
@@ -17,6 +19,8 @@ void addTableCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
     addFriendCalls(api);
+    addBankCalls(api);
+    addGiftCalls(api);
     addLoginCalls(api);
     addLobbyCalls(api);
     addPlayerCalls(api);

@@ -19,7 +19,13 @@ Reply useProp(Call& call) {
     if (used <= 0 || used > held)
         return Reply::refused("too few cards");
     addProps(call.player, call.number("card_id"), -used);
-    return texts({{"count", held - used}});
+    JsonText result = texts({{"count", held - used}});
+    if (call.number("card_id") == kRandomChipCard) {
+        const std::int64_t chips = used * std::uniform_int_distribution(1000, 9999)(call.world.random);
+        call.world.addChips(call.player, chips, ChipsReason::Award);
+        result.add("state", Text(chips));
+    }
+    return result;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 namespace server {
 
+inline constexpr int kRandomChipCard = 3000;
 inline constexpr int kInteractCard = 8000;
 
 std::int64_t propCount(Player& player, std::int64_t cardId);

@@ -1,9 +1,14 @@
 #include "game/extras/players/MyselfInfoDlg.h"
 
+#include "app/Language.h"
+#include "bank/BankHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "hall/gifts/GoodsPicture.h"
+#include "hall/gifts/PropItemDetailDlg.h"
 #include "hall/store/StoreDlg.h"
 #include "ui/widgets/ButtonEx.h"
+#include "ui/widgets/Makers.h"
 
 using namespace engine;
 
@@ -23,9 +28,19 @@ bool MyselfInfoDlg::init() {
     return true;
 }
 
-std::string MyselfInfoDlg::getFrameNameByPropId(int pictureId) {
-    const std::string name = fmt::format("user_prop_{}.png", pictureId);
-    return hasPicture(name) ? name : "user_prop_4000.png";
+Widget* MyselfInfoDlg::makeBankButton(Vec2 position) {
+    constexpr Size kSize{182, 44};
+    auto* button = create<Button>("add-friend-bt-1.png", "add-friend-bt-2.png");
+    button->setNineSlice({24, 0, 2, 44});
+    button->setSize(kSize);
+    button->setAnchor(anchor::bottomRight);
+    button->setPosition(position);
+    const Node* icon = button->add(create<Sprite>("my_userinfo_bank_btn.png"),
+                                   {.at = {kSize.width - 20, kSize.height / 2}, .anchor = anchor::right});
+    button->add(makeLabel(tr("user_info_detail_page.bank_title"), 24, {109, 117, 117}),
+                {.at = {(kSize.width - 20 - icon->width()) / 2, kSize.height / 2}});
+    button->setOnClick([button] { BankHelper::openBank(button); });
+    return button;
 }
 
 void MyselfInfoDlg::handle_user_prop_update(const std::vector<PropData>& props) {
@@ -33,6 +48,7 @@ void MyselfInfoDlg::handle_user_prop_update(const std::vector<PropData>& props) 
     for (const PropData& prop : props) {
         const std::string picture = getFrameNameByPropId(prop.imageId);
         m_propButtons.push_back(addPropButton(picture, picture, kRowY, kPropScale));
+        m_propButtons.back()->setCallBack([prop] { create<PropItemDetailDlg>(prop)->showOnScene(); });
     }
     auto* more = addPropButton("wuping-tianjia.png", "wuping-tianjia-1.png", kRowY);
     more->setName("moreProps");

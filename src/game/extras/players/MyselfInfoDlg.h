@@ -10,7 +10,8 @@ public:
 
     void setGiftStoreCallback(std::function<void()> callback) { m_presentButton->setOnClick(std::move(callback)); }
 
-    static std::string getFrameNameByPropId(int pictureId);
+    /// The position is that of its bottom right corner.
+    static engine::Widget* makeBankButton(engine::Vec2 position);
 
     void handle_user_baseInfo_update(const UserBaseInfo& profile) override { updateInfo(profile); }
     void handle_user_prop_update(const std::vector<PropData>& props) override;

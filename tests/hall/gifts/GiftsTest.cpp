@@ -1,0 +1,209 @@
+#include "server/api/Gifts.h"
+
+#include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
+#include "game/table/GameView.h"
+#include "game/table/TableEvents.h"
+#include "hall/gifts/GiftStoreDlg.h"
+#include "hall/gifts/GoodsPicture.h"
+#include "hall/gifts/GoodsTexts.h"
+#include "hall/gifts/PropDlg.h"
+#include "hall/gifts/PropDlgGoodsItem.h"
+#include "hall/lobby/HallEvents.h"
+#include "server/Peers.h"
+#include "server/World.h"
+#include "server/api/Props.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRose = 10004, kGuitar = 10011;
+constexpr int kBot = 10001, kOtherBot = 10002;
+
+class Gifts : public testing::Test, public Harness {
+protected:
+    Gifts() { logIn(); }
+
+    void click(const std::string& name) {
+        tap(name);
+        run(0.4f);
+    }
+
+    void open(GiftStoreDlg* store) {
+        store->show();
+        run(0.4f);
+    }
+
+    GiftItem* card(int giftId) const {
+        return topmost<GiftItem>([&](GiftItem& item) { return item.gift().giftId == giftId; });
+    }
+
+    void choose(int giftId, const std::string& button) {
+        ASSERT_TRUE(card(giftId));
+        tap(card(giftId));
+        run(0.4f);
+        click(button);
+        run(1);
+    }
+
+    void give(int playerId, int giftId) {
+        onServer([&](server::World& world) { giveGift(world, *world.players.find(playerId), giftId); });
+    }
+
+    int shownPicture(int playerId) const {
+        return onServer([&](server::World& world) { return world.players.find(playerId)->shownGiftPicture; });
+    }
+
+    static int me() { return currentPlayer().get_user_id(); }
+    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
+};
+
+TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
+    open(GiftStoreDlg::createOfSelfInHall());
+    choose(kGuitar, "left");
+    EXPECT_EQ(chips(), 7000);
+    EXPECT_EQ(shownPicture(me()), kGuitar);
+
+    click("tab1");
+    choose(kGuitar, "right");
+    EXPECT_FALSE(card(kGuitar)->gift().shown);
+    EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
+    choose(kGuitar, "right");
+    EXPECT_TRUE(card(kGuitar)->gift().shown);
+    choose(kGuitar, "left");
+    EXPECT_FALSE(card(kGuitar));
+    EXPECT_EQ(chips(), 8500);
+    EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
+}
+
+TEST_F(Gifts, OneBoughtForTheTableReachesASecondClient) {
+    server::Guest other(server(), "other");
+    other.sitDown();
+    events().raise(kGotoSpecifyBlindEvent, 100);
+    waitUntil([&] { return topmost<GameView>() != nullptr; });
+    run(2);
+    ASSERT_EQ(onServer([id = me()](server::World& world) { return world.tables.of(id)->id(); }), other.tableId);
+
+    events().raise(TableEvent::kPlayerGiftStore, UserInfo{other.id});
+    run(0.4f);
+    choose(kRose, "left");
+    EXPECT_FALSE(topmost<GiftStoreDlg>());
+    const auto present = other.game->last<QB_PlayerPresentGiftNewInter_Request>();
+    EXPECT_EQ(present.giftId, kRose);
+    EXPECT_THAT(present.receiverUserIds, testing::IsSupersetOf({me(), other.id}));
+    EXPECT_EQ(chips(), 10000 - 300 * std::ssize(present.receiverUserIds));
+    EXPECT_EQ(shownPicture(other.id), kRose);
+}
+
+TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {
+    const std::pair<GiftStoreDlg::UserIds, const char*> cases[] = {
+        {{}, "gift_store_dlg.gift_buy_faile"},
+        {{me(), kBot, kOtherBot, 10003}, "user_info_detail_page.store_buy_no_room_out_chips"},
+        {{me(), kBot, kOtherBot}, "gift_store_dlg.gift_buy_faile_of_bust_protect"}};
+    onServer(
+        [id = me()](server::World& world) { world.addChips(*world.players.find(id), -1, server::ChipsReason::Spent); });
+    for (const auto& [seated, tip] : cases) {
+        open(GiftStoreDlg::createOfSelfInRoom(seated, nullptr));
+        tap(card(kGuitar));
+        run(0.4f);
+        tap("left");
+        waitForText(tr(tip));
+        run(2);
+    }
+    EXPECT_EQ(chips(), 9999);
+}
+
+TEST_F(Gifts, ASecondTapWhileTheDetailClosesBuysNothing) {
+    open(GiftStoreDlg::createOfOtherInHall(kBot));
+    tap(card(kRose));
+    run(0.4f);
+    tap("left");
+    click("left");
+    EXPECT_EQ(chips(), 9700);
+    EXPECT_EQ(shownPicture(kBot), kRose);
+}
+
+TEST_F(Gifts, ALateListOfAnotherPlayerIsDropped) {
+    give(kBot, kGuitar);
+    open(GiftStoreDlg::createOfOtherInHall(kBot));
+    click("tab1");
+    EXPECT_TRUE(card(kGuitar));
+
+    GiftStoreDlg::createOfOtherInHall(kBot)->show();
+    GiftStoreDlg::createOfOtherInHall(kOtherBot)->show();
+    for (int frame = 0; frame < 20; ++frame, step())
+        EXPECT_FALSE(card(kGuitar));
+    onServer([](server::World& world) { world.faults.set("Gift.getusergifts", server::Fault::stall()); });
+    GiftStoreDlg::createOfOtherInHall(kBot)->show();
+    open(GiftStoreDlg::createOfSelfInHall());
+    onServer([](server::World& world) {
+        world.faults.clear();
+        world.faults.set("Gift.getusergifts", server::Fault::rubbish());
+    });
+    run(0.4f);
+    EXPECT_FALSE(card(kGuitar));
+}
+
+TEST_F(Gifts, ASaleConfirmedAfterThePageClosedStillCounts) {
+    give(me(), kGuitar);
+    give(me(), kGuitar);
+    auto* dialog = create<PropDlg>();
+    dialog->showOnScene();
+    run(0.4f);
+    click("cell1");
+    onServer([](server::World& world) { world.faults.set("Gift.salemygift", server::Fault::stall()); });
+    click("left");
+    EXPECT_FALSE(topmost<PropItemDetailDlg>());
+    dialog->removeFromParent();
+    onServer([](server::World& world) { world.faults.clear(); });
+    waitUntil([] { return currentPlayer().get_user_gifts().size() == 1; });
+}
+
+TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
+    onServer([id = me()](server::World& world) { addProps(*world.players.find(id), server::kRandomChipCard, 1); });
+    create<PropDlg>()->showOnScene();
+    run(0.4f);
+    click("tab1");
+    tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
+    run(0.4f);
+    click("operation");
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", chips() - 10000)));
+    EXPECT_FALSE(showsText("Lucky Box"));
+}
+
+TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
+    Harness game;
+    game.showFelt();
+    const std::pair<int, const char*> times[] = {
+        {60, "60 min"}, {61, "1 h"}, {1439, "23 h"}, {1440, "1 d "}, {1500, "1 d 1 h"}};
+    for (const auto& [minutes, text] : times)
+        EXPECT_EQ(remainingTimeText(minutes), text);
+
+    auto* cell = game.add(create<PropDlgGoodsItem>([] {}));
+    PropData prop;
+    prop.cardType = PropData::kTimeCard;
+    prop.count = 86399;
+    cell->SetData(prop);
+    EXPECT_TRUE(game.showsText("23 h"));
+    prop.cardType = 7;
+    cell->SetData(prop);
+    EXPECT_FALSE(game.showsText("23 h"));
+
+    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004","i":"120"})"));
+    cell->SetData(gift);
+    EXPECT_TRUE(game.showsText("2 h"));
+    const std::string png = game.picture().encodePng();
+    game.onServer([&](server::World& world) {
+        world.api.addPicture("late.png", png);
+        gift.pictureUrl = world.pictureUrl("late.png");
+    });
+    cell->SetData(gift);
+    cell->SetData(decodeRecord<GiftData>(Json::parse(R"({"k":"77"})")));
+    game.run(0.2f);
+    EXPECT_TRUE(game.showsText("For ever"));
+    EXPECT_EQ(game.topmost<GoodsPicture>()->pictureName(), "gift_10000.png");
+}
+
+} // namespace
