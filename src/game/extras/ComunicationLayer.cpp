@@ -167,7 +167,7 @@ Node* ComunicationLayer::createEmotionLayer() {
     Node* common = makeEmotionGrid(config["emotion_list"], FaceEmotionType::Common);
     Node* advanced = makeEmotionGrid(config["ad_emotion_list"], FaceEmotionType::Advanced);
     m_price = advanced->add(makeLabel(tr("room.tips_bearface_prop_enough"), 18, {150, 134, 113}),
-                            {.at = {advanced->width() / 2, 0}, .name = "prop_cost"});
+                            {.at = {advanced->width() / 2, -4}, .name = "prop_cost"});
 
     Node* panel = makeTablePanel({common->width() + 62, common->height() + 112});
     panel->add(common, {.at = {31, 29}, .z = 2, .name = "epBatch"});

@@ -135,6 +135,7 @@ private:
     void ON_QB_CMD_PLAYER_TRUSTEE_ON(const QB_PlayerTrusteeOn_Request& trustee);
     void ON_QB_CMD_PLAYER_TRUSTEE_OFF(const QB_PlayerTrusteeOn_Request& trustee);
     void ON_QB_CMD_PLAYER_CHIPS_CHANGE(const QB_PlayerChipsChange_Request& change);
+    void ON_QB_CMD_USER_BANKRUPT(const QB_UserBankrupt_Request& bankruptcy);
     void on_player_levelup(const QB_PlayerUpgrade_Request& upgrade);
     void on_playerInfo_updated(const UserBaseInfoS& profile);
     void on_playerGift_updated(std::int32_t userId, const GiftData& gift);

@@ -67,6 +67,7 @@ void GameService::on_game_msg(const QB_Message& message) {
     case QB_CMD_PLAYER_TRUSTEE_OFF:      return route(message, &Self::ON_QB_CMD_PLAYER_TRUSTEE_OFF);
     case QB_CMD_PLAYER_CHIPS_CHANGE:     return route(message, &Self::ON_QB_CMD_PLAYER_CHIPS_CHANGE);
     case QB_CMD_PLAYER_UPGRADE:          return route(message, &Self::on_player_levelup);
+    case QB_CMD_USER_BANKRUPT:           return route(message, &Self::ON_QB_CMD_USER_BANKRUPT);
 
     case QB_CMD_START_GAME_MATCH:
         PlayerInfoMgr::instance().notifyForceupdate();

@@ -173,6 +173,10 @@ void GameService::ON_QB_CMD_PLAYER_CHIPS_CHANGE(const QB_PlayerChipsChange_Reque
     }
 }
 
+void GameService::ON_QB_CMD_USER_BANKRUPT(const QB_UserBankrupt_Request& bankruptcy) {
+    events().raise(kShowBankruptDlgEvent, bankruptcy);
+}
+
 void GameService::on_player_levelup(const QB_PlayerUpgrade_Request& upgrade) {
     if (const UserInfo* player = playerOf(upgrade.userId))
         m_view->on_playerLevelUp(player->seatId);

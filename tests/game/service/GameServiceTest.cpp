@@ -1,5 +1,6 @@
 #include "app/AppEvents.h"
 #include "engine/core/Clock.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
 #include "game/table/GameScene.h"
 #include "hall/lobby/HallView.h"
@@ -134,17 +135,16 @@ TEST_F(TableSession, ChangeOfTableIsRefusedDuringARound) {
 
 TEST_F(TableSession, DeparturesCountAgainAfterAFailedChangeOfTable) {
     player.sitDown(GAME_MODE::Classic);
-    game.spoil(QB_CMD_APPLY_TRY_QUIT_ROOM, Fault::stall(), 1);
-    chooseFromMenu("Btn3");
-    game.onServer([](server::World& world) { world.gameServer.cutLines(); });
-    game.run(2);
-    events().raise(kMatchRoomDataComplete);
-    game.waitUntil([&] { return service().isUpToDate(); });
+    game.spoil(QB_CMD_APPLY_TRY_QUIT_ROOM, Fault::stall());
+    // A call times out only once three are unanswered.
+    for (int call = 0; call < 3; ++call)
+        service().tryChangeRoom();
+    game.waitForText(tr("common.common_network_err_tips"), 35);
 
     QB_PlayerQuitRoom_Request departure;
     departure.userId = myId();
     push(departure);
-    waitForRoomList();
+    EXPECT_FALSE(player.service());
 }
 
 TEST_F(TableSession, RefusedMatchEndsAChangeOfTableAtTheRoomList) {
@@ -189,6 +189,15 @@ TEST_F(TableSession, LineReportsWarnAndThenReconnect) {
     push(report);
     player.move();
     EXPECT_EQ(requests(QB_CMD_APPLY_FLUSHROOM), 2u);
+}
+
+TEST_F(TableSession, ChatFromAnEmptySeatIsSkipped) {
+    player.sitDown(GAME_MODE::Classic);
+    QB_PlayerChat_Request chat;
+    chat.seat = 2;
+    chat.text = "boo";
+    push(chat);
+    EXPECT_THAT(runningScene()->find<ScrollView>("ChatRecord")->content()->children(), testing::IsEmpty());
 }
 
 using UnsoundEvents = TableOfEachMode;
