@@ -1,5 +1,9 @@
 #include "activity/tutorial/WizardHelper.h"
 
+#include "data/CurrentPlayerInfo.h"
+#include "engine/scene/Director.h"
+#include "game/table/GameScene.h"
+#include "hall/lobby/HallScene.h"
 #include "net/http/Api.h"
 
 using namespace engine;
@@ -26,6 +30,14 @@ void advance(std::int32_t& step, bool done, int lastStep) {
     step = step > lastStep - done ? WizardStatus::kDone : step + done;
 }
 
+void tellRunningScene() {
+    const USER_STATUS screen = currentPlayer().get_user_status();
+    if (auto* hall = dynamic_cast<HallScene*>(runningScene()); hall && screen == USER_STATUS::Hall)
+        hall->checkHallWizard();
+    if (auto* table = dynamic_cast<GameScene*>(runningScene()); table && screen == USER_STATUS::Table)
+        table->checkTableWizard();
+}
+
 } // namespace
 
 void WizardHelper::reset() {
@@ -45,8 +57,10 @@ void WizardHelper::queryWizardInfo(Ref* owner, QueryCallback callback) {
 
 void WizardHelper::queryWizardInfoFromServer() {
     queryWizardInfo(nullptr, [this](int, const WizardStatus* status) {
-        if (status)
-            m_status = *status;
+        if (!status)
+            return;
+        m_status = *status;
+        tellRunningScene();
     });
 }
 

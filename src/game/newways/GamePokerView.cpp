@@ -116,13 +116,6 @@ void GamePokerView::showOperatorLight() {
         m_root->add(makeHandGlow(slots.front().at, slots.back().at), {.name = kHandLight});
 }
 
-PokerCards GamePokerView::getMyHandPokers() const {
-    PokerCards pokers;
-    for (const Card* card : m_myCards)
-        pokers.push_back(card->getPoker());
-    return pokers;
-}
-
 Card* GamePokerView::getCardByPoker(const PokerCard& poker) const {
     const auto found = std::ranges::find(m_myCards, poker, &Card::getPoker);
     return found == m_myCards.end() ? nullptr : *found;

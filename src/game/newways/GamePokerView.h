@@ -65,7 +65,7 @@ public:
 
     /// Left to right.
     const std::vector<Card*>& myCards() const { return m_myCards; }
-    PokerCards getMyHandPokers() const;
+    PokerCards getMyHandPokers() const { return pokersOf(m_myCards); }
     Card* getCardByPoker(const PokerCard& poker) const;
     std::size_t cardCountAt(int position) const {
         return position == 0 ? m_myCards.size() : m_backs.at(position).size();

@@ -36,9 +36,7 @@ void TableZoneManager::addPile() {
     for (const int y : {0, 2, 4, 6})
         m_pile->add(create<Sprite>("card_back.png"), {.at = {0, y}});
 
-    m_countNode = add(create<Node>(), {.at = at + Vec2{0, 5}, .z = 5, .name = "num_point"});
-    m_countNode->add(create<Sprite>("back_point.png"));
-    m_countLabel = m_countNode->add(create<BitmapLabel>(std::to_string(m_pileCount), "fonts/poolCardNum.fnt"));
+    m_counter = add(create<PileCounter>(), {.at = at + Vec2{0, 5}, .z = 5});
 }
 
 /// One picture serves all four areas: it hangs by the corner nearest the pool's middle and is turned into place.
@@ -79,15 +77,12 @@ void TableZoneManager::reset(int pileCount) {
 
 void TableZoneManager::hidePokerHeap() {
     m_pile->setVisible(false);
-    m_countNode->setVisible(false);
+    m_counter->setVisible(false);
     child(kAreasName)->setVisible(false);
 }
 
 void TableZoneManager::updatePokerHeap(int count) {
-    if (std::exchange(m_pileCount, count) == count)
-        return;
-    m_countNode->run(act::sequence(act::scaleTo(0.15f, 1.4f), act::scaleTo(0.15f, 1)));
-    m_countLabel->setText(std::to_string(count));
+    m_counter->setCount(count);
 }
 
 float TableZoneManager::claimPoker(int count) {

@@ -3,7 +3,7 @@
 #include "cards/PostCombination.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/BitmapLabel.h"
+#include "game/widgets/PileCounter.h"
 #include "game/widgets/PositionHelper.h"
 
 #include <array>
@@ -40,7 +40,7 @@ public:
     /// Hides the outlines of the meld areas too.
     void hidePokerHeap();
     void updatePokerHeap(int count);
-    int pileCount() const { return m_pileCount; }
+    int pileCount() const { return m_counter->count(); }
     float claimPoker(int count);
     /// Turns up the first pool card.
     float flokPoker(const PokerCard& card, int count);
@@ -117,9 +117,7 @@ private:
     std::array<std::vector<MeldRow>, kTablePositions> m_rows;
     std::vector<PoolCard*> m_pool;
     engine::Node* m_pile = nullptr;
-    engine::Node* m_countNode = nullptr;
-    engine::BitmapLabel* m_countLabel = nullptr;
-    int m_pileCount = kPackSize;
+    PileCounter* m_counter = nullptr;
     std::array<engine::Node*, kTablePositions> m_lights{};
     std::vector<Marker> m_markers;
 };

@@ -1,8 +1,6 @@
 #include "ui/dialogs/NumberSelectorView.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
-#include "ui/widgets/ActionHelp.h"
 
 #include <fmt/format.h>
 
@@ -13,9 +11,6 @@ namespace {
 constexpr Size kPanelSize{340, 340};
 constexpr int kViewTag = 9101;
 constexpr int kHighest = 9;
-constexpr float kCountdownSeconds = 9.5f;
-constexpr float kGrowSeconds = 0.22f;
-constexpr float kSettleSeconds = 0.18f;
 constexpr float kSettleDistance = 8;
 constexpr float kCloseSeconds = 0.2f;
 
@@ -28,11 +23,9 @@ ActionPtr shrinkAway(float scale) {
 bool NumberSelectorView::init() {
     ModelDlgBase::init();
     setName("numberSelector");
-    m_panel = container->add(create<Node>(),
-                             {.at = container->size().center(), .anchor = anchor::center, .size = kPanelSize});
+    addWheel(kPanelSize);
     addPassButton();
     addNumberButtons();
-    addRing();
     return true;
 }
 
@@ -57,60 +50,22 @@ void NumberSelectorView::addNumberButtons() {
     m_choices.back()->setTouchAreaScale(0.9f, 0.9f);
 }
 
-void NumberSelectorView::addChoice(ButtonEx* button, int value, Vec2 position, float angle,
-                                   const std::array<std::string, 3>& labels) {
-    const std::array looks{button->normalLook(), button->pressedLook(), button->disabledLook()};
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        looks[i]->add(create<Sprite>(labels[i]), {.at = looks[i]->size().center()})->setRotation(-angle);
-    button->setRotation(angle);
-    button->setCallBack([this, value] { close(value); });
-    m_choices.push_back(m_panel->add(button, {.at = position, .tag = value, .name = fmt::format("choice{}", value)}));
-}
-
-void NumberSelectorView::addRing() {
-    m_ringBack = container->add(create<Sprite>("room_selector_counter_back.png"), {.at = container->size().center()});
-    m_ring = m_ringBack->add(create<Progress>("room_selector_counter.png"),
-                             {.at = m_ringBack->size().center(), .tag = 100, .hidden = true});
-    m_ring->setColor(colors::green);
-    m_ring->setReversed(true);
-    m_ring->setPercent(100);
-}
-
 void NumberSelectorView::show(int lowest, bool passAllowed, float elapsedSeconds) {
-    runningScene()->add(this,
-                        {.at = size().center(), .anchor = anchor::center, .z = zOrder::dialog + 1, .tag = kViewTag});
-    enableChoices([](int) { return false; });
-    m_panel->setScale(0.167f);
-    m_panel->run(act::scaleTo(kGrowSeconds, 1));
-    for (ButtonEx* button : m_choices) {
-        const Vec2 inwards = kPanelSize.center() - button->position();
-        button->run(act::sequence(act::delay(kGrowSeconds),
-                                  act::moveBy(kSettleSeconds, inwards * (kSettleDistance / inwards.length()))));
-    }
-
-    timers().once(kGrowSeconds + kSettleSeconds, [=, this] {
-        m_ring->setVisible(true);
-        m_ring->run(ActionHelp::makeProgressAction(m_ring, kCountdownSeconds, elapsedSeconds));
-        enableChoices([&](int value) { return value == kPassed ? passAllowed : value >= lowest; });
+    open(kViewTag, kSettleDistance, elapsedSeconds, kNumberChosen);
+    enableChoices([](int) { return false; }, true);
+    timers().once(kOpenSeconds, [=, this] {
+        startRing(elapsedSeconds);
+        enableChoices([&](int value) { return value == kPassed ? passAllowed : value >= lowest; }, true);
     });
-    timers().once(kCountdownSeconds - elapsedSeconds, [this] {
-        destroy();
-        events().raise(kNumberChosen, kTimedOut);
-    });
-}
-
-void NumberSelectorView::enableChoices(const std::function<bool(int value)>& isAllowed) {
-    for (ButtonEx* button : m_choices)
-        button->setEnabled(isAllowed(button->tag()), true);
 }
 
 void NumberSelectorView::close(std::optional<int> answer) {
     if (std::exchange(m_closing, true))
         return;
     timers().cancelAll();
-    enableChoices([](int) { return false; });
+    enableChoices([](int) { return false; }, true);
     m_ring->stopAllActions();
-    m_panel->run(shrinkAway(0.166f));
+    m_wheel->run(shrinkAway(0.166f));
     m_ringBack->run(shrinkAway(0.9f));
     run(act::after(kCloseSeconds, [this, answer] {
         removeFromParent();

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/scene/Progress.h"
-#include "ui/dialogs/DlgBase.h"
-#include "ui/widgets/ButtonEx.h"
+#include "ui/dialogs/ChoiceWheel.h"
 
 /// Carries the chosen number, `NumberSelectorView::kPassed` or `NumberSelectorView::kTimedOut`.
 inline constexpr engine::Event<int> kNumberChosen{"event_custorm_number_choose"};
 
 /// A ring of buttons for choosing a number from 5 to 9, or passing, before a countdown ends.
-class NumberSelectorView : public ModelDlgBase {
+class NumberSelectorView : public ChoiceWheel {
 public:
     static constexpr int kPassed = 0;
-    static constexpr int kTimedOut = -1;
 
     bool init();
 
@@ -24,16 +21,8 @@ public:
 private:
     void addPassButton();
     void addNumberButtons();
-    void addChoice(ButtonEx* button, int value, engine::Vec2 position, float angle,
-                   const std::array<std::string, 3>& labels);
-    void addRing();
-    void enableChoices(const std::function<bool(int value)>& isAllowed);
+    void onChosen(int value) override { close(value); }
     void close(std::optional<int> answer);
 
-    /// Each is tagged with what it answers.
-    std::vector<ButtonEx*> m_choices;
-    Node* m_panel = nullptr;
-    Node* m_ringBack = nullptr;
-    engine::Progress* m_ring = nullptr;
     bool m_closing = false;
 };

@@ -16,6 +16,7 @@ void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
+void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
     addFriendCalls(api);
@@ -28,6 +29,7 @@ inline void addAllCalls(Api& api) {
     addRewardCalls(api);
     addStoreCalls(api);
     addTableCalls(api);
+    addTutorialCalls(api);
 }
 
 } // namespace server

@@ -24,7 +24,7 @@ void spreadPack(Harness& game, Vec2 first, Vec2 step) {
 void showCards(Harness& game) {
     game.showFelt();
     spreadPack<Card>(game, {56, 545}, {36, 150});
-    spreadPack<PoolCard>(game, {572, 575}, {21, 82});
+    spreadPack<PoolCard>(game, {566, 575}, {21, 82});
     spreadPack<CheckedCard>(game, {580, 230}, {18, 56});
 }
 

@@ -1,0 +1,56 @@
+#include "app/AppEvents.h"
+#include "cards/PokerCard.h"
+#include "engine/layout/LayoutFile.h"
+#include "game/table/ColorSelectorView.h"
+#include "game/table/GameScoreView.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+TEST(ColorSelector, AnswersOnceWithTheSuitOrTheTimeOut) {
+    Harness game;
+    game.showFelt();
+    std::vector<int> answers;
+    const Subscription heard = events().listen(kColorChosen, [&](int color) { answers.push_back(color); });
+
+    create<ColorSelectorView>()->show(0.f);
+    game.run(0.25f);
+    game.tap("choice1");
+    game.run(0.3f);
+    game.tap("choice2");
+    EXPECT_FALSE(game.find("colorSelector"));
+    game.run(10);
+    EXPECT_THAT(answers, ElementsAre(kHeart));
+
+    create<ColorSelectorView>()->show(3.5f);
+    game.run(5.9f);
+    EXPECT_EQ(answers.size(), 1u);
+    game.run(0.15f);
+    game.tap("choice2");
+    game.run(0.4f);
+    EXPECT_THAT(answers, ElementsAre(kHeart, ColorSelectorView::kTimedOut));
+    EXPECT_FALSE(game.find("colorSelector"));
+}
+
+TEST(ScoreBoard, CountsUpAndDownAndStopsInTheBackground) {
+    Harness game;
+    game.showFelt();
+    GameScoreView board(game.add(loadLayout("views/GameScoreView.csb")));
+    board.setGotScore(10, 5);
+    board.setRoundScore(4, 0);
+    board.addThemRoundScore();
+    board.addGotScore(3, -2);
+    EXPECT_THAT(game.texts(), ElementsAre("Us", "10", "4", "Them", "5", "1"));
+    EXPECT_FLOAT_EQ(board.resetRound(), 0.15f);
+    game.run(1);
+    EXPECT_THAT(game.texts(), ElementsAre("Us", "13", "0", "Them", "5", "0"));
+
+    board.addGotScore(0, 50);
+    game.waitForText("7");
+    events().raise(kEnterBackground);
+    game.run(1);
+    EXPECT_EQ(game.get<Label>("Score_them_got").text(), "7");
+}
