@@ -99,7 +99,7 @@ void GamePokerView::showHeapLight() {
     PokerCards hand = getMyHandPokers();
     hand.push_back(topDiscard()->getPoker());
     hand.resize(getSortedCombination(hand));
-    if (std::ranges::count(hand, topDiscard()->getPoker()) > 0)
+    if (holds(hand, topDiscard()->getPoker()))
         m_discardPile->add(create<Sprite>("table_heap_combine_light.png"),
                            {.at = m_discardPile->size().center(), .z = 1, .name = kMeldLight});
 }

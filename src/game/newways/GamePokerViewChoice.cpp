@@ -139,9 +139,6 @@ void GamePokerView::discardButtonCallback() {
 PokerCards GamePokerView::knockDiscards() const {
     PokerCards discards;
     SlientCardCombination::get_all_combination_discard(getMyHandPokers(), discards);
-    // With no other card to knock with, the player would be caught in a choice that has no answer.
-    if (discards.size() == 1 && discards.front() == m_takenCard)
-        discards.clear();
     return discards;
 }
 
@@ -161,7 +158,7 @@ float GamePokerView::knockResortMyHandCards(const PokerCards& discards) {
     constexpr float kSeconds = 0.25f;
     Vec2 at = getCardNormalPos(m_myCards.front());
     for (Card* card : m_myCards) {
-        if (std::ranges::count(discards, card->getPoker()) == 0)
+        if (!holds(discards, card->getPoker()))
             card->disable();
         slideCard(*card, at + Vec2(0, card->isEnabled() ? 57 : 0), kSeconds);
         card->run(act::scaleTo(kSeconds, myScale()));
