@@ -89,6 +89,12 @@ void GamePokerView::clearPokerHeap() {
     m_drawPile->removeAllChildren();
 }
 
+void GamePokerView::fadeOutPiles(float seconds) {
+    for (Node* part : std::initializer_list<Node*>{m_drawPile, m_discardPile, m_counter, topDiscard()})
+        if (part)
+            part->run(act::fadeOut(seconds));
+}
+
 void GamePokerView::showHeapLight() {
     hideHeapLight();
     for (Node* pile : {m_drawPile, m_discardPile})

@@ -113,6 +113,7 @@ private:
     void dealBacks(int position);
     Card* takeFromMyHand(const PokerCard& poker);
     Card* discardFromBacks(int position, const PokerCard& poker);
+    void fadeOutPiles(float seconds);
     float playMyFlopAnim();
     float playOtherFlopAnim(int position, const PokerCards& cards);
     engine::Vec2 revealStart(int position, bool isLargeHand, float rowWidth, float faceWidth) const;

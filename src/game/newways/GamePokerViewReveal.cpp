@@ -73,6 +73,10 @@ float GamePokerView::playOtherFlopAnim(int position, const PokerCards& cards) {
     const float rowWidth = row.back().second + face.width + (hand.meldedCount < row.size() ? kSpareGap : 0);
     const Vec2 start = revealStart(position, isLargeHand, rowWidth, face.width);
 
+    // From the side, the row runs across the piles.
+    if (position != 2)
+        fadeOutPiles(kGatherSeconds);
+
     const std::vector<Node*> backs = std::exchange(m_backs[position], {});
     for (std::size_t k = 0; k < backs.size(); ++k) {
         Node* back = backs[k];

@@ -24,7 +24,8 @@ struct Wizard : testing::Test, Harness {
     std::vector<int> shown;
     const WizardHelper::TipFactory tipMaker = [this](int step) {
         shown.push_back(step);
-        return WizardTips::makeVerticalTips("Look", {300, 300}, runningScene(), 200, WizardTips::PopDirection::Up, 0.5f);
+        return WizardTips::makeVerticalTips("Look", {300, 300}, runningScene(), 200, WizardTips::PopDirection::Up,
+                                            0.5f);
     };
 };
 

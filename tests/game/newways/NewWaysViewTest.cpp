@@ -89,7 +89,8 @@ struct NewWaysView : testing::Test, Harness {
         std::vector<Card*> cards;
         view->forEachInTree(
             [&](Node& node) {
-                if (auto* each = dynamic_cast<Card*>(&node); each && node.position().y > low && node.position().y < high)
+                if (auto* each = dynamic_cast<Card*>(&node);
+                    each && node.position().y > low && node.position().y < high)
                     cards.push_back(each);
             },
             true);

@@ -18,7 +18,17 @@ struct Report : testing::Test, Harness {
         showFelt();
         heard.listen(TableEvent::kReportAgain, [this] { requests += "again "; });
         heard.listen(TableEvent::kReportGoBack, [this] { requests += "leave "; });
-        knock.accounts = {{3, 1, 200, 30000, -20, 70, 150, 0, cardsOf("Ks 2h"), cardsOf("9c 4d 9h 3d 9s 5d"), {{2, -10}, {3, 7}, {64, 50}}},
+        knock.accounts = {{3,
+                           1,
+                           200,
+                           30000,
+                           -20,
+                           70,
+                           150,
+                           0,
+                           cardsOf("Ks 2h"),
+                           cardsOf("9c 4d 9h 3d 9s 5d"),
+                           {{2, -10}, {3, 7}, {64, 50}}},
                           {2, 2, 15, -10000},
                           {1, 9, -40, -20000},
                           {-4, 4, 77, 77}};
