@@ -28,6 +28,8 @@ void GamePokerView::addButtons() {
                                   std::function<void()> onClick) {
         button->add(create<Sprite>(label), {.at = button->size().center()});
         button->setOnClick(std::move(onClick));
+        // A raised card reaches up to the button, and a tap on the card must not discard it.
+        button->setTouchAreaScale(1, 0.75f);
         const Vec2 at = size().center() + Vec2(side * (button->width() / 2 + 20), -128);
         m_root->add(button, {.at = at, .z = 1, .name = name, .hidden = true});
     };

@@ -78,7 +78,7 @@ struct NewWaysView : testing::Test, Harness {
 
     Vec2 spotOf(const std::string& name) const {
         const Rect box = tray().getCardByPoker(card(name))->worldBox();
-        return {box.x + 10, box.maxY() - 10};
+        return {box.x + 10, box.maxY() - 1};
     }
     void tapCard(const std::string& name) {
         tapAt(spotOf(name));
