@@ -1,6 +1,7 @@
 #include "activity/tutorial/WizardTips.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/PoolCard.h"
+#include "support/TablePlayer.h"
 #include "tour/Stops.h"
 
 using namespace engine;
@@ -39,6 +40,17 @@ void showTutorialTips(Harness& game) {
     game.run(1.5f);
 }
 
-const tour::Stops stops{{"cards", showCards}, {"tutorial-tips", showTutorialTips}};
+void showFirstTableTip(Harness& game) {
+    game.logIn();
+    TablePlayer player(game);
+    player.arrange({.firstSeat = 0});
+    player.sitDown(GAME_MODE::Classic);
+    player.waitForMyTurn();
+    game.waitUntil([&] { return game.topmost<WizardTips>() != nullptr; }, "a tutorial tip");
+    game.run(1.5f);
+}
+
+const tour::Stops stops{
+    {"cards", showCards}, {"tutorial-tips", showTutorialTips}, {"tutorial-table", showFirstTableTip}};
 
 } // namespace
