@@ -27,6 +27,7 @@ void NewWaysGameView::removePokerView() {
     if (GamePokerView* tray = std::exchange(m_tray, nullptr))
         tray->removeFromParent();
     m_chosenDiscard.reset();
+    showRoomLabel(true);
     m_lights->hideActivityLight();
 }
 
@@ -50,6 +51,12 @@ void NewWaysGameView::setRoomInfo(std::int64_t blind, int roomId) {
     Label* stake = write("Value_blind", tr("room.game_room_info_blind", convertAmount2StrTran(blind)));
     room->setPosition(size().center() - Vec2((room->width() + kGap + stake->width()) / 2, 105));
     stake->setPosition(room->position() + Vec2(room->width() + kGap, 0));
+}
+
+void NewWaysGameView::showRoomLabel(bool shown) {
+    for (const char* name : {"Value_roomid", "Value_blind"})
+        if (Node* label = child(name))
+            label->setVisible(shown);
 }
 
 void NewWaysGameView::showQuickStartBtn() {

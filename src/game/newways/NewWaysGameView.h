@@ -45,6 +45,8 @@ private:
     void initPokerView(int playerCount);
     void removePokerView();
     void seatMovetoTheLeft();
+    /// The tray's buttons stand on it.
+    void showRoomLabel(bool shown);
 
     float onDig(int seat, int pileCount, DIG_STATUS from, const PokerCard& card, int actionFlags);
     /// The piles take no more taps, and their lights go out.

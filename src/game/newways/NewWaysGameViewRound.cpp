@@ -65,6 +65,7 @@ void NewWaysGameView::reconnectionHandle(const Players& players, const PokerCard
         return;
     if (actionFlags & ActionFlag::kDiscard)
         endMyDraw();
+    showRoomLabel(!(actionFlags & ActionFlag::kDiscard));
     m_tray->showButton(actionFlags);
 }
 
@@ -160,6 +161,7 @@ float NewWaysGameView::onDig(int seat, int pileCount, DIG_STATUS from, const Pok
     if (position == 0)
         m_tray->timers().once(kOfferTimer, seconds / 2, [this, actionFlags] {
             m_state = OPERATOR_STATE::Free;
+            showRoomLabel(false);
             m_tray->showButton(actionFlags);
             m_tray->showOperatorLight();
         });
@@ -186,6 +188,7 @@ float NewWaysGameView::onDiscard(int seat, const PokerCard& card) {
 
 float NewWaysGameView::onMyDiscard(const PokerCard& card) {
     m_tray->timers().cancel(kOfferTimer);
+    showRoomLabel(true);
     m_tray->hideAllButton();
     const std::optional<PokerCard> chosen = std::exchange(m_chosenDiscard, std::nullopt);
     if (!chosen)

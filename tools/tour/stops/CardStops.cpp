@@ -45,7 +45,7 @@ void showFirstTableTip(Harness& game) {
     TablePlayer player(game);
     player.arrange({.firstSeat = 0});
     player.sitDown(GAME_MODE::Classic);
-    player.waitForMyTurn();
+    player.move({{server::Move::Kind::Dig}});
     game.waitUntil([&] { return game.topmost<WizardTips>() != nullptr; }, "a tutorial tip");
     game.run(1.5f);
 }
