@@ -20,9 +20,10 @@ inline void pickChannel(Harness& game, int payId) {
     game.step();
 }
 
-/// Taps the buy button of that row, and waits for a payment that goes smoothly.
+/// Taps the buy button of that pack, and waits for a payment that goes smoothly.
 inline void buy(Harness& game, int row) {
-    game.tap(game.get<engine::ListView>("packs").item(row)->find("buy"));
+    auto& packs = game.get<engine::ListView>("packs");
+    game.tap(packs.item(packs.find("FirstPayItem") ? row + 1 : row)->find("buy"));
     game.run(0.9f);
 }
 

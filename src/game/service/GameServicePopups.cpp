@@ -50,9 +50,7 @@ void GameService::showMyselfInfoDlg() {
 }
 
 void GameService::onPlayerGiftStoreClick(std::int32_t userId) {
-    GiftStoreDlg::UserIds seated;
-    for (const auto& [seat, player] : m_players)
-        seated.push_back(player.userId);
+    const GiftStoreDlg::UserIds seated = getPlayersID();
     if (userId == currentPlayer().get_user_id())
         GiftStoreDlg::createOfSelfInRoom(seated, this)->show();
     else

@@ -31,6 +31,7 @@ void HallView::destroy() {
 bool HallView::init() {
     ModelLayer::init();
     buildScreen();
+    m_offers.emplace(*this);
     initCallbacks();
     listenToPlayer();
     listenToScreens();
@@ -106,11 +107,13 @@ void HallView::startSession() {
 void HallView::onEnter() {
     ModelLayer::onEnter();
     setActivityRoomlistFlag(currentPlayer().get_activity_config_data().hasRankAct());
+    m_offers->onEnter();
     playEnterAction();
 }
 
 void HallView::onExit() {
     removeTipBubble();
+    m_offers->onExit();
     ModelLayer::onExit();
 }
 

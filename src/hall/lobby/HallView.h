@@ -2,6 +2,7 @@
 
 #include "cards/GameMode.h"
 #include "data/CurrentInfoHandler.h"
+#include "hall/offers/HallOffers.h"
 #include "ui/KeyboardHolds.h"
 #include "ui/widgets/ModelLayer.h"
 
@@ -85,6 +86,7 @@ private:
     /// Where the nodes that the animations move belong.
     std::map<engine::Node*, engine::Vec2> m_restingPlaces;
     engine::WeakPtr<engine::Node> m_tipBubble;
+    std::optional<HallOffers> m_offers;
     KeyboardHolds m_keyboardHolds{*this};
     std::int32_t m_lastOfferedTableId = 0;
 };

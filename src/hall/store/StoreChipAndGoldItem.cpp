@@ -14,6 +14,8 @@ constexpr float kAmountX = 120;
 constexpr Size kButtonSize{178, 64};
 constexpr int kIconsOfAKind = 6;
 
+} // namespace
+
 std::string priceText(const StorePack& pack) {
     constexpr STORE_MERCHANT_TYPE kMerchantWithSurcharge = 7;
     if (pack.payType == kPayByGooglePlay)
@@ -23,8 +25,6 @@ std::string priceText(const StorePack& pack) {
         price = price * 11 / 10;
     return tr("common.common_unit", convertAmount2StrTran(price));
 }
-
-} // namespace
 
 bool StoreChipAndGoldItem::init(Size size, const std::string& background, const Rect& insets) {
     Layout::init(size);

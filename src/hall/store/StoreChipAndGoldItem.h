@@ -11,6 +11,9 @@ class StoreChipNumberSprite;
 /// Where a purchase was started.
 enum class PAY_FOR_PRODUCT_SOURCE { Store = 0, Bankruptcy = 10 };
 
+/// Ready for display.
+std::string priceText(const StorePack& pack);
+
 /// One pack for sale, and its purchase. A subclass that does not run `init` has the purchase without the row's looks.
 class StoreChipAndGoldItem : public engine::Layout, public GroundInterface {
 public:

@@ -49,10 +49,9 @@ StoreCoinPage* StoreDlg::CreateGoldPage() {
 }
 
 void StoreDlg::CreatTabButtonGroup() {
-    std::vector<std::string> titles;
-    Language::instance().getVectorByKey("store.store_top_tab_title", titles);
     const auto showTab = [this](int tab) { AddPageOnStage(tab == kChipTab ? kChipPage : kHistoryPage); };
-    m_tabs = titleNode->add(makeTabBar(titles, 499, showTab), {.at = titleSize.at(anchor::top), .name = "Tab"});
+    m_tabs = titleNode->add(makeTabBar(trList("store.store_top_tab_title"), 499, showTab),
+                            {.at = titleSize.at(anchor::top), .name = "Tab"});
 }
 
 void StoreDlg::show() {

@@ -36,7 +36,10 @@ std::string glyphsOf(const Node& row) {
 
 class Store : public testing::Test, public Harness {
 protected:
-    Store() { logIn(); }
+    Store() {
+        logIn();
+        ConfigHelpMgr::getInstance().setFirstPaySwitch(false);
+    }
 
     void open() { shopping::open(*this); }
     void close() {

@@ -11,6 +11,7 @@ void addBankCalls(Api& api);
 void addGiftCalls(Api& api);
 void addLoginCalls(Api& api);
 void addLobbyCalls(Api& api);
+void addOfferCalls(Api& api);
 void addPlayerCalls(Api& api);
 void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
@@ -24,6 +25,7 @@ inline void addAllCalls(Api& api) {
     addGiftCalls(api);
     addLoginCalls(api);
     addLobbyCalls(api);
+    addOfferCalls(api);
     addPlayerCalls(api);
     addPropCalls(api);
     addRewardCalls(api);

@@ -1,4 +1,5 @@
 #include "server/api/Areas.h"
+#include "server/api/Offers.h"
 
 namespace server {
 namespace {
@@ -11,6 +12,7 @@ Reply gameConfig(Call& call) {
         costs.add(std::to_string(room.blind), JsonText::object({{"face", room.faceCost}, {"prop", room.propCost}}));
     }
     JsonText config = call.world.content["game_config"];
+    addFirstPaySwitches(config, call.player);
     return config.add("roomlimit", limits).add("propCostCfg", costs).add("dcenterhost", call.world.dataCenterAddress());
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/protocol/LobbyMessages.h"
 #include "server/World.h"
+#include "server/api/Offers.h"
 
 namespace server {
 namespace {
@@ -43,6 +44,8 @@ void DataCenter::onLogin(Player& player) {
         QB_UserGameRoomInfo_Request seated;
         seated.roomId = table->id();
         push(player.id, seated);
+    } else {
+        relieveIfBroke(m_world, player);
     }
 }
 
@@ -94,6 +97,7 @@ Service::Answer DataCenter::match(Player& player, std::int32_t command, GAME_MOD
     } else if (!room) {
         return resultOf(command, kNoRoom);
     } else if (player.chips < room->min) {
+        relieveIfBroke(m_world, player);
         return resultOf(command, kTooFewChips);
     } else if (room->isOutgrownBy(player.chips)) {
         return resultOf(command, kTooManyChips);

@@ -1,0 +1,152 @@
+#include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
+#include "hall/offers/BankRuptPayButton.h"
+#include "hall/offers/BankruptcyDlg.h"
+#include "hall/offers/RechargeGiftDlg.h"
+#include "net/http/Api.h"
+#include "server/World.h"
+#include "support/Shopping.h"
+#include "ui/widgets/ListSelectControl.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+class Offers : public testing::Test, public Harness {
+protected:
+    Offers() { logIn(); }
+
+    void click(const std::string& name) {
+        tap(name);
+        run(0.5f);
+    }
+
+    void loseEverything() {
+        onServer([id = currentPlayer().get_user_id()](server::World& world) {
+            server::Player& player = *world.players.find(id);
+            world.bookRound(player, {.room = world.rooms.front(), .rank = 4, .chips = -player.chips});
+        });
+        run(0.5f);
+    }
+
+    void useUpTheRelief() {
+        for (int time = 0; time < 3; ++time) {
+            loseEverything();
+            EXPECT_TRUE(showsText(tr("room.bankruptcy_info1", "5000")));
+            EXPECT_EQ(chips(), 5000);
+            click("operation");
+        }
+        loseEverything();
+    }
+
+    bool showsOffer() const { return topmost<BankruptcyDlg>(); }
+    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
+};
+
+TEST_F(Offers, ReliefComesThreeTimesAndThenTheDiscountEndsWithItsPayment) {
+    script().products = {platform::kSucceeded, R"({"productId":"tamo.pack.901","price":"0,89 EUR"})"};
+    useUpTheRelief();
+    EXPECT_EQ(chips(), 0);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"100K", "200K", "0,89 EUR"}));
+    tap(topmost<BankruptcyDlg>()->closeButton);
+    run(2);
+    EXPECT_EQ(get<Label>("HALL_DISCOUNT_BTN/TIME_LABEL").text(), "29:58");
+
+    click("HALL_DISCOUNT_BTN");
+    script().payment = platform::kFailed;
+    click("pay");
+    run(2);
+    EXPECT_TRUE(showsOffer());
+    EXPECT_EQ(chips(), 0);
+
+    script().payment = platform::kSucceeded;
+    click("pay");
+    waitUntil([&] { return !showsOffer(); });
+    EXPECT_EQ(chips(), 200000);
+    EXPECT_FALSE(find("HALL_DISCOUNT_BTN"));
+}
+
+TEST_F(Offers, TheChosenChannelIsTheOneCharged) {
+    useUpTheRelief();
+    click("head");
+    tap(topmost<ListSelectItem>());
+    run(0.5f);
+    click("pay");
+    EXPECT_TRUE(showsText(tr("store.store_phone_num_input_tips")));
+
+    shopping::fillIn(*this, "card", "12345678");
+    click("pay");
+    EXPECT_EQ(script().lastInfo["product_id"], "903");
+    waitUntil([&] { return !showsOffer(); });
+    EXPECT_EQ(chips(), 900000);
+}
+
+TEST_F(Offers, WithoutChannelsNothingCanBePaidAndTheOfferRunsOut) {
+    onServer([](server::World& world) {
+        world.faults.set("getOldChannelList.goods", server::Fault::httpError());
+        world.content.set("relief", R"({"offerSeconds": 3, "offers": [{"id": 901, "amount": 10}]})");
+    });
+    loseEverything();
+    EXPECT_FALSE(get<Widget>("pay").isEnabled());
+    EXPECT_TRUE(find("HALL_DISCOUNT_BTN"));
+    run(3);
+    EXPECT_FALSE(showsOffer());
+    EXPECT_FALSE(find("HALL_DISCOUNT_BTN"));
+    EXPECT_FALSE(currentPlayer().getIsBankRuptcyDiscount());
+}
+
+TEST_F(Offers, AFailedResultIsNoPayment) {
+    int successes = 0;
+    const auto listener = events().listen(CommonCustomEventType::STORE_RANKRUPTCY_PAY_SUCCESS, [&] { ++successes; });
+    auto* button = add(create<BankRuptPayButton>());
+    for (const int code : {1, 0}) {
+        button->onGooglePayCallBack(code);
+        button->onMimopayPayCallBack(code, "", {}, {});
+        button->onMimopaySmsUpointCallback(code, "", {}, "10");
+        EXPECT_EQ(successes, code == 0 ? 3 : 0);
+    }
+}
+
+TEST_F(Offers, ChipsInTheBankRuleOutReliefAndABrokePlayerGetsItAtLogin) {
+    const auto setBank = [&, id = currentPlayer().get_user_id()](std::int64_t deposit) {
+        onServer([&](server::World& world) { world.players.find(id)->bankChips = deposit; });
+    };
+    setBank(1000);
+    loseEverything();
+    EXPECT_FALSE(showsOffer());
+    setBank(0);
+    restartClient();
+    if (find("Button_visitor"))
+        logIn();
+    waitForLobby();
+    waitUntil([] { return chips() == 5000; });
+}
+
+TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
+    EXPECT_EQ(get("tag_discount/sp_discount").children().size(), std::string("+50%").size());
+    click("HALL_FIRSTPAY_BTN");
+    click("receiveBtn");
+    EXPECT_FALSE(topmost<RechargeGiftDlg>());
+    shopping::buy(*this, 0);
+    tap(StoreDlg::create()->closeButton);
+    run(0.5f);
+
+    const std::int64_t before = chips();
+    click("HALL_FIRSTPAY_BTN");
+    EXPECT_TRUE(showsText(tr("freechip.btn_title")));
+    onServer([](server::World& world) { world.faults.set("Other.firstPack", server::Fault::refuse(), 1); });
+    click("receiveBtn");
+    click("receiveBtn");
+    waitUntil([&] { return !topmost<RechargeGiftDlg>(); });
+    EXPECT_FALSE(find("HALL_FIRSTPAY_BTN"));
+    EXPECT_EQ(currentPlayer().get_user_gifts().size(), 1u);
+    EXPECT_EQ(currentPlayer().get_user_interact_count(), 30);
+
+    callApi("", "Other", "firstPack", {{"act", 1}});
+    run(0.2f);
+    EXPECT_EQ(chips(), before + 50000);
+}
+
+} // namespace
