@@ -4,6 +4,9 @@
 
 /// A message of the message center.
 struct MessageData : JsonInterface {
+    static constexpr std::int32_t kSystem = 1, kInteraction = 2, kFriend = 3;
+    static constexpr std::int32_t kRechargeCard = 1, kGoods = 2;
+
     /// Goods that the player has won, and where to reach the winner.
     struct Info {
         std::int32_t id = 0;
@@ -15,7 +18,7 @@ struct MessageData : JsonInterface {
     };
 
     std::int32_t id = -1;
-    /// 1 system, 2 interaction, 3 friend.
+    /// `kSystem`, `kInteraction` or `kFriend`.
     std::int32_t type = 0;
     std::string time;
     std::string content;
@@ -27,7 +30,7 @@ struct MessageData : JsonInterface {
     std::int32_t interactType = -1;
     std::int32_t isRam = -1;
     std::string imageUrl;
-    /// 1 recharge card, 2 goods.
+    /// `kRechargeCard` or `kGoods`, if the message tells of a prize.
     std::int32_t buttonType = -1;
     std::string cardNumber;
     Info info;

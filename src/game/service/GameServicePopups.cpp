@@ -45,6 +45,7 @@ void GameService::showPlayerInfoDlg(std::int32_t userId) {
 
 void GameService::showMyselfInfoDlg() {
     auto* dialog = create<MyselfInfoDlg>();
+    dialog->traceCallback = std::bind_front(&GameService::followFriend, this);
     dialog->setGiftStoreCallback([this] { onPlayerGiftStoreClick(currentPlayer().get_user_id()); });
     showAboutThisRoom(dialog);
 }

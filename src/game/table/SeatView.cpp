@@ -10,6 +10,7 @@
 #include "game/extras/ChatView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "hall/share/ShareHelper.h"
 #include "ui/widgets/ActionHelp.h"
 #include "ui/widgets/ButtonEx.h"
 
@@ -161,7 +162,10 @@ void SeatView::updateGift(const GiftData& gift) {
 
 void SeatView::setInviteBt(Widget* button) {
     m_inviteButton = button;
-    button->setOnClick([] { LogEventHelper::LogEvent("ClickInviteInTable"); });
+    button->setOnClick([] {
+        LogEventHelper::LogEvent("ClickInviteInTable");
+        ShareHelper::createInviteDialog();
+    });
 }
 
 void SeatView::setScore(int score) {

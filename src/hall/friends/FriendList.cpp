@@ -8,7 +8,8 @@ using namespace engine;
 
 bool FriendList::init() {
     CreateList();
-    add(create<Button>("friend_addfriend.png", "friend_addfriend2.png"), {.at = {width() - 160, 580}, .name = "search"});
+    add(create<Button>("friend_addfriend.png", "friend_addfriend2.png"),
+        {.at = {width() - 160, 580}, .name = "search"});
     return true;
 }
 

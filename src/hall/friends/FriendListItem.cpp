@@ -55,8 +55,8 @@ void FriendListItem::CreatePlayerStatus() {
     Size size = label->size();
     Node* node = m_content->add(create<Node>(), {.at = {width() - 36, kMiddle}, .anchor = anchor::right});
     if (state == PLAYER_STATE::Playing) {
-        Label* blind =
-            makeLabel(tr("common.common_blind_label") + " " + convertAmount2StrTran(m_friend.smallBlind), 24, kAmountInk);
+        Label* blind = makeLabel(tr("common.common_blind_label") + " " + convertAmount2StrTran(m_friend.smallBlind), 24,
+                                 kAmountInk);
         size = {std::max(size.width, blind->width()), size.height + blind->height() + kLineGap};
         node->add(blind, {.at = size.at(anchor::bottom), .anchor = anchor::bottom});
     }

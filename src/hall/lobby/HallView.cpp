@@ -7,9 +7,13 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/lobby/HallEvents.h"
+#include "hall/messages/MessageDlg.h"
+#include "hall/rank/FameDlg.h"
 #include "hall/settings/SettingDlg.h"
+#include "hall/share/ShareHelper.h"
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "roomlist/RoomListScene.h"
@@ -19,6 +23,12 @@
 #include "ui/tips/TipBubble.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int kDialogZ = 500;
+
+} // namespace
 
 HallView& HallView::getInstance() {
     return *shared<SharedNode<HallView>>().node;
@@ -53,6 +63,10 @@ void HallView::buildScreen() {
 }
 
 void HallView::initCallbacks() {
+    bindButton("Button_rank", &onGoRank);
+    bindButton("Button_friend", [this] { onFriends(); });
+    bindButton("Button_msg", [this] { onGoMsgCenter(); });
+    bindButton("Button_invite", &ShareHelper::createInviteDialog, "ClickInviteInHall");
     bindButton("Button_playnow", [this] { onPlayNow(); });
     bindButton(
         "Button_tamo_roomlist", [this] { openRoomList(GAME_MODE::Classic); }, "ClickRoomList");
@@ -132,6 +146,21 @@ void HallView::onSettings() {
     if (require("Button_setting/sp_tip")->isVisible())
         dialog->scrollToBottom();
     setNewFeedBackTip(false);
+}
+
+void HallView::onGoRank() {
+    auto* dialog = create<FameDlg>();
+    dialog->traceCallback = &goToTable;
+    dialog->showOnScene(kDialogZ);
+}
+
+void HallView::onFriends() {
+    add(create<FriendDlg>())->show();
+}
+
+void HallView::onGoMsgCenter() {
+    setNewMsgTip(false);
+    create<MessageDlg>()->showOnScene(kDialogZ);
 }
 
 void HallView::openRoomList(GAME_MODE mode) {

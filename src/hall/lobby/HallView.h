@@ -58,6 +58,9 @@ private:
     void disableButtons() { setButtonsEnabled(false); }
     void setButtonsEnabled(bool enabled);
     void onSettings();
+    static void onGoRank();
+    void onFriends();
+    void onGoMsgCenter();
     void openRoomList(GAME_MODE mode);
 
     void playEnterAction();

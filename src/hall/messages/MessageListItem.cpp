@@ -50,20 +50,21 @@ bool MessageListItem::init(float width, int index) {
 void MessageListItem::addIconAndBadge() {
     Label* word =
         create<Label>(tr("common.common_new_label"), Language::instance().getAlphaFont(), 18.f, Color(250, 244, 239));
-    m_badge = m_content->add(create<NineSlice>("message_item_new_icon.png", Size(word->width() + 20, 30), Rect(20, 4, 9, 2)),
-                             {.at = {kMargin + kIconSide / 2, kMiddle + kIconSide / 2 - 10},
-                              .anchor = anchor::bottomLeft,
-                              .z = 1,
-                              .name = "new"});
+    m_badge =
+        m_content->add(create<NineSlice>("message_item_new_icon.png", Size(word->width() + 20, 30), Rect(20, 4, 9, 2)),
+                       {.at = {kMargin + kIconSide / 2, kMiddle + kIconSide / 2 - 10},
+                        .anchor = anchor::bottomLeft,
+                        .z = 1,
+                        .name = "new"});
     m_badge->add(word, {.at = {m_badge->width() / 2, 7}, .anchor = anchor::bottom});
 }
 
 void MessageListItem::addTextsAndButton() {
     const Vec2 buttonCenter(width() - kMargin - kButtonSize.width / 2, kMiddle);
     m_time = m_content->add(makeLabel("", 20, {215, 81, 23}), {.at = buttonCenter, .name = "time"});
-    m_actionButton = m_content->add(
-        makeButton(tr("message.message_receive_btn_text"), {.size = kButtonSize, .fontSize = 24}, [this] { onAction(); }),
-        {.at = buttonCenter, .name = "action", .hidden = true});
+    m_actionButton = m_content->add(makeButton(tr("message.message_receive_btn_text"),
+                                               {.size = kButtonSize, .fontSize = 24}, [this] { onAction(); }),
+                                    {.at = buttonCenter, .name = "action", .hidden = true});
 
     constexpr float kTextX = kMargin + kIconSide + kGap;
     m_text = m_content->add(makeLabel(tr("message.message_label"), 28, ink::brown),
@@ -95,12 +96,12 @@ void MessageListItem::showIcon() {
                                 {.at = {kMargin + kIconSide / 2, kMiddle}, .name = "icon"});
     if (m_message.imageUrl.empty())
         return;
-    ImageHelper::instance().updateSpriteImage(icon, m_message.imageUrl, fmt::format("message_icon_{}.png", m_message.id),
-                                              [](Sprite* sprite, bool found) {
-                                                  if (!found)
-                                                      sprite->setPicture(iconOf(MessageData::kFriend));
-                                                  sprite->fitInto({kIconSide, kIconSide});
-                                              });
+    ImageHelper::instance().updateSpriteImage(
+        icon, m_message.imageUrl, fmt::format("message_icon_{}.png", m_message.id), [](Sprite* sprite, bool found) {
+            if (!found)
+                sprite->setPicture(iconOf(MessageData::kFriend));
+            sprite->fitInto({kIconSide, kIconSide});
+        });
 }
 
 const char* MessageListItem::actionCaptionKey() const {

@@ -7,6 +7,8 @@
 namespace server {
 
 void addFriendCalls(Api& api);
+void addMessageCalls(Api& api);
+void addRankCalls(Api& api);
 void addBankCalls(Api& api);
 void addGiftCalls(Api& api);
 void addLoginCalls(Api& api);
@@ -21,6 +23,8 @@ void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
     addFriendCalls(api);
+    addMessageCalls(api);
+    addRankCalls(api);
     addBankCalls(api);
     addGiftCalls(api);
     addLoginCalls(api);

@@ -63,8 +63,9 @@ Reply listFriends(Call& call) {
 void addShareCalls(Api& api) {
     for (const char* name : {"Friend.fbfriend", "Statistics.feed"})
         api.add(name, [](Call&) -> Reply { return Text(1); });
-    api.add("Activitycenter.openGraph",
-            [](Call&) -> Reply { return JsonText::object({{"currentAward", 0}, {"nextAward", 0}}); });
+    api.add("Activitycenter.openGraph", [](Call&) -> Reply {
+        return JsonText::object({{"currentAward", 0}, {"nextAward", 0}});
+    });
 }
 
 } // namespace

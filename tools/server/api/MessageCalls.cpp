@@ -1,9 +1,8 @@
 #include "server/World.h"
 #include "server/api/Areas.h"
 #include "server/api/Messages.h"
+#include "server/api/TimeText.h"
 
-#include <array>
-#include <ctime>
 #include <ranges>
 
 namespace server {
@@ -38,7 +37,7 @@ Mailbox& mailboxOf(World& world, Player& player) {
 JsonText describe(const Message& message, const Player& reader) {
     return texts({{"msg_id", message.id},
                   {"msg_type", message.type},
-                  {"msg_time", timeText(message.time, "%d %b %H:%M")},
+                  {"msg_time", timeText(message.time)},
                   {"msg_content", message.text},
                   {"msg_status", int{message.unread}},
                   {"msg_award", message.award},

@@ -1,7 +1,6 @@
 #include "server/api/Areas.h"
 #include "server/api/Store.h"
-
-#include <ctime>
+#include "server/api/TimeText.h"
 
 namespace server {
 namespace {
@@ -84,13 +83,6 @@ Reply takeProviderNotice(OpenCall& call) {
     if (!settle(call, call.text("key"), false))
         return Reply::refused("no such order");
     return texts({{"page", call.world.pictureUrl(kPaidPage)}});
-}
-
-std::string timeText(std::time_t seconds) {
-    std::tm time{};
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M", localtime_r(&seconds, &time));
-    return text.data();
 }
 
 Reply history(Call& call) {

@@ -4,6 +4,7 @@
 #include "bank/BankHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/PropItemDetailDlg.h"
 #include "hall/store/StoreDlg.h"
@@ -23,6 +24,7 @@ bool MyselfInfoDlg::init() {
     initUI(currentPlayer().get_user_id(), currentPlayer().get_user_name());
     setCaption(m_presentButton, "room.buyPresent_info");
     setCaption(m_secondButton, "room.myFriends_charactors");
+    m_secondButton->setOnClick([this] { openFriends(); });
     playerHub().register_event_handler(UserInfoEvent::BaseInfo, *this, true);
     playerHub().register_event_handler(UserInfoEvent::Props, *this);
     return true;
@@ -53,6 +55,13 @@ void MyselfInfoDlg::handle_user_prop_update(const std::vector<PropData>& props) 
     auto* more = addPropButton("wuping-tianjia.png", "wuping-tianjia-1.png", kRowY);
     more->setName("moreProps");
     more->setOnClick([] { StoreDlg::create()->show(); });
+}
+
+void MyselfInfoDlg::openFriends() {
+    auto* dialog = create<FriendDlg>();
+    dialog->traceCallback = traceCallback;
+    dialog->showOnScene();
+    notify(m_onFriendDlg, dialog);
 }
 
 void MyselfInfoDlg::unregisterHandler() {
