@@ -85,7 +85,8 @@ Button* FameFriendInfoDlg::addRoundButton(const std::string& icon, const std::st
 }
 
 void FameFriendInfoDlg::setCommonData(const ListedPlayer& player) {
-    m_player = player;
+    m_userId = player.userId;
+    m_playerName = player.name;
     m_level->SetLevelValue(convertStrToInt(player.level));
     m_level->SetLevelPercent(static_cast<double>(player.exp), static_cast<double>(player.expUpgrade));
     m_head->show(player);
@@ -98,25 +99,23 @@ void FameFriendInfoDlg::setCommonData(const ListedPlayer& player) {
 void FameFriendInfoDlg::setFriendShip(bool isFriend) {
     if (!m_addFriendButton)
         return;
-    const bool canAsk = !isFriend && m_player.userId != currentPlayer().get_user_id();
+    const bool canAsk = !isFriend && m_userId != currentPlayer().get_user_id();
     m_addFriendButton->setEnabled(canAsk);
     m_addFriendButton->setBright(canAsk);
 }
 
 void FameFriendInfoDlg::addFriendClicked() {
     setFriendShip(true);
-    HttpRequestHelper::requestAddFriends(m_player.userId,
-                                         [self = RefPtr(this)](bool added) { self->onFriendAnswer(added); });
+    HttpRequestHelper::requestAddFriends(m_userId, [self = RefPtr(this)](bool added) { self->onFriendAnswer(added); });
 }
 
 void FameFriendInfoDlg::onFriendAnswer(bool added) {
-    TipsHelper::makeTips(tr(added ? "message.addFriend_succuss_tips" : "message.addFriend_fail_tips", m_player.name));
-    m_player.isFriend = added;
+    TipsHelper::makeTips(tr(added ? "message.addFriend_succuss_tips" : "message.addFriend_fail_tips", m_playerName));
     setFriendShip(added);
     if (added)
         notify(friendshipCallback, true);
 }
 
 void FameFriendInfoDlg::sendGiftClicked() {
-    GiftStoreDlg::createOfOtherInHall(m_player.userId)->show();
+    GiftStoreDlg::createOfOtherInHall(m_userId)->show();
 }

@@ -31,7 +31,8 @@ private:
     void onFriendAnswer(bool added);
     void sendGiftClicked();
 
-    ListedPlayer m_player;
+    std::int32_t m_userId = 0;
+    std::string m_playerName;
     PlayerHead* m_head = nullptr;
     IconText* m_nameLine = nullptr;
     UserLevelProgressSprite* m_level = nullptr;

@@ -1,0 +1,102 @@
+#include "server/api/Messages.h"
+
+#include "hall/messages/MessageDlg.h"
+#include "hall/messages/MessageEvents.h"
+#include "support/Social.h"
+#include "ui/rewards/CoinsFalling.h"
+
+using namespace engine;
+using namespace social;
+using server::Fault;
+using server::Message;
+
+namespace {
+
+struct Messages : testing::Test, Harness {
+    Messages() { logIn(); }
+
+    void send(const Message& message) {
+        onPlayer([&](server::World& world, server::Player& player) { sendMessage(world, player, message); });
+        run(0.2f);
+    }
+    std::int64_t chips() {
+        return onPlayer([](auto&, auto& player) { return player.chips; });
+    }
+    int rowCount() { return get<ListView>("messages").itemCount(); }
+    Node* partOf(int index, const char* name) { return row(*this, "messages", index).find(name); }
+};
+
+TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
+    const std::int64_t before = chips();
+    send({.type = Message::kInteraction, .text = "Jackpot", .award = 5'000'000'000});
+    EXPECT_TRUE(find("Button_msg/sp_tip"));
+    choose(*this, "Button_msg");
+    EXPECT_FALSE(find("Button_msg/sp_tip"));
+    choose(*this, "tab1");
+
+    spoil("Message.getmessageaward", Fault::httpError(), 1);
+    tap(partOf(0, "action"));
+    waitForText("The chips could not be collected. Please try again.");
+    tap(partOf(0, "action"));
+    waitForText("You have collected 5000000000 chips.");
+    EXPECT_TRUE(topmost<CoinsFalling>());
+    EXPECT_EQ(chips(), before + 5'000'000'000);
+
+    events().raise(kMessageRefreshEvent);
+    run(0.2f);
+    EXPECT_FALSE(partOf(0, "action")->isVisible());
+    EXPECT_TRUE(partOf(0, "time")->isVisible());
+}
+
+TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {
+    choose(*this, "Button_msg");
+    EXPECT_TRUE(find("mark2"));
+    EXPECT_TRUE(find("messages/new"));
+    choose(*this, "tab2");
+    EXPECT_FALSE(find("mark2"));
+    EXPECT_TRUE(find("mark1"));
+
+    tap(partOf(0, "action"));
+    run(0.2f);
+    EXPECT_EQ(onPlayer([](auto& world, auto& player) { return world.players.find(player.friends.at(0))->name; }),
+              "Maya");
+    EXPECT_TRUE(partOf(0, "time")->isVisible());
+    choose(*this, "tab0");
+    EXPECT_FALSE(find("messages/new"));
+}
+
+TEST_F(Messages, RowsAreDeletedOnlyInDeleteModeAndOneAtATime) {
+    choose(*this, "Button_msg");
+    tap(partOf(1, "delete"));
+    choose(*this, "trash");
+    EXPECT_EQ(callCount("Message.delmessage"), 0u);
+
+    tap(partOf(1, "delete"));
+    tap(partOf(0, "delete"));
+    run(1);
+    EXPECT_EQ(rowCount(), 2);
+    EXPECT_EQ(row(*this, "messages", 1).find<Sprite>("BACK")->pictureName(), "dlgbg-d-002.png");
+    events().raise(kMessageRefreshEvent);
+    run(0.2f);
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_F(Messages, OverlappingLoadsShowEachMessageOnceAndAnOlderDialogLeavesTheListener) {
+    auto* older = create<MessageDlg>();
+    older->showOnScene();
+    create<MessageDlg>()->showOnScene();
+    older->removeFromParent();
+    step();
+    events().raise(kMessageRefreshEvent);
+    events().raise(kMessageRefreshEvent);
+    run(0.6f);
+    EXPECT_EQ(callCount("Message.getmessage"), 4u);
+    EXPECT_EQ(rowCount(), 3);
+
+    spoil("Message.getmessage", Fault::rubbish());
+    events().raise(kMessageRefreshEvent);
+    waitForText("No messages");
+    EXPECT_FALSE(find("loading"));
+}
+
+} // namespace
