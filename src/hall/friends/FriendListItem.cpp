@@ -53,7 +53,8 @@ void FriendListItem::CreatePlayerStatus() {
     const PLAYER_STATE state = stateOf(m_friend);
     Label* label = makeLabel(textOf(state), 24, kInks[static_cast<int>(state)]);
     Size size = label->size();
-    Node* node = m_content->add(create<Node>(), {.at = {width() - 36, kMiddle}, .anchor = anchor::right});
+    // Not in the content, which delete mode moves so far that this would be cut off.
+    Node* node = add(create<Node>(), {.at = {width() - 36, kMiddle}, .anchor = anchor::right});
     if (state == PLAYER_STATE::Playing) {
         Label* blind = makeLabel(tr("common.common_blind_label") + " " + convertAmount2StrTran(m_friend.smallBlind), 24,
                                  kAmountInk);

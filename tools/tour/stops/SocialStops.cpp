@@ -57,6 +57,7 @@ const tour::Stops kStops{
     {"social-friend-list",
      [](Harness& game) {
          auto* layer = game.showFelt()->add(create<FriendList>());
+         layer->list().setBackground("dlgbg-d-001.png");
          layer->list().addItem(create<LoadingFriendsTipsItem>(layer->list().width()));
          game.step();
      }},
