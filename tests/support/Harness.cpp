@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Loader.h"
 #include "hall/lobby/HallView.h"
+#include "hall/notices/SystemAwardNoticeDlg.h"
 #include "net/socket/SocketStepping.h"
 #include "ui/dialogs/DlgBase.h"
 #include "wiring/ScreenRouter.h"
@@ -72,6 +73,11 @@ void Harness::logIn() {
 void Harness::waitForLobby(float seconds) {
     const auto isIdle = [](HallView& lobby) { return lobby.areButtonsEnabled(); };
     waitUntil([&] { return topmost<HallView>(isIdle) && !socketsHaveWork(); }, "the lobby", seconds);
+    if (currentPlayer().getUserBaseInfo().isRegister != 0)
+        return;
+    step();
+    if (auto* board = topmost<SystemAwardNoticeDlg>())
+        board->removeFromParent();
 }
 
 void Harness::answerDialog(const std::string& buttonText) {

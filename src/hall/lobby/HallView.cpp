@@ -12,6 +12,8 @@
 #include "hall/lobby/HallEvents.h"
 #include "hall/messages/MessageDlg.h"
 #include "hall/rank/FameDlg.h"
+#include "hall/notices/SystemAwardNoticeDlg.h"
+#include "hall/profile/HallUserInfoDlg.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/share/ShareHelper.h"
 #include "hall/store/StoreDlg.h"
@@ -74,6 +76,7 @@ void HallView::initCallbacks() {
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton(
         "Button_store", [] { StoreDlg::create()->show(); }, "ClickStoreInHall");
+    bindButton("Panel_user", &HallView::onUserInfo);
     bindButton("Button_setting", [this] { onSettings(); });
 }
 
@@ -111,6 +114,7 @@ void HallView::startSession() {
             child->removeFromParent();
     m_keyboardHolds.clear();
     m_lastOfferedTableId = 0;
+    m_isWelcomeDue = true;
 
     const CurrentPlayerInfo& player = currentPlayer();
     setNewActivityTip(player.get_activity_flag() == Activity_Flag::New);
@@ -138,6 +142,25 @@ void HallView::setButtonsEnabled(bool enabled) {
 
 bool HallView::areButtonsEnabled() const {
     return m_layout->isEnabled();
+}
+
+void HallView::onEnterActionDone() {
+    enableButtons();
+    if (std::exchange(m_isWelcomeDue, false))
+        ShowSystemNotice();
+}
+
+void HallView::ShowSystemNotice() {
+    if (currentPlayer().getUserBaseInfo().isRegister != 0)
+        return;
+    auto* board = create<SystemAwardNoticeDlg>();
+    board->closedCallback = [] { events().raise(kSystemNoticeDestroyedEvent); };
+    board->showAndFirstRequestData();
+}
+
+void HallView::onUserInfo() {
+    if (auto* dialog = create<HallUserInfoDlg>())
+        dialog->showOnScene(0);
 }
 
 void HallView::onSettings() {

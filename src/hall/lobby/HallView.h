@@ -27,6 +27,8 @@ public:
     bool areButtonsEnabled() const;
 
     void onPlayNow();
+    /// Opens the notice board if it has notices, except at a player's first login.
+    static void ShowSystemNotice();
     /// Joins the classic table at which somebody else sits.
     static void goToTable(const std::string& gameServer, std::int32_t roomId);
     static void on_match_room_failed(const std::string& reason);
@@ -57,6 +59,7 @@ private:
     void enableButtons() { setButtonsEnabled(true); }
     void disableButtons() { setButtonsEnabled(false); }
     void setButtonsEnabled(bool enabled);
+    static void onUserInfo();
     void onSettings();
     static void onGoRank();
     void onFriends();
@@ -64,6 +67,7 @@ private:
     void openRoomList(GAME_MODE mode);
 
     void playEnterAction();
+    void onEnterActionDone();
     void fanOutTopRow();
     /// Returns its length in seconds.
     float playExitAction();
@@ -92,4 +96,5 @@ private:
     std::optional<HallOffers> m_offers;
     KeyboardHolds m_keyboardHolds{*this};
     std::int32_t m_lastOfferedTableId = 0;
+    bool m_isWelcomeDue = false;
 };

@@ -27,7 +27,7 @@ void HallView::playEnterAction() {
     restoreLayout();
     disableButtons();
     setOpacity(0);
-    run(act::sequence(act::fadeIn(0.2f), act::after(0.3f, [this] { enableButtons(); })));
+    run(act::sequence(act::fadeIn(0.2f), act::after(0.3f, [this] { onEnterActionDone(); })));
     fanOutTopRow();
 
     for (const char* name : {"Button_playnow", "Button_tamo_roomlist", "Button_actcenter", "Button_new_roomlist"}) {

@@ -9,6 +9,9 @@
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "hall/feedback/FeedBackDlg.h"
+#include "hall/help/HelpDlg.h"
+#include "hall/notices/SystemAwardNoticeDlg.h"
 #include "hall/settings/VersionUpdateDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "login/LoginHelper.h"
@@ -90,10 +93,10 @@ std::vector<Node*> SettingDlg::makeEntries() {
         makeHeader("setting.others", contentSize.width),
         createItemButton(kFirstRow, "fans", "setting.fans", [] { onFans(); }),
         createItemButton(kMiddleRow, "cdkey", "setting.cdkey"),
-        createItemButton(kLastRow, "notice", "setting.system_notice_dlg_title"),
+        createItemButton(kLastRow, "notice", "setting.system_notice_dlg_title", [this] { onShowSystemNotice(); }),
         makeHeader("setting.help", contentSize.width),
         createFeedBackItem(),
-        createItemButton(kLastRow, "help", "setting.help"),
+        createItemButton(kLastRow, "help", "setting.help", [this] { onHelp(); }),
         makeHeader("setting.options", contentSize.width),
         createUpdateItem(),
     };
@@ -142,7 +145,7 @@ Node* SettingDlg::createAccountItem() {
 }
 
 Node* SettingDlg::createFeedBackItem() {
-    Node* row = createItemButton(kFirstRow, "feedback", "setting.feedback");
+    Node* row = createItemButton(kFirstRow, "feedback", "setting.feedback", [this] { onFeedback(); });
     Node* dot = row->add(create<Sprite>("hall_freechip_tip.png"), {.at = {rowWidth() - 20, kRowHeight - 10},
                                                                    .name = "sp_tip",
                                                                    .hidden = currentPlayer().getHasNewFeedBack() == 0});
@@ -168,6 +171,21 @@ void SettingDlg::onAccountLogout() {
 
 void SettingDlg::onFans() {
     create<FansWebDlg>("")->showOnScene();
+}
+
+// These three open at the height of this dialog, which a notice puts far above the lobby.
+void SettingDlg::onShowSystemNotice() const {
+    create<SystemAwardNoticeDlg>()->showOnScene(z());
+}
+
+void SettingDlg::onFeedback() {
+    if (!m_feedbackDlg)
+        m_feedbackDlg = create<FeedBackDlg>();
+    m_feedbackDlg->showOnScene(z());
+}
+
+void SettingDlg::onHelp() const {
+    HelpDlg::create()->showOnScene(z());
 }
 
 void SettingDlg::onUpdate() {

@@ -33,7 +33,12 @@ private:
 
     void onAccountLogout();
     static void onFans();
+    void onShowSystemNotice() const;
+    void onFeedback();
+    void onHelp() const;
     static void onUpdate();
 
     engine::ScrollView* m_list = nullptr;
+    /// Kept, so that a message not yet sent is still there the next time.
+    engine::RefPtr<DlgBase> m_feedbackDlg;
 };

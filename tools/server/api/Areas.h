@@ -6,6 +6,7 @@
 
 namespace server {
 
+void addFeedbackCalls(Api& api);
 void addFriendCalls(Api& api);
 void addMessageCalls(Api& api);
 void addRankCalls(Api& api);
@@ -15,6 +16,7 @@ void addLoginCalls(Api& api);
 void addLobbyCalls(Api& api);
 void addOfferCalls(Api& api);
 void addPlayerCalls(Api& api);
+void addProfileCalls(Api& api);
 void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
@@ -22,6 +24,7 @@ void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addFeedbackCalls(api);
     addFriendCalls(api);
     addMessageCalls(api);
     addRankCalls(api);
@@ -31,6 +34,7 @@ inline void addAllCalls(Api& api) {
     addLobbyCalls(api);
     addOfferCalls(api);
     addPlayerCalls(api);
+    addProfileCalls(api);
     addPropCalls(api);
     addRewardCalls(api);
     addStoreCalls(api);

@@ -6,7 +6,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kLongestName = 100;
 constexpr int kPresetHeads = 9;
 
 Player& registerPlayer(OpenCall& call, int type) {
@@ -19,7 +18,7 @@ Player& registerPlayer(OpenCall& call, int type) {
                                         .sex = call.number("user_sex", 1) != 0,
                                         .headUrl = UrlDecode(call.text("head_url")),
                                         .chips = world.progress.startingChips});
-    if (player.name.empty() || player.name.size() > kLongestName)
+    if (player.name.empty() || player.name.size() > Player::kLongestName)
         player.name = fmt::format("Guest {}", player.id);
     player.imageId = player.headUrl.empty() ? player.id % kPresetHeads + 1 : Player::kOwnPicture;
     return player;

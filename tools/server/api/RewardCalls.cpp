@@ -1,4 +1,5 @@
 #include "server/api/Areas.h"
+#include "server/api/Feedback.h"
 
 namespace server {
 namespace {
@@ -11,12 +12,14 @@ JsonText freeChipSummary() {
     return summary;
 }
 
-Reply loginRewards(Call&) {
+Reply loginRewards(Call& call) {
     const JsonText nothingToClaim = JsonText::object({{"is_award", 0}});
-    return JsonText::object({{"loginReward", JsonText::object({{"signAwardInfo", nothingToClaim},
-                                                               {"registerAwardInfo", nothingToClaim},
-                                                               {"loginAwardInfo", JsonText::object({{"step", 0}})},
-                                                               {"freechipsTipInfo", freeChipSummary()}})}});
+    return JsonText::object(
+        {{"loginReward", JsonText::object({{"signAwardInfo", nothingToClaim},
+                                           {"registerAwardInfo", nothingToClaim},
+                                           {"loginAwardInfo", JsonText::object({{"step", 0}})},
+                                           {"freechipsTipInfo", freeChipSummary()},
+                                           {"feedback", unreadAnswers(call.world, call.player)}})}});
 }
 
 } // namespace

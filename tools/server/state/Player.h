@@ -48,6 +48,8 @@ struct Player {
     static constexpr int kFacebook = 3;
     /// The image id of a player whose picture is at `headUrl`.
     static constexpr int kOwnPicture = 100000;
+    /// In bytes.
+    static constexpr std::size_t kLongestName = 100;
 
     PlayerId id = 0;
     int type = kBot;

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "game/extras/ChatHelper.h"
 #include "game/table/GameData.h"
+#include "hall/profile/ProfileTexts.h"
 #include "net/http/HttpRequestHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/CheckBoxMenuItemSprite.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr Size kHead{152, 152};
 constexpr float kFirstPropX = 24;
 constexpr float kPropGap = 25.2f;
-
-std::string percentOfGames(double count, const UserBaseInfo& profile) {
-    const double games = std::max(1.0, static_cast<double>(profile.winRounds) + profile.loseRounds);
-    return commNumberFormat(fmt::format("{:.1f}%", count / games * 100));
-}
 
 } // namespace
 
@@ -173,10 +169,8 @@ void PlayerInfoDialog::updateInfo(const UserBaseInfo& profile) {
     m_root->require<Label>("Text_chips")->setText(convertAmount2StrNoTran(profile.chips));
     m_levelBadge->SetLevelValue(profile.level);
     m_levelBadge->SetLevelPercent(profile.exp, profile.expUpgrade);
-    m_root->require<Label>("Text_win")
-        ->setText(tr("user_info_detail_page.user_victory_ratio", percentOfGames(profile.winRounds, profile)));
-    m_root->require<Label>("Text_escape")
-        ->setText(tr("user_info_detail_page.user_escape_rate", percentOfGames(profile.escapeCount, profile)));
+    m_root->require<Label>("Text_win")->setText(winShareText(profile));
+    m_root->require<Label>("Text_escape")->setText(escapeShareText(profile));
     ImageHelper::instance().updateUserHeadImage(m_root->require<Sprite>("Sprite_head"), profile.imageId, profile.userId,
                                                 profile.headUrl, [](Sprite* head, bool) { head->stretchTo(kHead); });
 }

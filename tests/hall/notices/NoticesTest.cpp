@@ -1,0 +1,154 @@
+#include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
+#include "game/table/GameScene.h"
+#include "hall/lobby/HallView.h"
+#include "hall/notices/SystemAwardNoticeDlg.h"
+#include "hall/notices/SystemAwardNoticeItem.h"
+#include "hall/settings/SettingDlg.h"
+#include "hall/settings/WebDlg.h"
+#include "hall/store/StoreBuyHistoryPage.h"
+#include "hall/store/StoreChipPage.h"
+#include "roomlist/RoomListScene.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Notices : public testing::Test, public Harness {
+protected:
+    Notices() { logIn(); }
+
+    void offer(const std::string& list) {
+        onServer([&](server::World& world) { world.content.set("notices", list); });
+    }
+
+    void open(const std::string& list) {
+        offer(list);
+        create<SystemAwardNoticeDlg>()->showOnScene(0);
+        run(0.3f);
+    }
+
+    /// From the left; 0 is a blank card.
+    std::vector<int> cardIds() {
+        std::vector<int> ids;
+        runningScene()->forEachInTree([&](Node& node) {
+            if (auto* card = dynamic_cast<SystemAwardNoticeItem*>(&node))
+                ids.push_back(card->getData().id);
+            else if (dynamic_cast<SystemAwardNoticeBlankItem*>(&node))
+                ids.push_back(0);
+        });
+        return ids;
+    }
+};
+
+TEST_F(Notices, AreOrderedByKindAndAUsedOneMovesBack) {
+    open(R"([{"dataid": 1, "noticeType": 3}, {"dataid": 2, "noticeType": 1, "btn": 2, "btndesc": "First"},
+             {"dataid": 3, "noticeType": 5}, {"dataid": 4}, {"dataid": 5, "noticeType": 1, "btndesc": "Idle"}])");
+    EXPECT_THAT(cardIds(), ElementsAre(2, 5, 4, 1));
+    EXPECT_TRUE(find("slider"));
+    tapText("Idle");
+    EXPECT_THAT(cardIds(), ElementsAre(2, 5, 4, 1));
+    tapText("First");
+    EXPECT_THAT(cardIds(), ElementsAre(5, 4, 2, 1));
+    EXPECT_FALSE(showsText("First"));
+}
+
+TEST_F(Notices, BlankCardsFillOutAShortRow) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"[]", {}},
+        {R"({"dataid": 1})", {}},
+        {R"([{"dataid": 1}])", {0, 1, 0}},
+        {R"([{"dataid": 1}, {"dataid": 2}])", {1, 2, 0}},
+        {R"([{"dataid": 1}, {"dataid": 2}, {"dataid": 3, "m_picType": 7}])", {1, 2, 3}}};
+    for (const auto& [list, ids] : cases) {
+        open(list);
+        EXPECT_EQ(cardIds(), ids) << list;
+        EXPECT_EQ(showsText(tr("message.no_message_label")), ids.empty()) << list;
+        EXPECT_FALSE(find("slider")) << list;
+        pressBack();
+        run(0.3f);
+    }
+}
+
+TEST_F(Notices, GreetAReturningPlayerAndOpenFromTheSettings) {
+    EXPECT_EQ(callCount("Systemnotice.getsysnotice"), 0);
+    run(1);
+    restartClient();
+    tap(waitFor("Button_visitor"));
+    waitForText("Raise the Stakes");
+    run(0.3f);
+    tap("close");
+    run(0.3f);
+
+    offer("[]");
+    HallView::ShowSystemNotice();
+    run(0.1f);
+    EXPECT_FALSE(topmost<SystemAwardNoticeDlg>());
+
+    tap("Button_setting");
+    run(0.3f);
+    topmost<SettingDlg>()->scrollToBottom();
+    run(0.2f);
+    tap("bt_notice");
+    waitForText(tr("message.no_message_label"));
+}
+
+struct ActionCase {
+    const char* name;
+    const char* members;
+    std::function<bool(Harness&)> hasArrived;
+    std::int64_t chips = 10'000;
+};
+
+void PrintTo(const ActionCase& action, std::ostream* out) {
+    *out << action.members;
+}
+
+template <class Target>
+bool shows(Harness& game) {
+    return game.topmost<Target>();
+}
+
+bool isInRoomOf500(Harness& game) {
+    return shows<GameScene>(game) && game.onPlayer([](server::World& world, server::Player& player) {
+        const server::Table* table = world.tables.of(player.id);
+        return table && table->room().blind == 500;
+    });
+}
+
+bool isSentToTheStore(Harness& game) {
+    game.waitForText(tr("common.goto_specifyroomless_fail_tips"));
+    game.answerDialog("Store");
+    return shows<StoreChipPage>(game);
+}
+
+const ActionCase kActions[] = {
+    {"Settings", R"("btn": 6)", shows<SettingDlg>},
+    {"FanPage", R"("btn": 7)", shows<FansWebDlg>},
+    {"RoomList", R"("btn": 9)", shows<RoomListScene>},
+    {"StoreTab", R"("btn": 10, "btn2": 3)", shows<StoreBuyHistoryPage>},
+    {"StoreUnknownTab", R"("btn": 10, "btn2": 7)", shows<StoreChipPage>},
+    {"WebPage", R"("btn": 15, "just_url": "{pictures}/fans.html")", shows<WebDlg>},
+    {"Table", R"("btn": 16, "blind": 500)", isInRoomOf500},
+    {"TooFewChips", R"("btn": 16, "blind": 5000)", isSentToTheStore},
+    {"TooManyChips", R"("btn": 16, "blind": 100)",
+     [](Harness& game) { return game.showsText(tr("common.goto_specifyroomover_fail_tips")); }, 900'000},
+};
+
+class NoticeAction : public Notices, public testing::WithParamInterface<ActionCase> {};
+
+TEST_P(NoticeAction, LeadsToItsTargetAndStampsTheCard) {
+    setChips(GetParam().chips);
+    open(fmt::format(R"([{{"dataid": 1, "noticeType": 1, {}}}])", GetParam().members));
+    const RefPtr board = topmost<SystemAwardNoticeDlg>();
+    tap("_button");
+    waitUntil([&] { return GetParam().hasArrived(*this); });
+    EXPECT_FALSE(board->find("_button"));
+    EXPECT_TRUE(board->find("image_finish")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, NoticeAction, testing::ValuesIn(kActions), [](const auto& info) { return info.param.name; });
+
+} // namespace

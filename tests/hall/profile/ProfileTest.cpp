@@ -1,0 +1,209 @@
+#include "app/Language.h"
+#include "bank/BankDialog.h"
+#include "data/CurrentPlayerInfo.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "hall/gifts/PropDlg.h"
+#include "hall/profile/HallUserInfoDlg.h"
+#include "hall/profile/RechargeCardAwardDlg.h"
+#include "hall/profile/ShowOrSubmitAwardDlg.h"
+#include "hall/profile/UserInfoEditDlg.h"
+#include "server/api/Prizes.h"
+#include "support/Harness.h"
+#include "ui/tips/LoadingHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kEdit[] = "Userinfo.edituserinfo";
+constexpr char kUpload[] = "Userinfo.uploadImg";
+
+class Profile : public testing::Test, public Harness {
+protected:
+    Profile() { logIn(); }
+
+    void tapAndWait(const std::string& name, float seconds = 0.3f) {
+        tap(name);
+        run(seconds);
+    }
+
+    void openEditor() {
+        tapAndWait("Panel_user");
+        tapAndWait("Button_head");
+    }
+
+    void enter(const std::string& field, const std::string& text) {
+        tap(field);
+        type(text);
+        press(Key::Enter);
+    }
+
+    /// Opaque red, 4 by 4.
+    void pickPhoto() {
+        script().albumPixels = {4, 4};
+        for (int i = 0; i < 16; ++i)
+            script().albumPixels.rgba.append("\xff\0\0\xff", 4);
+        tapAndWait("Button_add", 0.8f);
+    }
+
+    bool showsPhoto(const std::string& head) { return get<Sprite>(head).frame().size() == Size(4, 4); }
+
+    server::Player stored() {
+        return onPlayer([](server::World&, server::Player& player) { return player; });
+    }
+};
+
+TEST_F(Profile, ARenameShowsEverywhere) {
+    onPlayer([](server::World&, server::Player& player) { player.wins = 1, player.losses = 2; });
+    tapAndWait("Panel_user");
+    EXPECT_EQ(get<Label>("Text_win").text(), "Wins: 33.3%");
+    enter("edit_name", "Tester");
+    step();
+    EXPECT_EQ(callCount(kEdit), 0);
+
+    enter("edit_name", R"(A"\&+%ж89012345678_too_long)");
+    waitForText("Saved");
+    run(0.1f);
+    const std::string name = R"(A"\&+%ж89012345678)";
+    EXPECT_EQ(stored().name, name);
+    EXPECT_EQ(currentPlayer().get_user_name(), name);
+    EXPECT_THAT(get<Label>("Panel_user/Text_name").text(), testing::StartsWith("A\"\\&"));
+}
+
+TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
+    tapAndWait("Panel_user");
+    spoil(kEdit, server::Fault::stall());
+    enter("edit_name", "Late");
+    const RefPtr dialog = topmost<HallUserInfoDlg>();
+    tapAndWait("close");
+    ASSERT_FALSE(dialog->isRunning());
+    mendServer();
+    waitUntil([] { return currentPlayer().get_user_name() == "Late"; });
+    EXPECT_FALSE(LoadingHelper::getInstance().parent());
+}
+
+TEST_F(Profile, APhotoShowsEverywhereAndOutlastsTheRun) {
+    openEditor();
+    tapAndWait("Button_add", 0.8f);
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_cancel_err")));
+    pickPhoto();
+    EXPECT_TRUE(showsPhoto("Sp_head"));
+    tap("CheckBox_male");
+    const int sex = stored().sex;
+
+    spoil(kUpload, server::Fault::httpError(), 1);
+    tap("Button_confrim");
+    waitForText(tr("user_info_detail_page.save_user_head_image_err_tips"));
+    waitUntil([&] { return !find("loading"); });
+    tapAndWait("Button_confrim");
+    EXPECT_EQ(stored().imageId, server::Player::kOwnPicture);
+    EXPECT_EQ(stored().sex, 1 - sex);
+    pressBack();
+    run(0.3f);
+    EXPECT_FALSE(topmost<UserInfoEditDlg>());
+    EXPECT_TRUE(showsPhoto("Button_head/Sprite_head"));
+    EXPECT_TRUE(showsPhoto("Panel_user/Sprite_head"));
+
+    restartClient();
+    logIn();
+    waitUntil([&] { return showsPhoto("Panel_user/Sprite_head"); });
+}
+
+TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
+    const std::string longName(40, 'W');
+    onPlayer([&](server::World&, server::Player& player) { player.name = longName, player.imageId = 3; });
+    openEditor();
+    tap("Button_icon_3");
+    tapAndWait("Button_confrim", 0.1f);
+    EXPECT_EQ(callCount(kEdit), 0);
+
+    pickPhoto();
+    tap("Button_icon_7");
+    script().albumPixels = {platform::AlbumPixels::kCancelledWidth};
+    tapAndWait("Button_add", 0.8f);
+    tapAndWait("Button_confrim");
+    EXPECT_EQ(callCount(kUpload), 0);
+    EXPECT_EQ(stored().imageId, 7);
+    EXPECT_EQ(stored().name, longName);
+    EXPECT_EQ(get<Sprite>("Panel_user/Sprite_head").pictureName(), "user_head_img_7.png");
+
+    spoil(kEdit, server::Fault::refuse());
+    tap("Button_icon_2");
+    tap("Button_confrim");
+    waitForText("Not saved.");
+    EXPECT_EQ(get<Sprite>("Sp_head").pictureName(), "user_head_img_7.png");
+}
+
+TEST_F(Profile, TheServerTakesAPhotoOnlyFromItsAccount) {
+    openEditor();
+    pickPhoto();
+    currentPlayer().set_user_account("somebody else");
+    tap("Button_confrim");
+    waitForText("Not saved. Unknown account.");
+    EXPECT_NE(stored().imageId, server::Player::kOwnPicture);
+}
+
+TEST_F(Profile, ASocialAccountCannotBeEdited) {
+    currentPlayer().set_user_type(UserBaseInfo::kFacebook);
+    openEditor();
+    EXPECT_FALSE(topmost<UserInfoEditDlg>());
+    EXPECT_FALSE(find("edit_name"));
+    EXPECT_FALSE(find("Sp_icon"));
+}
+
+TEST_F(Profile, TheNewsCoverTheStatisticsOnlyWhileOpen) {
+    tapAndWait("Panel_user");
+    const Vec2 elsewhere = get("Text_chips").worldPosition();
+    tapAndWait("news_frame");
+    EXPECT_FALSE(find("Panel_data"));
+    tapText("20 more experience takes you to level 2.");
+    run(0.3f);
+    EXPECT_TRUE(find("Panel_data"));
+
+    tapAndWait("news_frame");
+    tapAt(elsewhere);
+    run(0.3f);
+    EXPECT_TRUE(find("Panel_data"));
+    tapAt(elsewhere);
+    step();
+    EXPECT_EQ(get("news_frame").height(), 52);
+}
+
+TEST_F(Profile, LeadsToThePropsAndTheBank) {
+    tapAndWait("Panel_user");
+    tapAndWait("Button_proterty");
+    ASSERT_TRUE(topmost<PropDlg>());
+    tapAndWait("close");
+    tap("Button_bank");
+    waitUntil([&] { return topmost<BankDialog>(); });
+}
+
+TEST_F(Profile, APrizeIsClaimedWithBothDetails) {
+    int refreshes = 0;
+    const Subscription listener = events().listen(kMessageRefreshEvent, [&] { ++refreshes; });
+    create<ShowOrSubmitAwardDlg>(5, "A mug", "", "", "")->showOnScene();
+    run(0.3f);
+    enter("email", R"("sam"@example.org)");
+    answerDialog("Send");
+    EXPECT_EQ(callCount("Activitycenter.cardgoods"), 0);
+    enter("phone", "+1 555");
+    answerDialog("Send");
+    waitUntil([&] { return !topmost<ShowOrSubmitAwardDlg>(); });
+    const server::PrizeContact saved = stored().areas.get<server::PrizeContacts>().byPrize["5"];
+    EXPECT_EQ(saved.email, R"("sam"@example.org)");
+    EXPECT_EQ(saved.tel, "+1 555");
+    EXPECT_EQ(refreshes, 1);
+
+    create<ShowOrSubmitAwardDlg>(5, "A mug", "", "", saved.email)->showOnScene();
+    answerDialog("OK");
+    EXPECT_FALSE(topmost<ShowOrSubmitAwardDlg>());
+    EXPECT_EQ(callCount("Activitycenter.cardgoods"), 1);
+
+    create<RechargeCardAwardDlg>("A card", "1234")->showOnScene();
+    answerDialog("Copy");
+    EXPECT_EQ(script().clipboard, "1234");
+}
+
+} // namespace
