@@ -5,10 +5,13 @@
 #include "bank/BankState.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/TextField.h"
+#include "hall/feedback/FeedBackDlg.h"
 
 using namespace engine;
 
 void BankPwdAuthenLayerDlg::wireWidgets() {
+    constexpr int kOverEveryDialog = 1111111;
+    onClick("bank_feedBack_btn", [] { create<FeedBackDlg>()->showOnScene(kOverEveryDialog); });
     onClick("bank_ok_btn", [this] { confirm(); });
     onClick("bank_tipBtn", [this] { showHint(); });
 }

@@ -5,6 +5,8 @@
 #include "app/StringUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "hall/profile/RechargeCardAwardDlg.h"
+#include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/HttpRequestHelper.h"
 #include "ui/ZOrder.h"
 #include "ui/rewards/CoinsFalling.h"
@@ -122,8 +124,16 @@ void MessageListItem::offerAction(const char* captionKey) {
 }
 
 void MessageListItem::onAction() {
+    const MessageData::Info& prize = m_message.info;
     if (hasAward())
         ReceiveAward();
+    else if (m_message.buttonType == MessageData::kRechargeCard)
+        create<RechargeCardAwardDlg>(
+            tr("christmas_activity.christmas_activity_get_award_dlg_top_content2", prize.goodsName),
+            m_message.cardNumber)
+            ->showOnScene();
+    else if (m_message.buttonType == MessageData::kGoods)
+        create<ShowOrSubmitAwardDlg>(prize.id, prize.goodsName, prize.imageUrl, prize.tel, prize.email)->showOnScene();
     else if (!m_message.isFriend)
         AddFriend();
 }

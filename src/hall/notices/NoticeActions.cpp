@@ -2,8 +2,12 @@
 
 #include "app/Language.h"
 #include "engine/scene/Director.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/lobby/HallEvents.h"
+#include "hall/lobby/HallView.h"
+#include "hall/messages/MessageDlg.h"
 #include "hall/notices/SystemNoticeData.h"
+#include "hall/rank/FameDlg.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "hall/store/StoreDlg.h"
@@ -53,6 +57,15 @@ bool followNotice(const SystemNoticeData& notice) {
         break;
     case Store:
         openStore(notice.tab);
+        break;
+    case Messages:
+        create<MessageDlg>()->showOnScene();
+        break;
+    case RichRanks:
+        runningScene()->add(create<FameDlg>(), {.z = zOrder::dialog})->traceCallback = &HallView::goToTable;
+        break;
+    case Friends:
+        create<FriendDlg>()->showOnScene();
         break;
     case WebPage:
         create<WebDlg>(notice.pageUrl)->showOnScene();

@@ -4,6 +4,7 @@
 #include "app/Language.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/TextField.h"
+#include "hall/messages/MessageEvents.h"
 #include "net/http/Api.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"

@@ -6,9 +6,6 @@ namespace engine {
 class TextField;
 }
 
-/// Asks the message center to load its list again.
-inline constexpr engine::Event<> kMessageRefreshEvent{"MESSAGE_REFRESH"};
-
 /// Shows goods that the player has won, and asks where to reach the winner. A contact given earlier is only shown.
 class ShowOrSubmitAwardDlg : public CommonPopupModelDlgBase {
 public:

@@ -1,9 +1,12 @@
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "game/table/GameScene.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/lobby/HallView.h"
+#include "hall/messages/MessageDlg.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "hall/notices/SystemAwardNoticeItem.h"
+#include "hall/rank/FameDlg.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "hall/store/StoreBuyHistoryPage.h"
@@ -120,7 +123,7 @@ bool isInRoomOf500(Harness& game) {
 
 bool isSentToTheStore(Harness& game) {
     game.waitForText(tr("common.goto_specifyroomless_fail_tips"));
-    game.answerDialog("Store");
+    game.answerDialog(tr("common.go_store_label"));
     return shows<StoreChipPage>(game);
 }
 
@@ -130,6 +133,9 @@ const ActionCase kActions[] = {
     {"RoomList", R"("btn": 9)", shows<RoomListScene>},
     {"StoreTab", R"("btn": 10, "btn2": 3)", shows<StoreBuyHistoryPage>},
     {"StoreUnknownTab", R"("btn": 10, "btn2": 7)", shows<StoreChipPage>},
+    {"Messages", R"("btn": 12)", shows<MessageDlg>},
+    {"RichRanks", R"("btn": 13)", shows<FameDlg>},
+    {"Friends", R"("btn": 14)", shows<FriendDlg>},
     {"WebPage", R"("btn": 15, "just_url": "{pictures}/fans.html")", shows<WebDlg>},
     {"Table", R"("btn": 16, "blind": 500)", isInRoomOf500},
     {"TooFewChips", R"("btn": 16, "blind": 5000)", isSentToTheStore},

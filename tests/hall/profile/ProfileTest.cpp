@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "hall/gifts/PropDlg.h"
+#include "hall/messages/MessageEvents.h"
 #include "hall/profile/HallUserInfoDlg.h"
 #include "hall/profile/RechargeCardAwardDlg.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
@@ -178,6 +179,23 @@ TEST_F(Profile, LeadsToThePropsAndTheBank) {
     tapAndWait("close");
     tap("Button_bank");
     waitUntil([&] { return topmost<BankDialog>(); });
+}
+
+TEST_F(Profile, AMessageLeadsToItsPrize) {
+    const auto openPrize = [&](const std::string& members) {
+        spoil("Message.getmessage",
+              server::Fault::answer(R"({"flag": 1, "success": [{"msg_id": "1", "msg_type": "1", )" + members + "}]}"));
+        events().raise(kMessageRefreshEvent);
+        run(0.5f);
+        answerDialog(tr("common.common_check_label"));
+    };
+    tapAndWait("Button_msg");
+    openPrize(R"("btn_type": 1, "card_num": "4821")");
+    EXPECT_TRUE(showsText("4821"));
+    pressBack();
+    run(0.3f);
+    openPrize(R"("btn_type": 2, "info": {"state": 1, "goodsname": "A mug", "tel": "555"})");
+    EXPECT_TRUE(showsText("You have won: A mug"));
 }
 
 TEST_F(Profile, APrizeIsClaimedWithBothDetails) {
