@@ -61,9 +61,12 @@ bool followNotice(const SystemNoticeData& notice) {
     case Messages:
         create<MessageDlg>()->showOnScene();
         break;
-    case RichRanks:
-        runningScene()->add(create<FameDlg>(), {.z = zOrder::dialog})->traceCallback = &HallView::goToTable;
+    case RichRanks: {
+        auto* ranks = create<FameDlg>();
+        ranks->traceCallback = &HallView::goToTable;
+        ranks->showOnScene();
         break;
+    }
     case Friends:
         create<FriendDlg>()->showOnScene();
         break;

@@ -1,5 +1,6 @@
 #include "server/api/Messages.h"
 
+#include "data/CurrentPlayerInfoMgr.h"
 #include "hall/messages/MessageDlg.h"
 #include "hall/messages/MessageEvents.h"
 #include "support/Social.h"
@@ -28,6 +29,8 @@ struct Messages : testing::Test, Harness {
 
 TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
     const std::int64_t before = chips();
+    EXPECT_TRUE(find("Button_msg/sp_tip")) << "for the welcome chips";
+    playerHub().on_user_msg_has_read();
     send({.type = Message::kInteraction, .text = "Jackpot", .award = 5'000'000'000});
     EXPECT_TRUE(find("Button_msg/sp_tip"));
     choose(*this, "Button_msg");

@@ -1,5 +1,6 @@
 #include "server/api/Areas.h"
 #include "server/api/Feedback.h"
+#include "server/api/Messages.h"
 
 namespace server {
 namespace {
@@ -13,12 +14,15 @@ JsonText freeChipSummary() {
 }
 
 Reply loginRewards(Call& call) {
+    const bool hasAward = std::ranges::any_of(messagesOf(call.world, call.player),
+                                              [](const Message& message) { return message.award > 0; });
     const JsonText nothingToClaim = JsonText::object({{"is_award", 0}});
     return JsonText::object(
         {{"loginReward", JsonText::object({{"signAwardInfo", nothingToClaim},
                                            {"registerAwardInfo", nothingToClaim},
                                            {"loginAwardInfo", JsonText::object({{"step", 0}})},
                                            {"freechipsTipInfo", freeChipSummary()},
+                                           {"msgreward", int{hasAward}},
                                            {"feedback", unreadAnswers(call.world, call.player)}})}});
 }
 
