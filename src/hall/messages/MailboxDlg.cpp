@@ -33,7 +33,7 @@ void MailboxDlg::createTrash() {
         create<Sprite>("message_trash_btn_up.png"), nullptr, create<Sprite>("message_trash_btn_down.png"),
         [this] { ShowItemDeleteBtn(true); }, [this] { ShowItemDeleteBtn(false); });
     contentLayer->add(m_trash,
-                      {.at = {32, contentSize.height + 70}, .anchor = anchor::topLeft, .z = 20, .name = "trash"});
+                      {.at = {45, contentSize.height + 70}, .anchor = anchor::topLeft, .z = 20, .name = "trash"});
 }
 
 bool MailboxDlg::isInDeleteMode() const {
