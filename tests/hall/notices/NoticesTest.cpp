@@ -127,6 +127,13 @@ bool isSentToTheStore(Harness& game) {
     return shows<StoreChipPage>(game);
 }
 
+bool showsNoLocalFile(Harness& game) {
+    game.run(0.5f);
+    return shows<WebDlg>(game) && std::ranges::none_of(game.texts(), [](const std::string& text) {
+               return text.find("root:") != std::string::npos;
+           });
+}
+
 const ActionCase kActions[] = {
     {"Settings", R"("btn": 6)", shows<SettingDlg>},
     {"FanPage", R"("btn": 7)", shows<FansWebDlg>},
@@ -137,6 +144,7 @@ const ActionCase kActions[] = {
     {"RichRanks", R"("btn": 13)", shows<FameDlg>},
     {"Friends", R"("btn": 14)", shows<FriendDlg>},
     {"WebPage", R"("btn": 15, "just_url": "{pictures}/fans.html")", shows<WebDlg>},
+    {"WebPageNotOnTheWeb", R"("btn": 15, "just_url": "file:///etc/passwd")", showsNoLocalFile},
     {"Table", R"("btn": 16, "blind": 500)", isInRoomOf500},
     {"TooFewChips", R"("btn": 16, "blind": 5000)", isSentToTheStore},
     {"TooManyChips", R"("btn": 16, "blind": 100)",

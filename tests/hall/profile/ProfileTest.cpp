@@ -1,8 +1,8 @@
 #include "app/Language.h"
 #include "bank/BankDialog.h"
 #include "data/CurrentPlayerInfo.h"
-#include "engine/render/Pictures.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "hall/gifts/PropDlg.h"
 #include "hall/messages/MessageEvents.h"
@@ -11,6 +11,7 @@
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "hall/profile/UserInfoEditDlg.h"
 #include "server/api/Prizes.h"
+#include "support/ExpectedProblems.h"
 #include "support/Harness.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -152,6 +153,14 @@ TEST_F(Profile, ASocialAccountCannotBeEdited) {
     EXPECT_FALSE(topmost<UserInfoEditDlg>());
     EXPECT_FALSE(find("edit_name"));
     EXPECT_FALSE(find("Sp_icon"));
+}
+
+TEST_F(Profile, IsNotMadeWithoutItsLayout) {
+    const ExpectedProblems problems;
+    const TemporaryFolder empty;
+    files().setAssetRoot(empty.path());
+    EXPECT_FALSE(create<HallUserInfoDlg>());
+    EXPECT_FALSE(create<UserInfoEditDlg>());
 }
 
 TEST_F(Profile, TheNewsCoverTheStatisticsOnlyWhileOpen) {
