@@ -12,13 +12,13 @@ function(tamo_use_precompiled_header target)
     target_link_libraries(${target} PUBLIC PkgConfig::Fmt)
 endfunction()
 
-# Sets `out` to the sources in FOLDERS, less those in EXCEPT. Both count from the current source folder.
+# Sets `out` to the sources in FOLDERS, less the folders and files in EXCEPT. Both count from the current source folder.
 function(tamo_sources out)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT")
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_FOLDERS})
     foreach(folder ${arg_EXCEPT})
-        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+        list(FILTER sources EXCLUDE REGEX "^${folder}(/|$)")
     endforeach()
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -83,7 +83,7 @@ void Stage::advanceTime(float seconds) {
 void Stage::step(float seconds) {
     settle();
     advanceTime(seconds);
-    director().step();
+    runFrame();
 }
 
 void Stage::run(float seconds) {

@@ -74,6 +74,7 @@ protected:
     /// Returns when no other thread has work that the next frame should see.
     virtual void settle();
     virtual void advanceTime(float seconds);
+    virtual void runFrame() { engine::director().step(); }
     /// Waits in real time, with the clock standing, running posted tasks meanwhile.
     static void awaitThreads(const std::function<bool()>& isBusy);
     void startEngine(std::int64_t wallSeconds);

@@ -1,4 +1,5 @@
 #include "app/ImageHelper.h"
+#include "data/CurrentPlayerInfo.h"
 #include "engine/render/Display.h"
 #include "game/extras/props/PropsHelper.h"
 #include "game/extras/results/BigFailureView.h"
@@ -7,6 +8,8 @@
 #include "game/extras/results/MeWinBaseView.h"
 #include "game/extras/results/PlayerRoundScoreView.h"
 #include "game/extras/rules/RulesView.h"
+#include "server/api/Props.h"
+#include "support/TablePlayer.h"
 #include "tour/Stops.h"
 
 using namespace engine;
@@ -25,6 +28,20 @@ auto propsAfter(float seconds) {
                                                         head - Vec2(200 * direction, 0), head);
             }
         game.run(seconds);
+    };
+}
+
+auto dialogOfSeat(int position) {
+    return [position](Harness& game) {
+        game.logIn();
+        TablePlayer player(game);
+        player.sitDown(GAME_MODE::Classic);
+        player.catchUp();
+        game.onServer([me = currentPlayer().get_user_id()](server::World& world) {
+            addProps(*world.players.find(me), server::kInteractCard, 5);
+        });
+        game.tap(fmt::format("SeatView{}/HeadBtn", position));
+        game.run(0.5f);
     };
 }
 
@@ -86,6 +103,8 @@ const tour::Stops stops{{"props-flight", propsAfter(0.9f)},
                         {"props-impact", propsAfter(1.25f)},
                         {"props-burst", propsAfter(1.95f)},
                         {"props-aftermath", propsAfter(3.1f)},
+                        {"player-own", dialogOfSeat(0)},
+                        {"player-other", dialogOfSeat(1)},
                         {"rules-scoring", openRules},
                         {"rules-play", unfoldARule},
                         {"result-lost", matchResult<BigFailureView>(-12500)},

@@ -5,4 +5,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// On a desktop SDL talks to the session bus, whose library never frees its first message.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n";
+}
+
 #endif
