@@ -17,6 +17,7 @@ struct PlayerDialogs : TableFixture {
             them.losses = 1;
             them.chips = 23456;
         });
+        game.setChips(1500); // for the cheapest room, where the other client sits
         player.arrange({.firstSeat = 0}, 2);
         player.sitDown(GAME_MODE::Classic);
         other.sitDown();
