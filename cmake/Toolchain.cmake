@@ -13,11 +13,12 @@ if(TAMO_SANITIZERS)
     add_link_options(-fsanitize=${TAMO_SANITIZERS})
 endif()
 
-# Paths relative to the checkout let several checkouts share one cache.
+# Paths relative to the checkout let several checkouts share one cache. Without the inode cache, every call would
+# hash the precompiled header again.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
