@@ -10,4 +10,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus\n";
 }
 
+/// The checker guesses where the thread-local storage of such a library lies, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif
