@@ -212,9 +212,9 @@ void TablePlayer::finishRound() {
 
 void TablePlayer::playRound() {
     finishRound();
-    m_game.waitFor(std::string(FinalReportView::kName) + "/seconds", 20);
+    m_game.waitFor(fmt::format("{}/seconds", FinalReportView::kName), 20);
 }
 
 void TablePlayer::playAgain() {
-    press(std::string(FinalReportView::kName) + "/Button_2");
+    press(fmt::format("{}/Button_2", FinalReportView::kName));
 }
