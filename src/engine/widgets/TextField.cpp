@@ -46,7 +46,6 @@ void TextField::setPlaceholder(std::string text, Color color) {
 }
 
 void TextField::setTextStyle(TextStyle style, Color color) {
-    style.breakAnywhere = true; // so that a text and its beginning break alike, which places the caret
     m_label->init("", std::move(style), color);
     m_caret->init(color);
     refresh();
@@ -158,12 +157,21 @@ std::string TextField::shownUpTo(std::size_t count) const {
 }
 
 Vec2 TextField::caretOffset() const {
+    const std::string& shown = m_label->text();
+    const std::size_t caret = shownUpTo(m_caretIndex).size();
+    // Wrapping drops the spaces at a line's end, so each line is looked up in the text.
+    int row = 0;
+    std::size_t rowStart = 0;
+    for (int next = 1; next < m_label->lineCount(); ++next) {
+        const std::size_t start = shown.find(m_label->line(next), rowStart + m_label->line(row).size());
+        if (start > caret)
+            break;
+        row = next;
+        rowStart = start;
+    }
     const TextStyle& style = m_label->style();
-    const Label* beginning = create<Label>(shownUpTo(m_caretIndex), style);
-    const int last = beginning->lineCount() - 1;
-    if (last < 0)
-        return {};
-    return {fonts().width(style.font, style.size, beginning->line(last)), -last * m_label->lineHeight()};
+    const float x = fonts().width(style.font, style.size, shown.substr(rowStart, caret - rowStart));
+    return {m_multiline ? std::min(x, style.box.width) : x, -row * m_label->lineHeight()};
 }
 
 void TextField::refresh() {
@@ -175,7 +183,6 @@ void TextField::refresh() {
     TextStyle style = m_label->style();
     style.box = {m_multiline ? window.width - kCaretWidth : 0, 0};
     m_label->init(shownUpTo(m_characters.size()), style, m_label->color());
-    style.breakAnywhere = false;
     style.fitWidth = window.width;
     m_placeholder->setStyle(style);
     m_placeholder->setVisible(m_characters.empty());
