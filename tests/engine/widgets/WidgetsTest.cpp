@@ -164,7 +164,7 @@ TEST_F(WidgetsTest, AnEditBoxReportsOnceOnCommitAndEscapeIsNotBack) {
     stage.type("!");
     stage.pressBack();
     EXPECT_EQ(box->text(), "añx");
-    EXPECT_THAT(edits, ElementsAre(Edit::Began, Edit::Ended));
+    EXPECT_THAT(edits, ElementsAre(Edit::Began, Edit::Ended, Edit::Cancelled));
     EXPECT_EQ(clicks, 0);
     stage.pressBack();
     EXPECT_EQ(clicks, 1);
