@@ -17,6 +17,8 @@ struct CommonCustomEventType {
         "MAX_STORE_DISCOUNT_DATA_CHANGE_EVENT"};
     /// The activity flag: 1 while new activities wait.
     static constexpr engine::Event<int> HAS_NEW_ACTIVITY_EVENT{"HAS_NEW_ACTIVITY_EVENT"};
+    /// Asks the activity center to close.
+    static constexpr engine::Event<> CUSTOM_EVENT_CLOSE_ACTIVITY_CENTER_DLG{"CUSTOM_EVENT_CLOSE_ACTIVITY_CENTER_DLG"};
     /// The number of answers to feedback that are still unread.
     static constexpr engine::Event<int> FEED_BACK_HAS_DEAL_WITH_EVENT{"FEED_BACK_HAS_DEAL_WITH_EVENT"};
     /// The seconds left of the bankruptcy offer.
