@@ -111,3 +111,28 @@ Node* makeMoneySpByStr(std::string_view text, const std::string& prefix) {
     row->setSize(size);
     return row;
 }
+
+std::string formatPlaces(std::string_view format, const std::vector<std::string>& values) {
+    std::string text;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            text += format[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < format.size() && end - i <= 2 && format[end] == 'l')
+            ++end;
+        if (end == i + 1 && format[end] == '%') {
+            text += '%';
+            i = end;
+        } else if (end < format.size() && (format[end] == 'd' || format[end] == 's')) {
+            if (next != values.end())
+                text += *next++;
+            i = end;
+        } else {
+            text += '%';
+        }
+    }
+    return text;
+}

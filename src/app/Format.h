@@ -2,6 +2,10 @@
 
 #include "app/StringUtils.h"
 
+#include <fmt/format.h>
+
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -25,3 +29,12 @@ std::string commNumberFormat(float number);
 
 /// A row of sprites, one for each character, from the frames whose names start with `prefix`.
 engine::Node* makeMoneySpByStr(std::string_view text, const std::string& prefix);
+
+/// Fills the printf-style places of a text that comes from outside: "%d" and "%s" (also with "l" or "ll") take the next
+/// value as it is, "%%" is a per cent sign, and a place with no value left becomes empty. Anything else stays as it is,
+/// so no text can make it read what it was not given.
+std::string formatPlaces(std::string_view format, const std::vector<std::string>& values);
+template <class... Values>
+std::string formatPlaces(std::string_view format, const Values&... values) {
+    return formatPlaces(format, std::vector<std::string>{fmt::to_string(values)...});
+}

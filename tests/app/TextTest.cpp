@@ -97,6 +97,21 @@ TEST(Format, TimesVersionsAndNumbers) {
     EXPECT_EQ(makeRandomN(0), 0);
 }
 
+TEST(Format, FillsPrintfPlacesOnlyWithWhatItWasGiven) {
+    const struct {
+        const char* format;
+        std::vector<std::string> values;
+        const char* text;
+    } cases[] = {
+        {"%d/%d", {"3", "9"}, "3/9"},       {"Win %s chips, %ld%% more", {"5K", "10"}, "Win 5K chips, 10% more"},
+        {"%s %s %n %x", {"a"}, "a  %n %x"}, {"%lld games", {"12"}, "12 games"},
+        {"ends in %", {}, "ends in %"},     {"%llld", {"1"}, "%llld"},
+    };
+    for (const auto& [format, values, text] : cases)
+        EXPECT_EQ(formatPlaces(format, values), text) << format;
+    EXPECT_EQ(formatPlaces("%d of %s", 2, "three"), "2 of three");
+}
+
 TEST(Format, NumberImagesLineUpTheirGlyphs) {
     Texture* sheet = textures().put("sheet", Image(64, 64));
     frames().put("n1.png", {sheet, {0, 0, 10, 20}});
