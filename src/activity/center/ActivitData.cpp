@@ -45,7 +45,9 @@ bool ActivitData::decode(const Json& json) {
     rankButtonTitle = json["s"].asString().value_or("");
     if (json["w"].isObject())
         custom.decode(json["w"]);
-    fields.integer("score_btn", showsScoreDetail).text("scorebtn_desc", scoreButtonTitle);
+    if (const auto scoreButton = json["score_btn"].asInt())
+        showsScoreDetail = *scoreButton == 1;
+    fields.text("scorebtn_desc", scoreButtonTitle);
     for (const Json& row : json["score_desc"].items()) {
         const auto blind = row["blind"].asString();
         const auto score = row["score"].asString();
