@@ -48,7 +48,7 @@ NineSlice* makeStrip(Label* title) {
         "waikuang.png", Size(visibleSize().width - kStripMargins, title->height() + kStripPadding), Rect(20, 20, 5, 5));
     strip->setName("activityTip");
     const float middle = strip->height() / 2;
-    strip->add(title, {.at = {kTitleX, middle}, .anchor = anchor::left});
+    strip->add(title, {.at = {kTitleX, middle}, .anchor = anchor::left, .name = "title"});
     strip->add(create<Sprite>("activity_tips_icon.png"), {.at = {kIconX, middle}});
     return strip;
 }
@@ -60,7 +60,7 @@ void addProgressBar(Node* strip, const ActivityTipsData& tip, float ratio) {
     strip->add(back, {.at = {right - kBarX, middle}, .anchor = anchor::left, .name = "progress"});
     auto* fill = create<NineSlice>("activity_tips_progresss.png", Size(), Rect(15, 0, 3, 26));
     fill->setSize({ratio * kBarWidth, fill->frame().size().height});
-    strip->add(fill, {.at = {right - kBarX + kBarFillInset, middle + 1}, .anchor = anchor::left});
+    strip->add(fill, {.at = {right - kBarX + kBarFillInset, middle + 1}, .anchor = anchor::left, .name = "fill"});
     strip->add(makeLabel(fmt::format("{}/{}", tip.count, tip.target), 20, kBarTextColor, Align::Center),
                {.at = {right - kBarTextX, middle}});
 }
