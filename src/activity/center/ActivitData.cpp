@@ -115,6 +115,7 @@ bool a_def::decode(const Json& json) {
         .text("a_desp", a_desp)
         .text("a_title", a_title)
         .text("a_pro", a_pro)
+        // "a_icon" is left unread: nothing shows it.
         .records("a_actions", a_actions)
         .records("a_contents", a_contents);
     if (json["a_time"].isObject())

@@ -25,14 +25,18 @@ TEST_F(CountingAtTable, RoundsAtTheRightBlindAdvanceTheActivityAndTipThePlayer) 
     ASSERT_GT(blind, 0);
     std::vector<std::int32_t> completed;
     counter().cleanCountPool();
-    counter().startStatisticsCount({.activityId = 1,
-                                    .tipText = "Play two rounds",
-                                    .type = STATISTICS_GAME,
-                                    .blinds = {blind},
-                                    .target = 2,
-                                    .callback = [&](const StatisticsCountData& done) { completed.push_back(done.count); }});
     counter().startStatisticsCount(
-        {.activityId = 2, .tipText = "Play at another table", .type = STATISTICS_GAME, .blinds = {blind * 10}, .target = 2});
+        {.activityId = 1,
+         .tipText = "Play two rounds",
+         .type = STATISTICS_GAME,
+         .blinds = {blind},
+         .target = 2,
+         .callback = [&](const StatisticsCountData& done) { completed.push_back(done.count); }});
+    counter().startStatisticsCount({.activityId = 2,
+                                    .tipText = "Play at another table",
+                                    .type = STATISTICS_GAME,
+                                    .blinds = {blind * 10},
+                                    .target = 2});
 
     player.finishRound();
     waitForTip("1/2");

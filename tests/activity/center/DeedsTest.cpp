@@ -14,8 +14,8 @@ namespace {
 void countDeeds() {
     GameCountManager& counter = GameCountManager::getInstance();
     counter.cleanCountPool();
-    for (const STATISTICS_TYPE type : {STATISTICS_INTERACT_PROP, STATISTICS_ADD_FRIEND, STATISTICS_SHARE,
-                                       STATISTICS_BUY_GIFT})
+    for (const STATISTICS_TYPE type :
+         {STATISTICS_INTERACT_PROP, STATISTICS_ADD_FRIEND, STATISTICS_SHARE, STATISTICS_BUY_GIFT})
         counter.startStatisticsCount({.activityId = type, .type = type, .target = 100});
 }
 

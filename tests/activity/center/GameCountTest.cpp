@@ -227,4 +227,21 @@ TEST_F(GameCounting, ARecordIsMadeFromItsActivity) {
     EXPECT_FALSE(record.callback);
 }
 
+TEST(CountingAcrossAccounts, TheNextAccountCountsNoneOfTheLastOnesActivities) {
+    Harness game;
+    game.logIn();
+    GameCountManager& counter = GameCountManager::getInstance();
+    counter.startStatisticsCount({.activityId = 1, .tipText = "First account", .type = STATISTICS_GAME, .target = 5});
+    game.pressBack();
+    game.run(0.3f);
+    game.tap("button2");
+    game.waitFor("Button_visitor");
+    EXPECT_THAT(counter.records(), IsEmpty());
+
+    game.script().terminalInfo = "imei:other-device&model:Second";
+    game.logIn();
+    counter.gameCountReport(7, 100, 1, 0, 0, 1);
+    EXPECT_THAT(ActivityTipsHelper::getInstance().tips(), IsEmpty());
+}
+
 } // namespace
