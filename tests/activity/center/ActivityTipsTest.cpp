@@ -80,22 +80,31 @@ TEST_F(ActivityTips, ALongTitleWrapsBeforeTheBar) {
     EXPECT_GT(title.y, strip()->worldBox().y);
 }
 
-TEST_F(ActivityTips, GoOnWhenTheSceneIsReplacedUnderOne) {
-    tips().makeTips("First", 1, 9);
-    tips().makeTips("Second", 3, 9);
-    game.run(1);
-    const RefPtr<Node> first = strip();
-    director().replaceScene(create<Scene>());
-    game.run(kTipSeconds - 1);
-    EXPECT_FALSE(first->parent());
-    ASSERT_TRUE(strip());
-    EXPECT_EQ(strip()->parent(), runningScene());
-    EXPECT_TRUE(game.showsText("Second"));
-    EXPECT_FALSE(game.showsText("First"));
+TEST_F(ActivityTips, GoOnWhenThePlayerLeavesTheSceneUnderOne) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"replaced", [] { director().replaceScene(create<Scene>()); }},
+        {"left like a table", [] { director().popScene(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        director().pushScene(create<Scene>());
+        game.step();
+        tips().makeTips("First", 1, 9);
+        tips().makeTips("Second", 3, 9);
+        game.run(1);
+        const RefPtr<Node> first = strip();
+        leave();
+        game.run(kTipSeconds - 1);
+        EXPECT_FALSE(first->parent());
+        ASSERT_TRUE(strip());
+        EXPECT_EQ(strip()->parent(), runningScene());
+        EXPECT_TRUE(game.showsText("Second"));
+        EXPECT_FALSE(game.showsText("First"));
 
-    game.run(kTipSeconds);
-    EXPECT_FALSE(strip());
-    EXPECT_FALSE(tips().isBusy());
+        game.run(kTipSeconds);
+        EXPECT_FALSE(strip());
+        EXPECT_FALSE(tips().isBusy());
+    }
 }
 
 } // namespace
