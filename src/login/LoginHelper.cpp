@@ -1,5 +1,6 @@
 #include "login/LoginHelper.h"
 
+#include "activity/center/GameCountManager.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
@@ -23,6 +24,8 @@ void forgetPlayer() {
     CurrentPlayerInfo::destroy();
     ChatHelper::destroy();
     WizardHelper::getInstance().reset();
+    // The next account counts from its own progress, once its activities have loaded.
+    GameCountManager::getInstance().cleanCountPool();
     textures().remove("user_head_img_myself.png");
 }
 

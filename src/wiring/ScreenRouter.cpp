@@ -1,10 +1,12 @@
 #include "wiring/ScreenRouter.h"
 
+#include "activity/center/GameCountManager.h"
 #include "app/Language.h"
 #include "engine/scene/Director.h"
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "login/LoginScene.h"
+#include "net/protocol/LobbyMessages.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -35,4 +37,10 @@ void ScreenRouter::refreshStoreData() {
 
 void ScreenRouter::showBroadcast(const std::string& text) {
     TipsHelper::makeClipTips(text);
+}
+
+void ScreenRouter::countGameForActivities(const QB_PlayerGameOver_Request& game) {
+    constexpr int kOneGame = 1;
+    GameCountManager::getInstance().gameCountReport(game.gameValue1, game.blind, game.gameValue3, game.gameValue4,
+                                                    game.result, kOneGame);
 }

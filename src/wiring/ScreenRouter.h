@@ -10,4 +10,5 @@ public:
     void showTip(const std::string& text) override;
     void refreshStoreData() override;
     void showBroadcast(const std::string& text) override;
+    void countGameForActivities(const QB_PlayerGameOver_Request& game) override;
 };

@@ -45,7 +45,9 @@ bool ActivitData::decode(const Json& json) {
     rankButtonTitle = json["s"].asString().value_or("");
     if (json["w"].isObject())
         custom.decode(json["w"]);
-    fields.integer("score_btn", showsScoreDetail).text("scorebtn_desc", scoreButtonTitle);
+    if (const auto scoreButton = json["score_btn"].asInt())
+        showsScoreDetail = *scoreButton == 1;
+    fields.text("scorebtn_desc", scoreButtonTitle);
     for (const Json& row : json["score_desc"].items()) {
         const auto blind = row["blind"].asString();
         const auto score = row["score"].asString();
@@ -113,6 +115,7 @@ bool a_def::decode(const Json& json) {
         .text("a_desp", a_desp)
         .text("a_title", a_title)
         .text("a_pro", a_pro)
+        // "a_icon" is left unread: nothing shows it.
         .records("a_actions", a_actions)
         .records("a_contents", a_contents);
     if (json["a_time"].isObject())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Timers.h"
+#include "engine/scene/Node.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -20,7 +23,17 @@ public:
     /// Shows the next tip, or goes idle.
     void checkTips();
 
+    /// The tip on screen comes first.
+    const std::deque<ActivityTipsData>& tips() const { return m_tips; }
+    bool isBusy() const { return m_busy; }
+
 private:
+    void endTip();
+
     std::deque<ActivityTipsData> m_tips;
     bool m_busy = false;
+    engine::RefPtr<engine::Node> m_strip;
+    /// The end of a tip goes by the clock rather than by the strip's actions, which stop for good when the strip's
+    /// scene is replaced.
+    engine::Timers m_timers;
 };

@@ -55,5 +55,10 @@ public:
     const std::vector<StatisticsCountData>& records() const { return m_records; }
 
 private:
+    StatisticsCountData* find(std::int32_t activityId);
+    /// Removes the held record of that activity and returns it.
+    StatisticsCountData take(std::int32_t activityId);
+    void forEachRecord(const std::function<void(StatisticsCountData&)>& visit);
+
     std::vector<StatisticsCountData> m_records;
 };

@@ -1,3 +1,4 @@
+#include "activity/center/GameCountManager.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Format.h"
 #include "app/Language.h"
@@ -157,6 +158,7 @@ void GameService::applyInteractPropCallback(const std::string& propName, std::in
 void GameService::throwProp(const std::string& propName, std::int32_t targetUserId) {
     m_view->playPropAnimation(m_mySeat, getSeatidByUserid(targetUserId), propName);
     m_facade.send_QB_CMD_APPLY_USE_PROPS(targetUserId, propName);
+    GameCountManager::getInstance().commonCountReport(STATISTICS_INTERACT_PROP, 1);
 }
 
 void GameService::ON_QB_CMD_PLAYER_USE_PROPS(const QB_PlayerUseProps_Request& prop) {
@@ -213,8 +215,10 @@ void GameService::on_friend_added(const UserInfo& other, bool added) {
     if (!isAtTable())
         return;
     TipsHelper::makeTips(tr(added ? "message.addFriend_succuss_tips" : "message.addFriend_fail_tips", other.name));
-    if (added)
-        send_apply_add_friend(other.userId);
+    if (!added)
+        return;
+    GameCountManager::getInstance().commonCountReport(STATISTICS_ADD_FRIEND, 1);
+    send_apply_add_friend(other.userId);
 }
 
 void GameService::send_apply_show_advanced_face(int faceId) {

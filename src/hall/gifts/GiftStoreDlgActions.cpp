@@ -1,3 +1,4 @@
+#include "activity/center/GameCountManager.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
@@ -93,6 +94,7 @@ void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
     if (!showsOwnGifts())
         loadOwnedGifts();
     events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS, purchase.gift, purchase.recipients);
+    GameCountManager::getInstance().commonCountReport(STATISTICS_BUY_GIFT, 1);
     if (!purchase.atTable && purchase.gift.currency == GiftData::kCurrencyCoins)
         HttpServerMsgHandler::queryUserBaseInfo();
     TipsHelper::makeFloatTips(purchase.successText(result));

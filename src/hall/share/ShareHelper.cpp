@@ -1,5 +1,6 @@
 #include "hall/share/ShareHelper.h"
 
+#include "activity/center/GameCountManager.h"
 #include "app/AppEvents.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
@@ -74,7 +75,8 @@ void post(const ShareCommonParam& share) {
 /// Ends a share that counts towards the activities.
 void onFeedResult(int result, const std::string&) {
     if (result != kSucceeded)
-        TipsHelper::makeFailuerFloatTips(tr("common.feed_fail_tips"));
+        return TipsHelper::makeFailuerFloatTips(tr("common.feed_fail_tips"));
+    GameCountManager::getInstance().commonCountReport(STATISTICS_SHARE, 1);
 }
 
 void onOpenGraphAward(const HttpResponseData& reply) {
