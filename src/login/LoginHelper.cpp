@@ -1,5 +1,6 @@
 #include "login/LoginHelper.h"
 
+#include "activity/rewards/FreechipMgr.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
@@ -45,6 +46,7 @@ void LoginHelper::returnToLogin(bool autoFlag) {
     QB_APP_DCenter_Proxy::instance().shutdown();
     director().replaceAllScenes(create<LoginScene>(autoFlag));
     forgetPlayer();
+    FreechipMgr::destroy();
     events().raise(kUserLogoutEvent);
 }
 

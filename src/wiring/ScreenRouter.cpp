@@ -1,5 +1,6 @@
 #include "wiring/ScreenRouter.h"
 
+#include "activity/rewards/FreechipMgr.h"
 #include "app/Language.h"
 #include "engine/scene/Director.h"
 #include "hall/store/StoreDlg.h"
@@ -35,4 +36,12 @@ void ScreenRouter::refreshStoreData() {
 
 void ScreenRouter::showBroadcast(const std::string& text) {
     TipsHelper::makeClipTips(text);
+}
+
+void ScreenRouter::countGameForFreeChips() {
+    FreechipMgr::getInstance().notifyGame();
+}
+
+void ScreenRouter::setFreeChipGamesLeft(int games) {
+    FreechipMgr::getInstance().setLeftGames(games);
 }

@@ -10,4 +10,6 @@ public:
     void showTip(const std::string& text) override;
     void refreshStoreData() override;
     void showBroadcast(const std::string& text) override;
+    void countGameForFreeChips() override;
+    void setFreeChipGamesLeft(int games) override;
 };
