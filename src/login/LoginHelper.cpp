@@ -1,6 +1,7 @@
 #include "login/LoginHelper.h"
 
 #include "activity/center/GameCountManager.h"
+#include "activity/rewards/FreechipMgr.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
@@ -26,6 +27,7 @@ void forgetPlayer() {
     WizardHelper::getInstance().reset();
     // The next account counts from its own progress, once its activities have loaded.
     GameCountManager::getInstance().cleanCountPool();
+    FreechipMgr::destroy();
     textures().remove("user_head_img_myself.png");
 }
 

@@ -1,3 +1,4 @@
+#include "activity/rewards/FreechipMgr.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "app/ResourceLoader.h"
@@ -83,6 +84,7 @@ void LoginLayer::onLoginSucceeded() {
     for (Widget* button : m_buttons)
         button->setEnabled(false);
     login_decenter();
+    FreechipMgr::getInstance();
     run(act::after(0.1f, [this] { enterGame(); }));
     startPayments();
     GoogleMsgHelper::checkRegid();

@@ -1,6 +1,7 @@
 #include "wiring/ScreenRouter.h"
 
 #include "activity/center/GameCountManager.h"
+#include "activity/rewards/FreechipMgr.h"
 #include "app/Language.h"
 #include "engine/scene/Director.h"
 #include "hall/store/StoreDlg.h"
@@ -43,4 +44,12 @@ void ScreenRouter::countGameForActivities(const QB_PlayerGameOver_Request& game)
     constexpr int kOneGame = 1;
     GameCountManager::getInstance().gameCountReport(game.gameValue1, game.blind, game.gameValue3, game.gameValue4,
                                                     game.result, kOneGame);
+}
+
+void ScreenRouter::countGameForFreeChips() {
+    FreechipMgr::getInstance().notifyGame();
+}
+
+void ScreenRouter::setFreeChipGamesLeft(int games) {
+    FreechipMgr::getInstance().setLeftGames(games);
 }

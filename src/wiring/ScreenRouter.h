@@ -11,4 +11,6 @@ public:
     void refreshStoreData() override;
     void showBroadcast(const std::string& text) override;
     void countGameForActivities(const QB_PlayerGameOver_Request& game) override;
+    void countGameForFreeChips() override;
+    void setFreeChipGamesLeft(int games) override;
 };

@@ -1,0 +1,51 @@
+#include "activity/rewards/MaskLayerRegAward.h"
+#include "activity/rewards/RookieHelperLayer1.h"
+#include "activity/rewards/RookieHelperLayer2.h"
+#include "activity/rewards/RookieHelperLayer3.h"
+#include "engine/render/Display.h"
+#include "tour/Stops.h"
+
+using namespace engine;
+
+namespace {
+
+// No flow shows these overlays yet, so each stop puts one over the lobby by itself.
+
+void pointAtLobbyButton(Harness& game) {
+    game.logIn();
+    auto* layer = game.add(create<RookieHelperLayer2>(), {.z = 20001, .tag = 202});
+    layer->setLayerHighLightRect(game.get("Button_sign").worldBox());
+    game.run(0.5f);
+}
+
+void pointFromAbove(Harness& game) {
+    game.logIn();
+    game.add(create<RookieHelperLayer1>(game.get("Button_actcenter").worldBox()), {.z = 20001});
+    game.run(0.5f);
+}
+
+void showTwoWindows(Harness& game) {
+    game.logIn();
+    const Size screen = visibleSize();
+    game.add(create<MaskLayerRegAward>())
+        ->setWindowRect({screen.width / 2 - 330, 240, 300, 160}, {screen.width / 2 + 30, 240, 300, 160});
+    game.run(0.5f);
+}
+
+void lightAwards(Harness& game) {
+    game.logIn();
+    const Size screen = visibleSize();
+    auto* overlay = create<RookieHelperLayer3>(Rect(screen.width / 2 - 260, 260, 200, 160),
+                                               Rect(screen.width / 2 + 60, 260, 200, 160), Size(screen.width, 640));
+    game.add(overlay, {.z = 1000});
+    game.run(0.5f);
+}
+
+const tour::Stops kStops{
+    {"guide-lobby-button", pointAtLobbyButton},
+    {"guide-from-above", pointFromAbove},
+    {"guide-two-windows", showTwoWindows},
+    {"guide-award-overlay", lightAwards},
+};
+
+} // namespace
