@@ -6,6 +6,7 @@
 
 namespace server {
 
+void addActivityRankCalls(Api& api);
 void addFeedbackCalls(Api& api);
 void addFriendCalls(Api& api);
 void addMessageCalls(Api& api);
@@ -24,6 +25,7 @@ void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addActivityRankCalls(api);
     addFeedbackCalls(api);
     addFriendCalls(api);
     addMessageCalls(api);

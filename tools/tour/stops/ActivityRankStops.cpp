@@ -1,0 +1,94 @@
+#include "activity/rank/ActivityRankAwardChargeCardDlg.h"
+#include "activity/rank/ActivityRankListDlg.h"
+#include "activity/rank/ActivityRankSpecDlg.h"
+#include "server/api/Winnings.h"
+#include "tour/Stops.h"
+
+using namespace engine;
+
+namespace {
+
+/// A player who won most chips yesterday, and has a long way to go today.
+void logInAsWinner(Harness& game) {
+    game.logIn();
+    // After the lobby has asked for the awards that wait, which are the login stop's.
+    game.run(0.5f);
+    game.onPlayer([](server::World& world, server::Player& player) {
+        player.name = "Tester with a rather long name";
+        player.areas.get<server::DailyWinnings>() = {
+            .day = server::today(world), .chips = 1'250, .dayBefore = 9'876'543};
+    });
+}
+
+void openRanking(Harness& game, int tab) {
+    logInAsWinner(game);
+    ActivityRankListDlg::create(1)->showOnScene();
+    game.run(1);
+    if (tab != 0) {
+        game.tap("tab" + std::to_string(tab));
+        game.run(1);
+    }
+}
+
+void showAward(Harness& game, ActivityRankAwardData award, const std::string& picture) {
+    logInAsWinner(game);
+    award.imageUrl = game.onServer([&](server::World& world) { return world.pictureUrl(picture); });
+    ActivityRankAwardChargeCardDlg::create(award.rank, award, true)->showOnScene();
+    game.run(1.5f);
+}
+
+ActivityRankAwardData chipsAward() {
+    ActivityRankAwardData award;
+    award.type = 1;
+    award.rank = "2";
+    award.desc1 = "9,876,543 chips won";
+    award.desc2 = "Your 2nd place wins ";
+    award.desc3 = "20,000 chips";
+    award.buttonType = 1;
+    award.buttonTitle = "OK";
+    return award;
+}
+
+ActivityRankAwardData cardAward() {
+    ActivityRankAwardData award;
+    award.type = 2;
+    award.rank = "12";
+    award.desc1 = "Top-up card, 10K";
+    award.desc3 = "4821 7730 1956 0042";
+    award.desc4 = "Use the card's number in the store.";
+    award.buttonType = 2;
+    award.buttonTitle = "Copy";
+    return award;
+}
+
+const tour::Stops kStops{
+    {"activity-rank-today", [](Harness& game) { openRanking(game, 0); }},
+    {"activity-rank-yesterday", [](Harness& game) { openRanking(game, 1); }},
+    {"activity-rank-empty",
+     [](Harness& game) {
+         game.spoil("Famerank.actrank",
+                    server::Fault::answer(
+                        R"({"flag": 1, "success": {"c": {"id": 2, "tab": ["Today", "Yesterday"]}, "d": []}})"));
+         openRanking(game, 0);
+     }},
+    {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips.png"); }},
+    {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card.png"); }},
+    {"activity-rank-award-login",
+     [](Harness& game) {
+         logInAsWinner(game);
+         game.restartClient();
+         game.logIn();
+         game.run(1.5f);
+     }},
+    {"activity-rank-scores",
+     [](Harness& game) {
+         game.logIn();
+         engine::create<ActivityRankSpecDlg>(
+             std::vector<std::array<std::string, 2>>{
+                 {"100", "1"}, {"200", "2"}, {"500", "5"}, {"1,000", "10"}, {"5,000", "50"}})
+             ->showOnScene();
+         game.run(0.5f);
+     }},
+};
+
+} // namespace
