@@ -1,6 +1,7 @@
 #include "activity/rank/ActivityRankAwardChargeCardDlg.h"
 #include "activity/rank/ActivityRankListDlg.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
+#include "data/CurrentPlayerInfo.h"
 #include "server/api/Winnings.h"
 #include "tour/Stops.h"
 
@@ -8,11 +9,14 @@ using namespace engine;
 
 namespace {
 
+/// Where the activity center shows the ranking.
+constexpr int kActivityCenterZ = 500;
+
 /// A player who won most chips yesterday, and has a long way to go today.
 void logInAsWinner(Harness& game) {
     game.logIn();
-    // After the lobby has asked for the awards that wait, which are the login stop's.
-    game.run(0.5f);
+    // The awards that wait at this login are the login stop's.
+    game.waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); });
     game.onPlayer([](server::World& world, server::Player& player) {
         player.name = "Tester with a rather long name";
         player.areas.get<server::DailyWinnings>() = {
@@ -22,7 +26,7 @@ void logInAsWinner(Harness& game) {
 
 void openRanking(Harness& game, int tab) {
     logInAsWinner(game);
-    ActivityRankListDlg::create(1)->showOnScene();
+    ActivityRankListDlg::create(1)->showOnScene(kActivityCenterZ);
     game.run(1);
     if (tab != 0) {
         game.tap("tab" + std::to_string(tab));
