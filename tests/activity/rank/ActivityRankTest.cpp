@@ -138,7 +138,8 @@ TEST_F(ActivityRanks, OpenWithTheFirstTabAndMarkTheOwnRowAtTheTop) {
 TEST_F(ActivityRanks, TabsReuseTheirRowsAndAnEmptyTabHidesTheList) {
     answer(*this, kCall, pageJson(30));
     open();
-    ASSERT_EQ(list().itemCount(), 30);
+    ListView& rows = list();
+    ASSERT_EQ(rows.itemCount(), 30);
     const Node* first = &rankRow(0);
 
     answer(*this, kCall, pageJson(10));
@@ -153,10 +154,12 @@ TEST_F(ActivityRanks, TabsReuseTheirRowsAndAnEmptyTabHidesTheList) {
 
     answer(*this, kCall, pageJson(0));
     choose(*this, "tab1");
-    EXPECT_FALSE(list().isVisible());
+    EXPECT_FALSE(rows.isVisible());
+    EXPECT_FALSE(find("rankList"));
     answer(*this, kCall, pageJson(3));
     choose(*this, "tab0");
-    EXPECT_TRUE(list().isVisible());
+    EXPECT_TRUE(rows.isVisible());
+    EXPECT_EQ(rows.itemCount(), 3);
 }
 
 TEST_F(ActivityRanks, OnlyTheFirstRowIsMarkedAsTheOwn) {
