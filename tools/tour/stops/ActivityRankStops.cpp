@@ -24,14 +24,18 @@ void logInAsWinner(Harness& game) {
     });
 }
 
-void openRanking(Harness& game, int tab) {
-    logInAsWinner(game);
+void showRanking(Harness& game, int tab) {
     ActivityRankListDlg::create(1)->showOnScene(kActivityCenterZ);
     game.run(1);
     if (tab != 0) {
         game.tap("tab" + std::to_string(tab));
         game.run(1);
     }
+}
+
+void openRanking(Harness& game, int tab) {
+    logInAsWinner(game);
+    showRanking(game, tab);
 }
 
 void showAward(Harness& game, ActivityRankAwardData award, const std::string& picture) {
@@ -70,10 +74,11 @@ const tour::Stops kStops{
     {"activity-rank-yesterday", [](Harness& game) { openRanking(game, 1); }},
     {"activity-rank-empty",
      [](Harness& game) {
+         logInAsWinner(game);
          game.spoil("Famerank.actrank",
                     server::Fault::answer(
                         R"({"flag": 1, "success": {"c": {"id": 2, "tab": ["Today", "Yesterday"]}, "d": []}})"));
-         openRanking(game, 0);
+         showRanking(game, 0);
      }},
     {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips.png"); }},
     {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card.png"); }},
