@@ -20,8 +20,6 @@ constexpr float kRowMargin = 36;
 constexpr float kHeadX = 88;
 constexpr float kTextGap = 12;
 constexpr float kEdge = 14;
-constexpr float kHeadScale = 0.6f;
-constexpr Size kHeadSize{60, 60};
 constexpr float kAwardLineY = 130;
 constexpr float kAwardValueX = 222;
 constexpr float kNoteY = 123;
@@ -76,14 +74,11 @@ void ActivityRankAwardChargeCardDlg::addOwnRow() {
     m_rankIcon->setVisible(!m_rank.empty());
 
     const CurrentPlayerInfo& player = currentPlayer();
-    auto* head = row->add(engine::create<Sprite>("user_head_img_default_male.png"), {.scale = kHeadScale, .z = kOnRow});
+    auto* head = row->add(ActivityRankHelper::makeHead(), {.z = kOnRow});
     const float headWidth = head->boundingBox().width;
     head->setPosition({headWidth / 2 + kHeadX, size.height / 2});
-    ImageHelper::instance().updateUserHeadImage(head, player.get_user_img_id(), static_cast<int>(player.get_user_id()),
-                                                player.get_user_head_url(), [](Sprite* sprite, bool found) {
-                                                    if (found)
-                                                        sprite->stretchTo(kHeadSize);
-                                                });
+    ActivityRankHelper::loadHead(head, player.get_user_img_id(), static_cast<int>(player.get_user_id()),
+                                 player.get_user_head_url());
 
     const float textX = headWidth + kHeadX + kTextGap;
     row->add(engine::create<Label>(longStringFormatShort(player.get_user_name(), 28, 230), localFont(), 28, kNameInk),

@@ -1,6 +1,7 @@
 #include "activity/rank/ActivityRankHelper.h"
 
 #include "activity/rank/ActivityRankAwardChargeCardDlg.h"
+#include "app/ImageHelper.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
@@ -16,6 +17,8 @@ namespace {
 enum BadgePart { kPlate = 1, kNumber = 2 };
 
 constexpr int kLoginAwardZ = 70001;
+constexpr float kHeadScale = 0.6f;
+constexpr Size kHeadSize{60, 60};
 /// Room that the number keeps on either side of a widened plate.
 constexpr float kNumberMargins = 4;
 
@@ -71,6 +74,19 @@ void ActivityRankHelper::updateRankIcon(Node* icon, const std::string& rank) {
     icon->setSize(plate->boundingBox().size());
     plate->setPosition(icon->size().center());
     number->setPosition(icon->size().center());
+}
+
+Sprite* ActivityRankHelper::makeHead() {
+    auto* head = create<Sprite>("user_head_img_default_male.png");
+    head->setScale(kHeadScale);
+    return head;
+}
+
+void ActivityRankHelper::loadHead(Sprite* head, int imageId, int userId, const std::string& url) {
+    ImageHelper::instance().updateUserHeadImage(head, imageId, userId, url, [](Sprite* sprite, bool found) {
+        if (found)
+            sprite->stretchTo(kHeadSize);
+    });
 }
 
 void ActivityRankHelper::queryActRankAwardOnLogin() {

@@ -1,7 +1,6 @@
 #include "activity/rank/ActivityRankListItem.h"
 
 #include "activity/rank/ActivityRankHelper.h"
-#include "app/ImageHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
 #include "ui/widgets/Makers.h"
@@ -14,8 +13,6 @@ constexpr Color kNameInk{54, 52, 49};
 constexpr Color kAmountInk{215, 81, 23};
 constexpr float kRankX = 54;
 constexpr float kHeadX = 108;
-constexpr float kHeadScale = 0.6f;
-constexpr Size kHeadSize{60, 60};
 constexpr float kTextGap = 12;
 constexpr float kEdge = 14;
 constexpr float kIconWidth = 26;
@@ -39,7 +36,7 @@ bool ActivityRankListItem::init(Size size) {
     const float middle = size.height / 2;
     m_rankIcon =
         add(ActivityRankHelper::makeRankIcon("2"), {.at = {kRankX, middle}, .anchor = anchor::center, .name = "rank"});
-    m_head = add(create<Sprite>("user_head_img_default_male.png"), {.scale = kHeadScale, .name = "head"});
+    m_head = add(ActivityRankHelper::makeHead(), {.name = "head"});
     const float headWidth = m_head->boundingBox().width;
     m_head->setPosition({headWidth / 2 + kHeadX, middle});
     m_textX = headWidth + kHeadX + kTextGap;
@@ -75,12 +72,8 @@ void ActivityRankListItem::setName(float fontSize, int width) {
 void ActivityRankListItem::showHead(const ActivityRankItemData& row) {
     const Vec2 at = m_head->position();
     m_head->removeFromParent();
-    m_head = add(create<Sprite>("user_head_img_default_male.png"), {.at = at, .scale = kHeadScale, .name = "head"});
-    ImageHelper::instance().updateUserHeadImage(m_head, row.imageId, row.userId, row.imageUrl,
-                                                [](Sprite* sprite, bool found) {
-                                                    if (found)
-                                                        sprite->stretchTo(kHeadSize);
-                                                });
+    m_head = add(ActivityRankHelper::makeHead(), {.at = at, .name = "head"});
+    ActivityRankHelper::loadHead(m_head, row.imageId, row.userId, row.imageUrl);
 }
 
 void ActivityRankListItem::showValue(const ActivityRankItemData& row) {
