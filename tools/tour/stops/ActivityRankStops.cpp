@@ -80,6 +80,15 @@ const tour::Stops kStops{
                         R"({"flag": 1, "success": {"c": {"id": 2, "tab": ["Today", "Yesterday"]}, "d": []}})"));
          showRanking(game, 0);
      }},
+    {"activity-rank-no-tabs",
+     [](Harness& game) {
+         logInAsWinner(game);
+         game.spoil("Famerank.actrank",
+                    server::Fault::answer(R"({"flag": 1, "success": {"c": {"id": 2, "tab": []}, "d": [
+                        [7, "1", 1, "", 2, "1,200", "Ada", 0, "", ""], [8, "2", 1, "", 2, "950", "Bo", 0, "", ""],
+                        [9, "3", 1, "", 2, "700", "Cy", 0, "", ""], [10, "4", 1, "", 2, "20", "Di", 0, "", ""]]}})"));
+         showRanking(game, 0);
+     }},
     {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips.png"); }},
     {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card.png"); }},
     {"activity-rank-award-login",
