@@ -1,5 +1,6 @@
 #include "hall/lobby/HallView.h"
 
+#include "activity/rank/ActivityRankHelper.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
@@ -146,8 +147,10 @@ bool HallView::areButtonsEnabled() const {
 
 void HallView::onEnterActionDone() {
     enableButtons();
-    if (std::exchange(m_isWelcomeDue, false))
-        ShowSystemNotice();
+    if (!std::exchange(m_isWelcomeDue, false))
+        return;
+    ActivityRankHelper::queryActRankAwardOnLogin();
+    ShowSystemNotice();
 }
 
 void HallView::ShowSystemNotice() {

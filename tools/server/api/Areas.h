@@ -6,6 +6,7 @@
 
 namespace server {
 
+void addActivityRankCalls(Api& api);
 void addBoxCalls(Api& api);
 void addFeedbackCalls(Api& api);
 void addFriendCalls(Api& api);
@@ -25,6 +26,7 @@ void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addActivityRankCalls(api);
     addBoxCalls(api);
     addFeedbackCalls(api);
     addFriendCalls(api);

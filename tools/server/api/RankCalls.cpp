@@ -1,6 +1,7 @@
 #include "server/World.h"
 #include "server/api/Areas.h"
 #include "server/api/Profiles.h"
+#include "server/api/Winnings.h"
 
 namespace server {
 namespace {
@@ -9,30 +10,11 @@ constexpr int kDailyRanking = 1;
 constexpr int kListedPlaces = 20;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-/// What a person has won at the tables on one day.
-struct DailyWinnings {
-    static constexpr auto kName = "dailyWinnings";
-
-    std::int64_t day = 0;
-    std::int64_t chips = 0;
-
-    static void fields(auto& m, auto& io) { io("day", m.day)("chips", m.chips); }
-};
-
-std::int64_t today(const World& world) {
-    return world.agenda.wallSeconds() / kSecondsPerDay;
-}
-
-std::int64_t& winningsOf(const World& world, Player& person) {
+DailyWinnings& winningsOf(const World& world, Player& person) {
     DailyWinnings& winnings = person.areas.get<DailyWinnings>();
-    if (winnings.day != today(world))
-        winnings = {today(world)};
-    return winnings.chips;
-}
-
-/// Bots play only in company, so their day is made up: 1 to 17 percent of their chips.
-std::int64_t wonToday(const World& world, Player& player) {
-    return player.isBot() ? player.chips / 100 * (1 + (today(world) + player.id) * 7 % 17) : winningsOf(world, player);
+    if (const std::int64_t day = today(world); winnings.day != day)
+        winnings = {.day = day, .dayBefore = winnings.day == day - 1 ? winnings.chips : 0};
+    return winnings;
 }
 
 JsonText describe(Call& call, Player& player, int rank) {
@@ -50,7 +32,7 @@ JsonText describe(Call& call, Player& player, int rank) {
                   {"m", place.roomId},
                   {"n", place.blind},
                   {"o", place.gameHost},
-                  {"r", wonToday(world, player)},
+                  {"r", wonAtTables(world, player)},
                   {"s", std::ranges::count(call.player.friends, player.id)},
                   {"t", player.experience},
                   {"u", world.progress.nextLevelAt(player.experience)}});
@@ -60,7 +42,7 @@ Reply ranking(Call& call) {
     const bool daily = call.number("ranktype") == kDailyRanking;
     std::multimap<std::int64_t, Player*, std::greater<>> byAmount;
     for (Player& player : call.world.players.all())
-        byAmount.emplace(daily ? wonToday(call.world, player) : player.chips, &player);
+        byAmount.emplace(daily ? wonAtTables(call.world, player) : player.chips, &player);
 
     JsonText list = JsonText::array();
     std::string ownRank = std::to_string(kListedPlaces) + "+";
@@ -76,10 +58,21 @@ Reply ranking(Call& call) {
 
 } // namespace
 
+std::int64_t today(const World& world) {
+    return world.agenda.wallSeconds() / kSecondsPerDay;
+}
+
+std::int64_t wonAtTables(const World& world, Player& player, int daysAgo) {
+    if (player.isBot()) // 1 to 17 percent of their chips
+        return player.chips / 100 * (1 + (today(world) - daysAgo + player.id) * 7 % 17);
+    const DailyWinnings& winnings = winningsOf(world, player);
+    return daysAgo == 0 ? winnings.chips : winnings.dayBefore;
+}
+
 void addRankCalls(Api& api) {
     api.add("Famerank.getrank", ranking);
     api.world().roundObservers.push_back([&world = api.world()](Player& player, const RoundResult& result) {
-        winningsOf(world, player) += std::max<std::int64_t>(result.chips, 0);
+        winningsOf(world, player).chips += std::max<std::int64_t>(result.chips, 0);
     });
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// The rank badge of the ranked activities, and the look at the awards that wait at login.
+class ActivityRankHelper {
+public:
+    /// Null for an empty rank.
+    static engine::Node* makeRankIcon(const std::string& rank);
+    /// Medals for the first three places, the rank's number on a plate for the others.
+    static void updateRankIcon(engine::Node* icon, const std::string& rank);
+    /// The default head at the size that ranking rows show heads in.
+    static engine::Sprite* makeHead();
+    /// Puts the player's picture on the head, 60 points square, once it has come.
+    static void loadHead(engine::Sprite* head, int imageId, int userId, const std::string& url);
+    /// Stores where ranked activities run, and shows the awards that wait, while the player is in the lobby.
+    static void queryActRankAwardOnLogin();
+};

@@ -1,0 +1,164 @@
+#include "server/World.h"
+#include "server/api/Areas.h"
+#include "server/api/Winnings.h"
+
+#include <algorithm>
+
+// The ranked activity: the chips won at the tables, ranked today and, with awards for the best three, yesterday.
+
+namespace server {
+namespace {
+
+/// The only ranked activity, which the activity list offers as activity 2.
+constexpr int kRankType = 1;
+constexpr int kActivityId = 2;
+constexpr int kListedPlaces = 20;
+constexpr std::int64_t kPrizes[] = {50'000, 20'000, 10'000};
+
+enum Tab { kToday, kYesterday };
+enum ValueKind { kGold = 1 };
+enum AwardState { kNothing = 0, kCollect = 1, kStatus = 2 };
+enum ButtonType { kClose = 1 };
+
+/// The last day whose award the player has collected, and the last one told of at login.
+struct RankAwards {
+    static constexpr auto kName = "rankAwards";
+
+    std::int64_t collectedDay = 0;
+    std::int64_t toldDay = 0;
+
+    static void fields(auto& m, auto& io) { io("collectedDay", m.collectedDay)("toldDay", m.toldDay); }
+};
+
+std::string grouped(std::int64_t number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (number < 0 ? 1 : 0); at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string ordinal(int place) {
+    constexpr const char* kEndings[] = {"st", "nd", "rd"};
+    return std::to_string(place) + (place >= 1 && place <= 3 ? kEndings[place - 1] : "th");
+}
+
+struct Placing {
+    Player* player;
+    std::int64_t chips;
+};
+
+/// Everybody, best first; equal winnings by id.
+std::vector<Placing> rankingOf(World& world, int daysAgo) {
+    std::vector<Placing> ranking;
+    for (Player& player : world.players.all())
+        ranking.push_back({&player, wonAtTables(world, player, daysAgo)});
+    std::ranges::stable_sort(ranking, std::ranges::greater(), &Placing::chips);
+    return ranking;
+}
+
+/// From 1; 0 for a player who won nothing.
+int placeOf(const std::vector<Placing>& ranking, const Player& player) {
+    const auto found = std::ranges::find(ranking, &player, &Placing::player);
+    return found == ranking.end() || found->chips <= 0 ? 0 : static_cast<int>(found - ranking.begin()) + 1;
+}
+
+/// The place won yesterday whose award still waits, or 0.
+int awardedPlace(World& world, Player& player) {
+    const int place = placeOf(rankingOf(world, 1), player);
+    const bool waits = player.areas.get<RankAwards>().collectedDay != today(world) - 1;
+    return waits && place >= 1 && place <= std::ssize(kPrizes) ? place : 0;
+}
+
+JsonText row(const Player& player, int place, std::int64_t chips, AwardState state, const std::string& text) {
+    const std::string rank =
+        place == 0 || place > kListedPlaces ? std::to_string(kListedPlaces) + "+" : std::to_string(place);
+    return JsonText::array({player.id, rank, player.imageId, player.headUrl, int{kGold}, grouped(chips), player.name,
+                            int{state}, text, ""});
+}
+
+/// The player's own row, which heads the list.
+JsonText ownRow(World& world, Player& player, int tab, const std::vector<Placing>& ranking) {
+    const int place = placeOf(ranking, player);
+    const std::int64_t chips = wonAtTables(world, player, tab == kYesterday ? 1 : 0);
+    if (tab == kToday)
+        return row(player, place, chips, kStatus, "In progress");
+    if (awardedPlace(world, player) != 0)
+        return row(player, place, chips, kCollect, "Collect");
+    const bool collected = place >= 1 && place <= std::ssize(kPrizes);
+    return row(player, place, chips, kStatus, collected ? "Collected" : "No award");
+}
+
+JsonText award(World& world, Player& player, int place, const std::string& note) {
+    const std::int64_t prize = kPrizes[place - 1];
+    const std::int64_t chips = wonAtTables(world, player, 1);
+    return JsonText::object({{"type", 1},
+                             {"rankno", std::to_string(place)},
+                             {"imgid", 1},
+                             {"title", "Chip race"},
+                             {"imgurl", world.pictureUrl("rank_award_chips.png")},
+                             {"desc1", grouped(chips) + " chips won"},
+                             {"desc2", "Your " + ordinal(place) + " place wins "},
+                             {"desc3", grouped(prize) + " chips"},
+                             {"desc4", note},
+                             {"btntype", int{kClose}},
+                             {"btntitle", "OK"},
+                             {"awardinfo", JsonText::object({{"awardtype", 0}})}});
+}
+
+Reply information(Call& call) {
+    const int tab = call.number("tab") == kYesterday ? kYesterday : kToday;
+    const std::vector<Placing> ranking = rankingOf(call.world, tab == kYesterday ? 1 : 0);
+    JsonText rows = JsonText::array({ownRow(call.world, call.player, tab, ranking)});
+    for (int place = 1; place <= std::min<int>(kListedPlaces, std::ssize(ranking)); ++place) {
+        const Placing& placing = ranking[static_cast<std::size_t>(place - 1)];
+        rows.push(row(*placing.player, place, placing.chips, kNothing, ""));
+    }
+    return JsonText::object(
+        {{"c", JsonText::object({{"id", kActivityId}, {"tab", JsonText::array({"Today", "Yesterday"})}})},
+         {"d", rows}});
+}
+
+/// Pays yesterday's award once; there is nothing to collect today, nor a second time.
+Reply reward(Call& call) {
+    JsonText awards = JsonText::array();
+    const int place = call.number("tab") == kYesterday ? awardedPlace(call.world, call.player) : 0;
+    if (place == 0)
+        return awards;
+    call.player.areas.get<RankAwards>().collectedDay = today(call.world) - 1;
+    call.world.addChips(call.player, kPrizes[place - 1], ChipsReason::Award);
+    return awards.push(award(call.world, call.player, place, ""));
+}
+
+/// Where the ranking counts, and once a day the award that waits.
+Reply loginTips(Call& call) {
+    JsonText blinds = JsonText::array();
+    for (const Room& room : call.world.rooms)
+        blinds.push(std::to_string(room.blind));
+    JsonText rewards = JsonText::array();
+    RankAwards& told = call.player.areas.get<RankAwards>();
+    if (const int place = awardedPlace(call.world, call.player); place != 0 && told.toldDay != today(call.world)) {
+        told.toldDay = today(call.world);
+        rewards.push(award(call.world, call.player, place, "Collect them in the Activities."));
+    }
+    return JsonText::object({{"display", JsonText::object({{"blind", blinds}, {"type", JsonText::array({kRankType})}})},
+                             {"reward", rewards}});
+}
+
+} // namespace
+
+void addActivityRankCalls(Api& api) {
+    api.add("Famerank.actrank", [](Call& call) -> Reply {
+        const std::string act = call.text("act");
+        if (act == "loginTips")
+            return loginTips(call);
+        if (call.number("type") != kRankType)
+            return Reply::refused();
+        if (act == "getInfo")
+            return information(call);
+        if (act == "getReward")
+            return reward(call);
+        return Reply::refused();
+    });
+}
+
+} // namespace server
