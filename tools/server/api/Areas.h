@@ -22,6 +22,7 @@ void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
+void addWheelCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
     addFeedbackCalls(api);
@@ -40,6 +41,7 @@ inline void addAllCalls(Api& api) {
     addStoreCalls(api);
     addTableCalls(api);
     addTutorialCalls(api);
+    addWheelCalls(api);
 }
 
 } // namespace server
