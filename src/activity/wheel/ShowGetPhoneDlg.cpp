@@ -34,7 +34,7 @@ bool ShowGetPhoneDlg::init(const std::string& title, const std::string& content,
     const float middle = frame->width() / 2;
     const Node* titleLabel = frame->add(engine::create<Label>(title, localFont(), 28, Color{129, 200, 255}),
                                         {.at = {middle, kDialogSize.height - 40}, .z = 11});
-    auto* text = makeWrappedLabel(content, kFontSize, colors::white, frame->width() - 50, Align::Center);
+    auto* text = makeWrappedLabel(content, kFontSize, ink::body, frame->width() - 50, Align::Center);
     frame->add(text, {.at = {middle, titleLabel->position().y - 40 - text->height() / 2}, .z = 11});
     m_box1 = addBox(hint1, mode1, text->position().y - 12 - text->height() / 2 - kBoxSize.height / 2, "wheel_box1");
     m_box2 = addBox(hint2, mode2, m_box1->position().y - 16 - kBoxSize.height, "wheel_box2");

@@ -92,6 +92,9 @@ protected:
     virtual void runStopAction(int reward, float angle, const WheelGetAwardData& award);
     virtual void updateStatistDesc(const std::vector<std::string>& texts);
 
+    /// The panel lies over the popup's frame and under its close button.
+    static constexpr int kPanelZ = 31;
+
     Node* createBtnNormalSpots(engine::Size size);
     Node* createBtnLightSpots(engine::Size size);
     static float getDescBoardFactor() { return 1; }

@@ -34,7 +34,7 @@ ButtonEx* makePictureButton(const std::string& prefix, const std::string& suffix
 
 void WheelDlg::initUI() {
     Node* panel = container->add(create<Node>(), {.at = {0, -50}, .anchor = {0, 0}, .size = kPanelSize,
-                                                  .tag = kPanelTag});
+                                                  .z = kPanelZ, .tag = kPanelTag});
     panel->add(createWheel(), {.at = {120, kPanelSize.height / 2 + 80}, .anchor = anchor::center, .z = 2,
                                .tag = kWheelGroupTag});
     panel->add(createAwardDetailBoard(), {.at = {10, 30}, .anchor = {0, 0}, .size = kPanelSize, .tag = kAwardBoardTag});

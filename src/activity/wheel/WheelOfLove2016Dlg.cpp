@@ -43,7 +43,7 @@ bool WheelOfLove2016Dlg::init() {
 void WheelOfLove2016Dlg::initUI() {
     initDlgBackGround();
     Node* panel = container->add(create<Node>(), {.at = {0, 0}, .anchor = {0, 0}, .size = kPopupSize,
-                                                  .tag = kPanelTag});
+                                                  .z = kPanelZ, .tag = kPanelTag});
     panel->add(createWheel(), {.at = {-45, -15}, .anchor = anchor::bottom, .z = 2, .tag = kWheelGroupTag});
     panel->add(createAwardDetailBoard(), {.at = {10, 20}, .anchor = {0, 0}, .size = kPopupSize, .tag = kAwardBoardTag});
     panel->add(createDescAndTitle(kPopupSize), {.at = {0, 0}, .anchor = {0, 0}, .z = 2, .tag = kDescGroupTag});
