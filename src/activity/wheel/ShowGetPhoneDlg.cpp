@@ -17,9 +17,9 @@ constexpr int kConfirmTag = 300;
 
 } // namespace
 
-ShowGetPhoneDlg* ShowGetPhoneDlg::create(const std::string& title, const std::string& content,
-                                         const std::string& hint1, const std::string& hint2,
-                                         const std::string& buttonText, int mode1, int mode2) {
+ShowGetPhoneDlg* ShowGetPhoneDlg::create(const std::string& title, const std::string& content, const std::string& hint1,
+                                         const std::string& hint2, const std::string& buttonText, int mode1,
+                                         int mode2) {
     return engine::create<ShowGetPhoneDlg>(title, content, hint1, hint2, buttonText, mode1, mode2);
 }
 
@@ -45,8 +45,8 @@ bool ShowGetPhoneDlg::init(const std::string& title, const std::string& content,
     confirm->setTitle(buttonText);
     confirm->title()->setStyle({.font = localFont(), .size = 32});
     confirm->setCallBack([this](Node*) { notify(m_confirmCallback, getBox1String(), getBox2String()); });
-    frame->add(confirm, {.at = {middle, kButtonSize.height / 2 + 12}, .z = 11, .tag = kConfirmTag,
-                         .name = "wheel_confirm"});
+    frame->add(confirm,
+               {.at = {middle, kButtonSize.height / 2 + 12}, .z = 11, .tag = kConfirmTag, .name = "wheel_confirm"});
     return true;
 }
 
@@ -57,8 +57,8 @@ TextField* ShowGetPhoneDlg::addBox(const std::string& hint, int mode, float y, c
     box->setPlaceholder(hint, {176, 176, 176});
     box->setMaxLength(kLongestText);
     box->setDigitsOnly(mode == kPhoneNumber);
-    return getContainer()->add(box, {.at = {getContainer()->width() / 2, y}, .anchor = anchor::center, .z = 11,
-                                     .name = name});
+    return getContainer()->add(
+        box, {.at = {getContainer()->width() / 2, y}, .anchor = anchor::center, .z = 11, .name = name});
 }
 
 std::string ShowGetPhoneDlg::getBox1String() const {

@@ -15,9 +15,9 @@ bool WheelAwardItem::init(const WheelAwardItemData& sector) {
     m_id = sector.id;
     m_textSprite = add(engine::create<Sprite>(), {.at = {width() / 2, 0}, .anchor = anchor::center});
     ImageHelper::instance().updateSpriteImage(m_textSprite, sector.url, sector.getDescImgName());
-    m_propSprite = add(engine::create<Sprite>(),
-                       {.at = m_textSprite->position() - Vec2(0, m_id == 1 ? kFirstPrizeGap : kPrizeGap),
-                        .anchor = anchor::center});
+    m_propSprite =
+        add(engine::create<Sprite>(), {.at = m_textSprite->position() - Vec2(0, m_id == 1 ? kFirstPrizeGap : kPrizeGap),
+                                       .anchor = anchor::center});
     ImageHelper::instance().updateSpriteImage(m_propSprite, sector.top, sector.getPropImgName());
     return true;
 }

@@ -161,6 +161,11 @@ void WheelDlg::update(float) {
         lights->setRotation(lights->rotation() + kLightStep);
 }
 
+void WheelDlg::onExit() {
+    CommonPopupModelDlgBase::onExit();
+    setUpdating(false);
+}
+
 void WheelDlg::onStartClicked() {
     enableStart(false);
     if (m_config.count < 1) {
@@ -198,13 +203,14 @@ void WheelDlg::runTurnWheelAction(const WheelGetAwardData& award) {
     // The sector of reward r lies in slot (r - 3) mod 8.
     const int slotTurns = (3 - reward) & (kSectorCount - 1);
     const int overshoot = kLeastOvershoot + makeRandomN(kMostOvershoot - kLeastOvershoot + 1);
-    disc->run(act::sequence(
-        act::exponentialIn(act::rotateBy(kSpeedUpSeconds, 360)),
-        act::sineOut(act::rotateBy(kSlowDownSeconds, 45.f * slotTurns + kWholeTurnsDegrees - overshoot + m_offsetAngle)),
-        act::call([self = RefPtr(this), disc, reward, overshoot, award] {
-            self->m_offsetAngle = 360.f - static_cast<float>(static_cast<int>(disc->rotation()) % 360);
-            self->runStopAction(reward, 22.5f - static_cast<float>(overshoot), award);
-        })));
+    disc->run(act::sequence(act::exponentialIn(act::rotateBy(kSpeedUpSeconds, 360)),
+                            act::sineOut(act::rotateBy(kSlowDownSeconds, 45.f * slotTurns + kWholeTurnsDegrees -
+                                                                             overshoot + m_offsetAngle)),
+                            act::call([self = RefPtr(this), disc, reward, overshoot, award] {
+                                self->m_offsetAngle =
+                                    360.f - static_cast<float>(static_cast<int>(disc->rotation()) % 360);
+                                self->runStopAction(reward, 22.5f - static_cast<float>(overshoot), award);
+                            })));
 }
 
 WheelAwardItemData WheelDlg::sectorOf(int reward) const {
@@ -214,10 +220,9 @@ WheelAwardItemData WheelDlg::sectorOf(int reward) const {
 }
 
 void WheelDlg::runStopAction(int reward, float angle, const WheelGetAwardData& award) {
-    constexpr const char* kHighlights[] = {"wheel_of_upoint_award_light_myellow.png",
-                                           "wheel_of_upoint_award_light_red.png",
-                                           "wheel_of_upoint_award_light_purple.png",
-                                           "wheel_of_upoint_award_light_yellow.png"};
+    constexpr const char* kHighlights[] = {
+        "wheel_of_upoint_award_light_myellow.png", "wheel_of_upoint_award_light_red.png",
+        "wheel_of_upoint_award_light_purple.png", "wheel_of_upoint_award_light_yellow.png"};
     blinkHighlight(kHighlights[(reward < 5 ? reward : reward - 4) - 1], reward, angle, award);
 }
 
@@ -251,10 +256,14 @@ void WheelDlg::runTurnStopCallback(const WheelGetAwardData& award) {
 
 void WheelDlg::activeButtonAction(Node* dialog, Node* closeNode, Node*, const WheelButtonActionDef& action) {
     auto* wheel = dynamic_cast<WheelDlg*>(dialog);
-    // The wheel itself stays open unless the action closes it.
+    // The wheel itself stays open unless the action closes it. A tip dialog that is closing already is left to finish,
+    // since taking it away in mid-close would keep it, and what its buttons hold, for ever.
     const auto removeCloseNode = [&] {
-        if (closeNode && closeNode != dialog)
-            closeNode->removeFromParent();
+        if (!closeNode || closeNode == dialog)
+            return;
+        if (auto* closing = dynamic_cast<DlgBase*>(closeNode))
+            return closing->destroy();
+        closeNode->removeFromParent();
     };
     const auto closeWheel = [&] {
         if (wheel)

@@ -78,6 +78,8 @@ public:
     static int lightCounter() { return s_lightCounter; }
 
     void update(float seconds) override;
+    /// Stops the running lights.
+    void onExit() override;
 
 protected:
     virtual void initUI();
@@ -113,6 +115,7 @@ protected:
     WheelAwardItemData sectorOf(int reward) const;
     /// Puts a dialog of the award's family on the running scene above the owner.
     static void placeAbove(Node* owner, DlgBase* dialog);
+    static void placeAt(DlgBase* dialog, int z);
     /// What a button of an award dialog does besides closing it.
     static void runAwardButton(std::int32_t buttonType, const WheelGetAwardData& award);
     void confirmContact(ShowGetPhoneDlg* form, const std::string& first, const std::string& second, bool withEmail);

@@ -28,7 +28,10 @@ std::string orText(const std::string& text, const std::string& key) {
 
 void WheelDlg::placeAbove(Node* owner, DlgBase* dialog) {
     const bool onScene = owner && owner->parent() == runningScene();
-    const int z = (onScene ? owner->z() : kZOffScene) + kZAbove;
+    placeAt(dialog, (onScene ? owner->z() : kZOffScene) + kZAbove);
+}
+
+void WheelDlg::placeAt(DlgBase* dialog, int z) {
     const RefPtr<DlgBase> keep(dialog);
     if (dialog->parent())
         dialog->removeFromParent();
@@ -82,9 +85,13 @@ void WheelDlg::showRealAwardDlg(Node* owner, const WheelGetAwardData& award) {
         ShowGetPhoneDlg::kAnyText);
     if (!form)
         return;
-    placeAbove(dynamic_cast<WheelDlg*>(owner) ? owner : this, form);
+    if (dynamic_cast<WheelDlg*>(owner))
+        placeAt(form, owner->z() + kZAbove);
+    else
+        placeAbove(owner, form);
     form->setCloseCallback([self = RefPtr(this), form, award](Node*) {
-        self->makeDiscardAwardDlg(form, award, [] {}, [form] { form->removeFromParent(); });
+        self->makeDiscardAwardDlg(
+            form, award, [] {}, [form] { form->removeFromParent(); });
     });
     form->setConfirmCallback([self = RefPtr(this), form](const std::string& first, const std::string& second) {
         if (first.empty() || second.empty())
@@ -94,15 +101,16 @@ void WheelDlg::showRealAwardDlg(Node* owner, const WheelGetAwardData& award) {
 }
 
 void WheelDlg::showCardAwardDlg(Node*, const WheelGetAwardData& award) {
-    ShowGetPhoneDlg* form = ShowGetPhoneDlg::create(
-        award.title, award.content1, orText(award.email, "freechip.wheel_award_input_phone_no"),
-        orText(award.tel, "freechip.wheel_award_input_phone_no_again"), award.btnDesc1, ShowGetPhoneDlg::kPhoneNumber,
-        ShowGetPhoneDlg::kAnyText);
+    ShowGetPhoneDlg* form =
+        ShowGetPhoneDlg::create(award.title, award.content1, orText(award.email, "freechip.wheel_award_input_phone_no"),
+                                orText(award.tel, "freechip.wheel_award_input_phone_no_again"), award.btnDesc1,
+                                ShowGetPhoneDlg::kPhoneNumber, ShowGetPhoneDlg::kAnyText);
     if (!form)
         return;
-    placeAbove(this, form);
+    placeAt(form, z() + kZAbove);
     form->setCloseCallback([self = RefPtr(this), form, award](Node*) {
-        self->makeDiscardAwardDlg(form, award, [] {}, [form] { form->removeFromParent(); });
+        self->makeDiscardAwardDlg(
+            form, award, [] {}, [form] { form->removeFromParent(); });
     });
     form->setConfirmCallback([self = RefPtr(this), form](const std::string& first, const std::string& second) {
         if (first.empty() || second.empty())
@@ -118,7 +126,7 @@ void WheelDlg::confirmContact(ShowGetPhoneDlg* form, const std::string& first, c
     LoadingHelper::getInstance().ShowNormalLoadingAndBlackButtom(true);
     sendUserContactInfo(
         [self = RefPtr(this), keepForm = RefPtr(form)](int result, const WheelSendInfoResponse* saved,
-                                                      const std::string& reason) {
+                                                       const std::string& reason) {
             LoadingHelper::getInstance().HideLoading();
             if (result == 0 && saved) {
                 keepForm->removeFromParent();

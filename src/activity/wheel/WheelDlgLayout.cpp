@@ -33,10 +33,10 @@ ButtonEx* makePictureButton(const std::string& prefix, const std::string& suffix
 } // namespace
 
 void WheelDlg::initUI() {
-    Node* panel = container->add(create<Node>(), {.at = {0, -50}, .anchor = {0, 0}, .size = kPanelSize,
-                                                  .z = kPanelZ, .tag = kPanelTag});
-    panel->add(createWheel(), {.at = {120, kPanelSize.height / 2 + 80}, .anchor = anchor::center, .z = 2,
-                               .tag = kWheelGroupTag});
+    Node* panel = container->add(
+        create<Node>(), {.at = {0, -50}, .anchor = {0, 0}, .size = kPanelSize, .z = kPanelZ, .tag = kPanelTag});
+    panel->add(createWheel(),
+               {.at = {120, kPanelSize.height / 2 + 80}, .anchor = anchor::center, .z = 2, .tag = kWheelGroupTag});
     panel->add(createAwardDetailBoard(), {.at = {10, 30}, .anchor = {0, 0}, .size = kPanelSize, .tag = kAwardBoardTag});
     panel->add(createDescAndTitle(kPanelSize), {.at = {0, 0}, .anchor = {0, 0}, .z = 2, .tag = kDescGroupTag});
     runButtonCircleAction(true);
@@ -52,9 +52,9 @@ Node* WheelDlg::createWheel() {
                {.at = {half.width + 2, half.height / 2 + 50}, .anchor = anchor::bottom, .z = 19, .tag = kArrowTag});
 
     ButtonEx* start = makePictureButton("wheel_of_upoint_start_button", ".png");
-    for (const auto& [look, state] : {std::pair(start->getNormalRender(), "normal"),
-                                      std::pair(start->getSelectedRender(), "press"),
-                                      std::pair(start->getDisabledRender(), "disable")}) {
+    for (const auto& [look, state] :
+         {std::pair(start->getNormalRender(), "normal"), std::pair(start->getSelectedRender(), "press"),
+          std::pair(start->getDisabledRender(), "disable")}) {
         const Vec2 middle = start->size().center();
         look->add(create<Sprite>(fmt::format("wheel_of_upoint_start_button_{}.png", state)), {.at = middle});
         look->add(create<Sprite>(fmt::format("wheel_of_upoint_start_label_{}.png", state)),
@@ -76,9 +76,12 @@ Node* WheelDlg::createWheel() {
                {.at = ringCentre, .anchor = anchor::center, .z = kSpotZ, .tag = kLightSpotsTag});
     group->add(create<Sprite>("wheel_of_upoint_bg_wheel.png"), {.at = centre, .anchor = anchor::center, .z = 20});
 
-    m_leftTimesLabel = group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}),
-                                  {.at = centre - Vec2(0, 30), .anchor = anchor::bottom, .z = 25,
-                                   .tag = kLeftTimesTag, .name = "wheel_left_times"});
+    m_leftTimesLabel =
+        group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}), {.at = centre - Vec2(0, 30),
+                                                                               .anchor = anchor::bottom,
+                                                                               .z = 25,
+                                                                               .tag = kLeftTimesTag,
+                                                                               .name = "wheel_left_times"});
     updateLeftTimes(m_config.count);
     setUpdating(true);
     return group;
@@ -150,8 +153,11 @@ void WheelDlg::initWheelAward(Node* disc) {
 Node* WheelDlg::createAwardDetailBoard() {
     constexpr Size kTickerPanel{kPanelSize.width / 2 + 50, 253};
     Node* board = create<Node>();
-    Node* frame = board->add(create<NineSlice>(), {.at = {kPanelSize.width, kPanelSize.height}, .anchor = {1, 1},
-                                                   .size = kPanelSize, .z = -15, .tag = kAwardFrameTag});
+    Node* frame = board->add(create<NineSlice>(), {.at = {kPanelSize.width, kPanelSize.height},
+                                                   .anchor = {1, 1},
+                                                   .size = kPanelSize,
+                                                   .z = -15,
+                                                   .tag = kAwardFrameTag});
     Node* panel = frame->add(create<NineSlice>("wheel_of_upoint_right_buttom.png", kTickerPanel, Rect(130, 0, 2, 253)),
                              {.at = {frame->width() - 25, 37}, .anchor = {1, 0}, .tag = kTickerPanelTag});
     const Size tickerSize(panel->width() - 105, panel->height());
@@ -187,9 +193,11 @@ Node* WheelDlg::createDescAndTitle(Size) {
     const Node* wheel = panel->child(kWheelGroupTag);
     const Node* frame = panel->child(kAwardBoardTag)->child(kAwardFrameTag);
     Node* group = create<Node>();
-    m_descBoard = group->add(
-        createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2, kBoardHeight}),
-        {.at = {wheel->position().x + wheel->width() / 2, wheel->position().y}, .anchor = {0, 0}, .name = "wheel_desc_board"});
+    m_descBoard =
+        group->add(createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2, kBoardHeight}),
+                   {.at = {wheel->position().x + wheel->width() / 2, wheel->position().y},
+                    .anchor = {0, 0},
+                    .name = "wheel_desc_board"});
     updateStatistDesc(m_config.timesDesc);
     return group;
 }
@@ -198,24 +206,28 @@ Node* WheelDlg::createDescBoard(Size size) {
     const float factor = getDescBoardFactor();
     Node* board = create<Node>();
     board->setSize(size);
-    m_firstButton = board->add(makePictureButton("wheel_of_upoint_pray_button", ".png"),
-                               {.at = {size.width - 35 * factor, 20 * factor}, .anchor = {1, 0},
-                                .name = "wheel_to_tables"});
-    m_firstButton->setCallBack([this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kRoomList}); });
-    m_secondButton = board->add(makePictureButton("wheel_of_upoint_pray_button", "2.png"), {.anchor = {1, 0},
-                                                                                             .name = "wheel_to_store"});
+    m_firstButton =
+        board->add(makePictureButton("wheel_of_upoint_pray_button", ".png"),
+                   {.at = {size.width - 35 * factor, 20 * factor}, .anchor = {1, 0}, .name = "wheel_to_tables"});
+    m_firstButton->setCallBack(
+        [this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kRoomList}); });
+    m_secondButton = board->add(makePictureButton("wheel_of_upoint_pray_button", "2.png"),
+                                {.anchor = {1, 0}, .name = "wheel_to_store"});
     m_secondButton->setPosition({size.width - 35 * factor, (20 + m_secondButton->height() + 20) * factor});
-    m_secondButton->setCallBack([this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kStore}); });
+    m_secondButton->setCallBack(
+        [this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kStore}); });
     return board;
 }
 
 void WheelDlg::updateStatistDesc(const std::vector<std::string>& texts) {
     constexpr float kBaseLineAboveButton = 15;
     constexpr int kLineGap = 32;
-    layOutTimesTexts(texts, {.baseLine = [](const Node& button) { return button.position().y + button.height() + kBaseLineAboveButton; },
-                             .gap = kLineGap,
-                             .nameColor = {69, 55, 27},
-                             .valueColor = {161, 0, 0}});
+    layOutTimesTexts(
+        texts,
+        {.baseLine = [](const Node& button) { return button.position().y + button.height() + kBaseLineAboveButton; },
+         .gap = kLineGap,
+         .nameColor = {69, 55, 27},
+         .valueColor = {161, 0, 0}});
 }
 
 void WheelDlg::layOutTimesTexts(const std::vector<std::string>& texts, const DescStyle& style) {
@@ -246,14 +258,16 @@ void WheelDlg::layOutTimesTexts(const std::vector<std::string>& texts, const Des
 
     const int pairs = static_cast<int>(texts.size() / 2);
     const int halfFont = static_cast<int>(kDescFontSize) / 2, fullFont = static_cast<int>(kDescFontSize);
-    const std::vector<float> offsets = pairs == 1   ? std::vector<float>{0}
-                                       : pairs == 2 ? std::vector<float>{float(halfFont + style.gap), -float(halfFont + style.gap)}
-                                                    : std::vector<float>{float(fullFont + style.gap), 0, -float(fullFont + style.gap)};
+    const std::vector<float> offsets =
+        pairs == 1   ? std::vector<float>{0}
+        : pairs == 2 ? std::vector<float>{float(halfFont + style.gap), -float(halfFont + style.gap)}
+                     : std::vector<float>{float(fullFont + style.gap), 0, -float(fullFont + style.gap)};
     float widestName = 0;
     std::vector<Label*> values;
     for (int i = 0; i < pairs; ++i) {
         const float y = std::trunc(baseLine + offsets[i]);
-        widestName = std::max(widestName, addLabel(texts[2 * i], style.nameColor, Align::Left, {left, y}, anchor::left)->width());
+        widestName = std::max(widestName,
+                              addLabel(texts[2 * i], style.nameColor, Align::Left, {left, y}, anchor::left)->width());
         values.push_back(static_cast<Label*>(
             addLabel(texts[2 * i + 1], style.valueColor, Align::Right, {right, y}, anchor::center)));
     }

@@ -44,8 +44,8 @@ bool WheelHelpDlg::init() {
         m_scrollView->setContentSize({scrollSize.width, m_text->height() + 2 * kTextMargin});
         m_scrollView->content()->add(m_text, {.at = {scrollSize.width / 2, kTextMargin}, .anchor = anchor::bottom});
     } else {
-        m_scrollView->content()->add(
-            m_text, {.at = {scrollSize.width / 2, (scrollSize.height - m_text->height()) / 2}, .anchor = anchor::bottom});
+        m_scrollView->content()->add(m_text, {.at = {scrollSize.width / 2, (scrollSize.height - m_text->height()) / 2},
+                                              .anchor = anchor::bottom});
     }
 
     auto* close = engine::create<ButtonEx>("close-bt-1.png", "close-bt-2.png");

@@ -20,9 +20,9 @@ constexpr int kDecorationZ = 19;
 constexpr Color kDimmed{176, 176, 176};
 
 ButtonEx* makeShortcut(const std::string& caption, const std::string& name) {
-    auto* button = create<ButtonEx>("wheel2016_of_upoint_pray_button_normal.png",
-                                    "wheel2016_of_upoint_pray_button_press.png",
-                                    "wheel2016_of_upoint_pray_button_press.png");
+    auto* button =
+        create<ButtonEx>("wheel2016_of_upoint_pray_button_normal.png", "wheel2016_of_upoint_pray_button_press.png",
+                         "wheel2016_of_upoint_pray_button_press.png");
     button->setName(name);
     for (Node* look : {button->getNormalRender(), button->getSelectedRender(), button->getDisabledRender()}) {
         const Color color = look == button->getNormalRender() ? colors::white : kDimmed;
@@ -42,8 +42,8 @@ bool WheelOfLove2016Dlg::init() {
 
 void WheelOfLove2016Dlg::initUI() {
     initDlgBackGround();
-    Node* panel = container->add(create<Node>(), {.at = {0, 0}, .anchor = {0, 0}, .size = kPopupSize,
-                                                  .z = kPanelZ, .tag = kPanelTag});
+    Node* panel = container->add(create<Node>(),
+                                 {.at = {0, 0}, .anchor = {0, 0}, .size = kPopupSize, .z = kPanelZ, .tag = kPanelTag});
     panel->add(createWheel(), {.at = {-45, -15}, .anchor = anchor::bottom, .z = 2, .tag = kWheelGroupTag});
     panel->add(createAwardDetailBoard(), {.at = {10, 20}, .anchor = {0, 0}, .size = kPopupSize, .tag = kAwardBoardTag});
     panel->add(createDescAndTitle(kPopupSize), {.at = {0, 0}, .anchor = {0, 0}, .z = 2, .tag = kDescGroupTag});
@@ -52,8 +52,9 @@ void WheelOfLove2016Dlg::initUI() {
 void WheelOfLove2016Dlg::initDlgBackGround() {
     container->add(create<Sprite>("wheel2016_of_upoint_dlgBK.png"),
                    {.at = kPopupSize.center(), .anchor = anchor::bottom, .z = -1});
-    container->add(create<Sprite>("wheel2016_of_upoint_dlgBK.png"),
-                   {.at = {kPopupSize.width / 2, 0}, .anchor = anchor::bottom, .z = -1})
+    container
+        ->add(create<Sprite>("wheel2016_of_upoint_dlgBK.png"),
+              {.at = {kPopupSize.width / 2, 0}, .anchor = anchor::bottom, .z = -1})
         ->setFlippedY(true);
 }
 
@@ -66,9 +67,9 @@ Node* WheelOfLove2016Dlg::createWheel() {
     group->add(create<Sprite>("wheel2016_of_upoint_arrow.png"),
                {.at = {half.width + 2, half.height / 2 + 70}, .anchor = anchor::bottom, .z = 19, .tag = kArrowTag});
 
-    auto* start = create<ButtonEx>("wheel2016_of_upoint_start_button_normal.png",
-                                   "wheel2016_of_upoint_start_button_press.png",
-                                   "wheel2016_of_upoint_start_button_disable.png");
+    auto* start =
+        create<ButtonEx>("wheel2016_of_upoint_start_button_normal.png", "wheel2016_of_upoint_start_button_press.png",
+                         "wheel2016_of_upoint_start_button_disable.png");
     start->setCallBack([this](Node*) { onStartClicked(); });
     group->add(start, {.at = centre, .anchor = anchor::center, .z = 23, .tag = kStartTag, .name = "wheel_start"});
     group->add(create<Sprite>("wheel2016_of_upoint_start_button_disable.png"),
@@ -77,11 +78,13 @@ Node* WheelOfLove2016Dlg::createWheel() {
 
     const float top = half.height / 2;
     for (const float side : {-1.f, 1.f}) {
-        group->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate3.png"),
-                   {.at = {half.width + side * 185, top + 230}, .z = kDecorationZ})
+        group
+            ->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate3.png"),
+                  {.at = {half.width + side * 185, top + 230}})
             ->setFlippedX(side > 0);
-        group->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate1.png"),
-                   {.at = {half.width + side * 240, top - 106}, .z = kDecorationZ})
+        group
+            ->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate1.png"),
+                  {.at = {half.width + side * 240, top - 106}, .z = kDecorationZ})
             ->setFlippedX(side > 0);
     }
     group->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate2.png"),
@@ -94,9 +97,12 @@ Node* WheelOfLove2016Dlg::createWheel() {
     });
     group->add(help, {.at = {half.width - 210, top + 235}, .z = 23, .name = "wheel_help"});
 
-    m_leftTimesLabel = group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}),
-                                  {.at = centre - Vec2(0, 30), .anchor = anchor::bottom, .z = 25,
-                                   .tag = kLeftTimesTag, .name = "wheel_left_times"});
+    m_leftTimesLabel =
+        group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}), {.at = centre - Vec2(0, 30),
+                                                                               .anchor = anchor::bottom,
+                                                                               .z = 25,
+                                                                               .tag = kLeftTimesTag,
+                                                                               .name = "wheel_left_times"});
     updateLeftTimes(m_config.count);
     setUpdating(true);
     return group;
@@ -110,8 +116,9 @@ Node* WheelOfLove2016Dlg::createBigWheel(Node* group, Size half) {
     disc->setName("wheel_disc");
     const float seam = GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? 1 : 0;
     group->add(create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png"), {.at = centre, .anchor = anchor::right});
-    group->add(create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png"),
-               {.at = centre - Vec2(seam, 0), .anchor = anchor::left})
+    group
+        ->add(create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png"),
+              {.at = centre - Vec2(seam, 0), .anchor = anchor::left})
         ->setFlippedX(true);
     disc->add(create<Sprite>("wheel2016_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right});
     disc->add(create<Sprite>("wheel2016_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right})
@@ -140,22 +147,31 @@ void WheelOfLove2016Dlg::initWheelAward(Node* disc) {
 Node* WheelOfLove2016Dlg::createAwardDetailBoard() {
     constexpr int kTitleZ = 20;
     Node* board = create<Node>();
-    Node* frame = board->add(create<NineSlice>(), {.at = {kPopupSize.width, kPopupSize.height}, .anchor = {1, 1},
-                                                   .size = kPopupSize, .z = -15, .tag = kAwardFrameTag});
+    Node* frame = board->add(create<NineSlice>(), {.at = {kPopupSize.width, kPopupSize.height},
+                                                   .anchor = {1, 1},
+                                                   .size = kPopupSize,
+                                                   .z = -15,
+                                                   .tag = kAwardFrameTag});
     frame->add(create<Sprite>("wheel2016_of_upoint_titlebk.png"),
                {.at = {frame->width() - 50, frame->height() - 40}, .anchor = {1, 0.5f}, .z = kTitleZ});
-    frame->add(create<Sprite>("wheel2016_of_upoint_title.png"),
-               {.at = {frame->width() - 30, frame->height() + 50}, .anchor = {1, 0.5f}, .z = kTitleZ,
-                .tag = kTitleTag, .name = "wheel_title"});
+    frame->add(create<Sprite>("wheel2016_of_upoint_title.png"), {.at = {frame->width() - 30, frame->height() + 50},
+                                                                 .anchor = {1, 0.5f},
+                                                                 .z = kTitleZ,
+                                                                 .tag = kTitleTag,
+                                                                 .name = "wheel_title"});
 
-    Node* panel = frame->add(create<NineSlice>(), {.at = {frame->width() - 45, 0}, .anchor = {1, 0},
-                                                   .size = Size(frame->width() - 25, 160), .tag = kTickerPanelTag});
+    Node* panel = frame->add(create<NineSlice>(), {.at = {frame->width() - 45, 0},
+                                                   .anchor = {1, 0},
+                                                   .size = Size(frame->width() - 25, 160),
+                                                   .tag = kTickerPanelTag});
     const Size tickerSize(panel->width() * 0.53f, panel->height());
     if (scrollRanking* ticker = scrollRanking::create(m_config, tickerSize, 2)) {
         ticker->setAwardDspColor({255, 183, 66});
         ticker->setUserNameColor(colors::white);
-        m_ticker = panel->add(ticker, {.at = {panel->position().x - tickerSize.width, 0}, .anchor = {0, 0},
-                                       .size = tickerSize, .tag = kTickerTag});
+        m_ticker = panel->add(ticker, {.at = {panel->position().x - tickerSize.width, 0},
+                                       .anchor = {0, 0},
+                                       .size = tickerSize,
+                                       .tag = kTickerTag});
     }
     panel->add(create<NineSlice>("wheel2016_of_upoint_ranking_line.png", Size(tickerSize.width, 2), Rect(3, 0, 2, 2)),
                {.at = {panel->width(), panel->height() - 76}, .anchor = {1, 0.5f}});
@@ -171,10 +187,11 @@ Node* WheelOfLove2016Dlg::createDescAndTitle(Size size) {
     const Node* frame = panel->child(kAwardBoardTag)->child(kAwardFrameTag);
     Node* group = create<Node>();
     group->setSize(size);
-    m_descBoard = group->add(
-        createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2 - 40, kBoardHeight}),
-        {.at = {wheel->position().x + wheel->width() / 2 + 12, size.height - kBoardHeight - 50}, .anchor = {0, 0},
-         .name = "wheel_desc_board"});
+    m_descBoard =
+        group->add(createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2 - 40, kBoardHeight}),
+                   {.at = {wheel->position().x + wheel->width() / 2 + 12, size.height - kBoardHeight - 50},
+                    .anchor = {0, 0},
+                    .name = "wheel_desc_board"});
     updateStatistDesc(m_config.timesDesc);
     return group;
 }
@@ -186,10 +203,12 @@ Node* WheelOfLove2016Dlg::createDescBoard(Size size) {
                {.at = {0, 0}, .anchor = {0, 0}});
     m_firstButton = board->add(makeShortcut(tr("wheel_of_love_2016.wheel_goto_play"), "wheel_to_tables"),
                                {.at = {size.width - 10, 60}, .anchor = {1, 0}});
-    m_firstButton->setCallBack([this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kRoomList}); });
+    m_firstButton->setCallBack(
+        [this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kRoomList}); });
     m_secondButton = board->add(makeShortcut(tr("wheel_of_love_2016.wheel_goto_store"), "wheel_to_store"),
                                 {.at = {size.width - 10, 10}, .anchor = {1, 0}});
-    m_secondButton->setCallBack([this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kStore}); });
+    m_secondButton->setCallBack(
+        [this](Node*) { activeButtonAction(this, this, nullptr, {.type = WheelButtonActionDef::kStore}); });
     return board;
 }
 

@@ -50,7 +50,12 @@ bool WheelRecord::decode(const Json& json) {
 }
 
 bool WheelAwardItemData::decode(const Json& json) {
-    return JsonFields(json).integer("id", id).text("url", url).text("top", top).text("desc", desc).integer("type", type)
+    return JsonFields(json)
+        .integer("id", id)
+        .text("url", url)
+        .text("top", top)
+        .text("desc", desc)
+        .integer("type", type)
         .isObject();
 }
 

@@ -21,8 +21,7 @@ void scaleToHead(Sprite* head) {
 
 } // namespace
 
-rankingItem* rankingItem::create(const WheelRecord& record, const std::vector<WheelAwardItemData>& sectors,
-                                 Size size) {
+rankingItem* rankingItem::create(const WheelRecord& record, const std::vector<WheelAwardItemData>& sectors, Size size) {
     return engine::create<rankingItem>(record, sectors, size);
 }
 
@@ -35,14 +34,14 @@ bool rankingItem::init(const WheelRecord& record, const std::vector<WheelAwardIt
     m_nameLabel = add(makeLabel(longStringFormatShort(record.nick, kNameFontSize, kTextWidth), kNameFontSize),
                       {.at = m_head->position() + Vec2(23 + 22, 35), .anchor = anchor::topLeft, .name = "winner_name"});
     const bool known = record.reward >= 1 && static_cast<std::size_t>(record.reward) <= sectors.size();
-    m_awardLabel = add(makeLabel(longStringFormatShort(known ? sectors[record.reward - 1].desc : " ", kAwardFontSize,
-                                                       kTextWidth),
-                                 kAwardFontSize, {255, 183, 66}),
-                       {.at = {m_nameLabel->position().x, m_head->position().y}, .anchor = anchor::topLeft, .name = "winner_award"});
+    m_awardLabel = add(
+        makeLabel(longStringFormatShort(known ? sectors[record.reward - 1].desc : " ", kAwardFontSize, kTextWidth),
+                  kAwardFontSize, {255, 183, 66}),
+        {.at = {m_nameLabel->position().x, m_head->position().y}, .anchor = anchor::topLeft, .name = "winner_award"});
 
-    m_awardIcon = add(engine::create<Sprite>(),
-                      {.at = m_head->position() + Vec2(30 + 170, -m_head->boundingBox().height / 2),
-                       .anchor = anchor::bottom});
+    m_awardIcon =
+        add(engine::create<Sprite>(),
+            {.at = m_head->position() + Vec2(30 + 170, -m_head->boundingBox().height / 2), .anchor = anchor::bottom});
     ImageHelper::instance().updateSpriteImage(m_awardIcon, record.rewardUrl,
                                               fmt::format("wheel_of_upoint_ranking_award_icon{}.png", record.reward));
     setSize({m_width, m_height});
@@ -54,8 +53,7 @@ Sprite* rankingItem::addHead(const WheelRecord& record) {
                      {.at = {m_width / 6.9f, m_height / 2}, .anchor = anchor::center});
     scaleToHead(head);
     ImageHelper::instance().updateUserHeadImage(head, static_cast<int>(record.imgType), static_cast<int>(record.userId),
-                                                record.imgUrl,
-                                                [](Sprite* sprite, bool found) {
+                                                record.imgUrl, [](Sprite* sprite, bool found) {
                                                     if (found)
                                                         scaleToHead(sprite);
                                                 });

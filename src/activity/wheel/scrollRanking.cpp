@@ -79,17 +79,17 @@ void scrollRanking::step() {
     if (pages <= 1 || !m_pages[0] || !m_pages[1])
         return stopScrolling();
     m_container->run(act::sequence(act::moveBy(kSlideSeconds, {-m_pageSize.width, 0}), act::call([this, pages] {
-        Node* leaving = m_pages[m_visibleNode];
-        Node* arriving = m_pages[1 - m_visibleNode];
-        leaving->setPosition({m_pageSize.width, 0});
-        leaving->removeAllChildren();
-        m_shownPage = m_waitingPage;
-        m_waitingPage = (m_waitingPage + 1) % pages;
-        fillPage(leaving, m_waitingPage, anchor::bottomLeft, false);
-        arriving->setPosition({0, 0});
-        m_container->setPosition({0, 0});
-        m_visibleNode = 1 - m_visibleNode;
-    })));
+                                       Node* leaving = m_pages[m_visibleNode];
+                                       Node* arriving = m_pages[1 - m_visibleNode];
+                                       leaving->setPosition({m_pageSize.width, 0});
+                                       leaving->removeAllChildren();
+                                       m_shownPage = m_waitingPage;
+                                       m_waitingPage = (m_waitingPage + 1) % pages;
+                                       fillPage(leaving, m_waitingPage, anchor::bottomLeft, false);
+                                       arriving->setPosition({0, 0});
+                                       m_container->setPosition({0, 0});
+                                       m_visibleNode = 1 - m_visibleNode;
+                                   })));
 }
 
 void scrollRanking::setUserNameColor(Color color) {

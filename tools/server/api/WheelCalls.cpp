@@ -123,7 +123,8 @@ JsonText recentWinners(World& world) {
     const std::int64_t now = world.agenda.wallSeconds();
     for (Player& player : world.players.all()) {
         if (player.isBot()) {
-            lines.push_back({&player, {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % 86400}});
+            lines.push_back(
+                {&player, {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % 86400}});
             continue;
         }
         for (const WheelWin& win : player.areas.get<WheelSpins>().wins)
