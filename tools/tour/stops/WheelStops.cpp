@@ -53,7 +53,8 @@ const tour::Stops kStops{
      [](Harness& game) {
          openWheel<WheelDlg>(game, {6});
          game.tap("wheel_start");
-         game.run(8.6f);
+         game.run(8);
+         game.waitFor("wheel_highlight");
      }},
     spinTo<WheelDlg>("wheel-prize", 1),
     spinTo<WheelDlg>("wheel-card-form", 2),
