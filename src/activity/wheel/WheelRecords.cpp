@@ -1,8 +1,7 @@
 #include "activity/wheel/WheelRecords.h"
 
+#include "app/Numbers.h"
 #include "data/records/JsonInterfaceHelper.h"
-
-#include <fmt/format.h>
 
 using engine::Json;
 
@@ -60,11 +59,11 @@ bool WheelAwardItemData::decode(const Json& json) {
 }
 
 std::string WheelAwardItemData::getPropImgName() const {
-    return fmt::format("wheel_award_cfg_prop_icon{}_{}.png", type, id);
+    return "wheel_award_cfg_prop_icon" + converttoString(type) + "_" + converttoString(id) + ".png";
 }
 
 std::string WheelAwardItemData::getDescImgName() const {
-    return fmt::format("wheel_award_cfg_desc_img{}_{}.png", type, id);
+    return "wheel_award_cfg_desc_img" + converttoString(type) + "_" + converttoString(id) + ".png";
 }
 
 bool WheelNoTimesTipData::decode(const Json& json) {
