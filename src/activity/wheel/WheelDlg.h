@@ -97,6 +97,21 @@ protected:
     /// The panel lies over the popup's frame and under its close button.
     static constexpr int kPanelZ = 31;
 
+    /// The wheel group of a look, whose pictures start with `look`: disc, arrow, start button, its greyed picture, rim
+    /// and spins-left label.
+    Node* makeWheelGroup(const std::string& look, float arrowRise);
+    /// The background's two halves on the group, and the disc with its own two halves.
+    Node* makeDisc(Node* group, engine::Size half, const std::string& look);
+    void placeSectorLabels(Node* disc, engine::Vec2 centre);
+    /// Right of the wheel group, up to the award board's frame.
+    struct DescRoom {
+        float wheelRight;
+        float wheelY;
+        float frameX;
+    };
+    DescRoom descRoom() const;
+    void addDescBoard(Node* group, engine::Size size, engine::Vec2 at);
+
     Node* createBtnNormalSpots(engine::Size size);
     Node* createBtnLightSpots(engine::Size size);
     static float getDescBoardFactor() { return 1; }
@@ -118,6 +133,8 @@ protected:
     static void placeAt(DlgBase* dialog, int z);
     /// What a button of an award dialog does besides closing it.
     static void runAwardButton(std::int32_t buttonType, const WheelGetAwardData& award);
+    /// The discard question on closing, and the checks before sending.
+    void askForContact(ShowGetPhoneDlg* form, const WheelGetAwardData& award, bool forCard);
     void confirmContact(ShowGetPhoneDlg* form, const std::string& first, const std::string& second, bool withEmail);
 
     /// Lays the times texts out with these distances and colours.

@@ -89,15 +89,7 @@ void WheelDlg::showRealAwardDlg(Node* owner, const WheelGetAwardData& award) {
         placeAt(form, owner->z() + kZAbove);
     else
         placeAbove(owner, form);
-    form->setCloseCallback([self = RefPtr(this), form, award](Node*) {
-        self->makeDiscardAwardDlg(
-            form, award, [] {}, [form] { form->removeFromParent(); });
-    });
-    form->setConfirmCallback([self = RefPtr(this), form](const std::string& first, const std::string& second) {
-        if (first.empty() || second.empty())
-            return TipsHelper::makeFloatTips(tr("freechip.wheel_award_contact_input_is_empty"));
-        self->confirmContact(form, first, second, true);
-    });
+    askForContact(form, award, false);
 }
 
 void WheelDlg::showCardAwardDlg(Node*, const WheelGetAwardData& award) {
@@ -108,16 +100,21 @@ void WheelDlg::showCardAwardDlg(Node*, const WheelGetAwardData& award) {
     if (!form)
         return;
     placeAt(form, z() + kZAbove);
+    askForContact(form, award, true);
+}
+
+void WheelDlg::askForContact(ShowGetPhoneDlg* form, const WheelGetAwardData& award, bool forCard) {
     form->setCloseCallback([self = RefPtr(this), form, award](Node*) {
         self->makeDiscardAwardDlg(
             form, award, [] {}, [form] { form->removeFromParent(); });
     });
-    form->setConfirmCallback([self = RefPtr(this), form](const std::string& first, const std::string& second) {
+    form->setConfirmCallback([self = RefPtr(this), form, forCard](const std::string& first, const std::string& second) {
         if (first.empty() || second.empty())
             return TipsHelper::makeFloatTips(tr("freechip.wheel_award_contact_input_is_empty"));
-        if (!ShowGetPhoneDlg::checkPhoneIsEqual(first, second))
+        if (forCard && !ShowGetPhoneDlg::checkPhoneIsEqual(first, second))
             return TipsHelper::makeFloatTips(tr("freechip.wheel_award_phone_no_not_same"));
-        self->confirmContact(form, first, second, false);
+        // A card wants the number twice and no e-mail address.
+        self->confirmContact(form, first, second, !forCard);
     });
 }
 

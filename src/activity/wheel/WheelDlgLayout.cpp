@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kPanelSize{760, 513};
+constexpr const char* kLook = "wheel_of_upoint_";
 constexpr int kSectorCount = 8;
 constexpr float kSpotRadius = 76;
 constexpr int kSpotZ = 23;
@@ -42,39 +43,21 @@ void WheelDlg::initUI() {
     runButtonCircleAction(true);
 }
 
-Node* WheelDlg::createWheel() {
-    const Size half = create<Sprite>("wheel_of_upoint_bg_wheel_bg.png")->size();
+Node* WheelDlg::makeWheelGroup(const std::string& look, float arrowRise) {
+    const Size half = create<Sprite>(look + "bg_wheel_bg.png")->size();
     const Vec2 centre(half.width, half.height / 2);
     Node* group = create<Node>();
     group->setSize({2 * half.width, half.height});
     group->add(createBigWheel(group, half), {.at = centre, .anchor = anchor::center, .z = 15});
-    group->add(create<Sprite>("wheel_of_upoint_arrow.png"),
-               {.at = {half.width + 2, half.height / 2 + 50}, .anchor = anchor::bottom, .z = 19, .tag = kArrowTag});
+    group->add(create<Sprite>(look + "arrow.png"),
+               {.at = {half.width + 2, centre.y + arrowRise}, .anchor = anchor::bottom, .z = 19, .tag = kArrowTag});
 
-    ButtonEx* start = makePictureButton("wheel_of_upoint_start_button", ".png");
-    for (const auto& [look, state] :
-         {std::pair(start->getNormalRender(), "normal"), std::pair(start->getSelectedRender(), "press"),
-          std::pair(start->getDisabledRender(), "disable")}) {
-        const Vec2 middle = start->size().center();
-        look->add(create<Sprite>(fmt::format("wheel_of_upoint_start_button_{}.png", state)), {.at = middle});
-        look->add(create<Sprite>(fmt::format("wheel_of_upoint_start_label_{}.png", state)),
-                  {.at = middle, .anchor = anchor::bottom});
-    }
+    ButtonEx* start = makePictureButton(look + "start_button", ".png");
     start->setCallBack([this](Node*) { onStartClicked(); });
     group->add(start, {.at = centre, .anchor = anchor::center, .z = 23, .tag = kStartTag, .name = "wheel_start"});
-
-    const bool greyed = m_config.count < 1;
-    group->add(create<Sprite>("wheel_of_upoint_start_button_disable.png"),
-               {.at = centre, .anchor = anchor::center, .z = 24, .tag = kGreyStartTag, .hidden = !greyed});
-    group->add(create<Sprite>("wheel_of_upoint_start_label_disable.png"),
-               {.at = centre, .anchor = anchor::bottom, .z = 24, .tag = kGreyStartLabelTag, .hidden = !greyed});
-
-    const Vec2 ringCentre = centre + Vec2(1, 0);
-    group->add(createBtnNormalSpots(group->size()),
-               {.at = ringCentre, .anchor = anchor::center, .z = kSpotZ, .tag = kNormalSpotsTag});
-    group->add(createBtnLightSpots(group->size()),
-               {.at = ringCentre, .anchor = anchor::center, .z = kSpotZ, .tag = kLightSpotsTag});
-    group->add(create<Sprite>("wheel_of_upoint_bg_wheel.png"), {.at = centre, .anchor = anchor::center, .z = 20});
+    group->add(create<Sprite>(look + "start_button_disable.png"),
+               {.at = centre, .anchor = anchor::center, .z = 24, .tag = kGreyStartTag, .hidden = m_config.count >= 1});
+    group->add(create<Sprite>(look + "bg_wheel.png"), {.at = centre, .anchor = anchor::center, .z = 20});
 
     m_leftTimesLabel =
         group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}), {.at = centre - Vec2(0, 30),
@@ -87,7 +70,32 @@ Node* WheelDlg::createWheel() {
     return group;
 }
 
-Node* WheelDlg::createBigWheel(Node* group, Size half) {
+Node* WheelDlg::createWheel() {
+    constexpr float kArrowRise = 50;
+    Node* group = makeWheelGroup(kLook, kArrowRise);
+    auto* start = group->child<ButtonEx>(kStartTag);
+    const Vec2 centre = start->position();
+    for (const auto& [look, state] :
+         {std::pair(start->getNormalRender(), "normal"), std::pair(start->getSelectedRender(), "press"),
+          std::pair(start->getDisabledRender(), "disable")}) {
+        const Vec2 middle = start->size().center();
+        look->add(create<Sprite>(fmt::format("{}start_button_{}.png", kLook, state)), {.at = middle});
+        look->add(create<Sprite>(fmt::format("{}start_label_{}.png", kLook, state)),
+                  {.at = middle, .anchor = anchor::bottom});
+    }
+    group->add(
+        create<Sprite>(std::string(kLook) + "start_label_disable.png"),
+        {.at = centre, .anchor = anchor::bottom, .z = 24, .tag = kGreyStartLabelTag, .hidden = m_config.count >= 1});
+
+    const Vec2 ringCentre = centre + Vec2(1, 0);
+    group->add(createBtnNormalSpots(group->size()),
+               {.at = ringCentre, .anchor = anchor::center, .z = kSpotZ, .tag = kNormalSpotsTag});
+    group->add(createBtnLightSpots(group->size()),
+               {.at = ringCentre, .anchor = anchor::center, .z = kSpotZ, .tag = kLightSpotsTag});
+    return group;
+}
+
+Node* WheelDlg::makeDisc(Node* group, Size half, const std::string& look) {
     const Vec2 centre(half.width, half.height / 2);
     Node* disc = create<Node>();
     disc->setSize({2 * half.width, half.height});
@@ -95,15 +103,18 @@ Node* WheelDlg::createBigWheel(Node* group, Size half) {
     disc->setName("wheel_disc");
 
     const float seam = GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? 1 : 0;
-    group->add(create<Sprite>("wheel_of_upoint_bg_wheel_bg.png"), {.at = centre, .anchor = anchor::right});
-    auto* mirrored = group->add(create<Sprite>("wheel_of_upoint_bg_wheel_bg.png"),
-                                {.at = centre - Vec2(seam, 0), .anchor = anchor::left});
-    mirrored->setFlippedX(true);
+    group->add(create<Sprite>(look + "bg_wheel_bg.png"), {.at = centre, .anchor = anchor::right});
+    group->add(create<Sprite>(look + "bg_wheel_bg.png"), {.at = centre - Vec2(seam, 0), .anchor = anchor::left})
+        ->setFlippedX(true);
+    disc->add(create<Sprite>(look + "big_wheel_left.png"), {.at = centre, .anchor = anchor::right});
+    disc->add(create<Sprite>(look + "big_wheel_left.png"), {.at = centre, .anchor = anchor::right})->setRotation(180);
+    return disc;
+}
 
-    disc->add(create<Sprite>("wheel_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right});
-    disc->add(create<Sprite>("wheel_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right})
-        ->setRotation(180);
-    disc->add(create<Sprite>("wheel_of_upoint_big_wheel_mid.png"), {.at = centre, .anchor = anchor::center});
+Node* WheelDlg::createBigWheel(Node* group, Size half) {
+    Node* disc = makeDisc(group, half, kLook);
+    disc->add(create<Sprite>(std::string(kLook) + "big_wheel_mid.png"),
+              {.at = {half.width, half.height / 2}, .anchor = anchor::center});
     initWheelAward(disc);
     return disc;
 }
@@ -134,7 +145,11 @@ Node* WheelDlg::createBtnLightSpots(Size size) {
 }
 
 void WheelDlg::initWheelAward(Node* disc) {
-    constexpr Vec2 kCentre{294, 294};
+    // The centre of a disc of 588 x 588 points.
+    placeSectorLabels(disc, {294, 294});
+}
+
+void WheelDlg::placeSectorLabels(Node* disc, Vec2 centre) {
     const float radius = disc->width() * 17 / 48;
     const int sectors = static_cast<int>(m_config.conf.size());
     for (int i = 0, index = 1; i < sectors; ++i) {
@@ -142,11 +157,11 @@ void WheelDlg::initWheelAward(Node* disc) {
         if (index >= sectors)
             break;
         const float angle = 3 * std::numbers::pi_v<float> / 8 - i * std::numbers::pi_v<float> / 4;
-        auto* label = disc->add(WheelAwardItem::create(m_config.conf[index]),
-                                {.at = kCentre + Vec2(radius * std::cos(angle), radius * std::sin(angle)),
-                                 .anchor = anchor::center,
-                                 .tag = kFirstSectorTag + i});
-        label->setRotation(45.f * i + 22.5f);
+        disc->add(WheelAwardItem::create(m_config.conf[index]),
+                  {.at = centre + Vec2(radius * std::cos(angle), radius * std::sin(angle)),
+                   .anchor = anchor::center,
+                   .tag = kFirstSectorTag + i})
+            ->setRotation(45.f * i + 22.5f);
     }
 }
 
@@ -187,18 +202,23 @@ Node* WheelDlg::createAwardDetailBoard() {
     return board;
 }
 
-Node* WheelDlg::createDescAndTitle(Size) {
-    constexpr float kBoardHeight = 204;
-    Node* panel = container->child(kPanelTag);
+WheelDlg::DescRoom WheelDlg::descRoom() const {
+    const Node* panel = container->child(kPanelTag);
     const Node* wheel = panel->child(kWheelGroupTag);
     const Node* frame = panel->child(kAwardBoardTag)->child(kAwardFrameTag);
-    Node* group = create<Node>();
-    m_descBoard =
-        group->add(createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2, kBoardHeight}),
-                   {.at = {wheel->position().x + wheel->width() / 2, wheel->position().y},
-                    .anchor = {0, 0},
-                    .name = "wheel_desc_board"});
+    return {wheel->position().x + wheel->width() / 2, wheel->position().y, frame->position().x};
+}
+
+void WheelDlg::addDescBoard(Node* group, Size size, Vec2 at) {
+    m_descBoard = group->add(createDescBoard(size), {.at = at, .anchor = {0, 0}, .name = "wheel_desc_board"});
     updateStatistDesc(m_config.timesDesc);
+}
+
+Node* WheelDlg::createDescAndTitle(Size) {
+    constexpr float kBoardHeight = 204;
+    const DescRoom room = descRoom();
+    Node* group = create<Node>();
+    addDescBoard(group, {room.frameX - room.wheelRight, kBoardHeight}, {room.wheelRight, room.wheelY});
     return group;
 }
 

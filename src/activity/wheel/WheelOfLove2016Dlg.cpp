@@ -3,7 +3,6 @@
 #include "activity/wheel/WheelAwardItem.h"
 #include "activity/wheel/WheelHelpDlg.h"
 #include "activity/wheel/scrollRanking.h"
-#include "app/DeviceResolution.h"
 #include "app/Language.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -15,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kPopupSize{606, 410};
-constexpr int kSectorCount = 8;
+constexpr const char* kLook = "wheel2016_of_upoint_";
 constexpr int kDecorationZ = 19;
 constexpr Color kDimmed{176, 176, 176};
 
@@ -59,89 +58,37 @@ void WheelOfLove2016Dlg::initDlgBackGround() {
 }
 
 Node* WheelOfLove2016Dlg::createWheel() {
-    const Size half = create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png")->size();
-    const Vec2 centre(half.width, half.height / 2);
-    Node* group = create<Node>();
-    group->setSize({2 * half.width, half.height});
-    group->add(createBigWheel(group, half), {.at = centre, .anchor = anchor::center, .z = 15});
-    group->add(create<Sprite>("wheel2016_of_upoint_arrow.png"),
-               {.at = {half.width + 2, half.height / 2 + 70}, .anchor = anchor::bottom, .z = 19, .tag = kArrowTag});
-
-    auto* start =
-        create<ButtonEx>("wheel2016_of_upoint_start_button_normal.png", "wheel2016_of_upoint_start_button_press.png",
-                         "wheel2016_of_upoint_start_button_disable.png");
-    start->setCallBack([this](Node*) { onStartClicked(); });
-    group->add(start, {.at = centre, .anchor = anchor::center, .z = 23, .tag = kStartTag, .name = "wheel_start"});
-    group->add(create<Sprite>("wheel2016_of_upoint_start_button_disable.png"),
-               {.at = centre, .anchor = anchor::center, .z = 24, .tag = kGreyStartTag, .hidden = m_config.count >= 1});
-    group->add(create<Sprite>("wheel2016_of_upoint_bg_wheel.png"), {.at = centre, .anchor = anchor::center, .z = 20});
-
-    const float top = half.height / 2;
+    constexpr float kArrowRise = 70;
+    Node* group = makeWheelGroup(kLook, kArrowRise);
+    const float middle = group->width() / 2, top = group->height() / 2;
     for (const float side : {-1.f, 1.f}) {
-        group
-            ->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate3.png"),
-                  {.at = {half.width + side * 185, top + 230}})
+        group->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate3.png"), {.at = {middle + side * 185, top + 230}})
             ->setFlippedX(side > 0);
         group
             ->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate1.png"),
-                  {.at = {half.width + side * 240, top - 106}, .z = kDecorationZ})
+                  {.at = {middle + side * 240, top - 106}, .z = kDecorationZ})
             ->setFlippedX(side > 0);
     }
     group->add(create<Sprite>("wheel2016_of_upoint_wheeldecorate2.png"),
-               {.at = {half.width, top + 260}, .z = kDecorationZ});
+               {.at = {middle, top + 260}, .z = kDecorationZ});
     auto* help = create<ButtonEx>("wheel2016_of_upoint_help.png", "wheel2016_of_upoint_help.png",
                                   "wheel2016_of_upoint_help.png");
     help->setCallBack([](Node*) {
         if (WheelHelpDlg* dialog = WheelHelpDlg::create())
             dialog->showDlg();
     });
-    group->add(help, {.at = {half.width - 210, top + 235}, .z = 23, .name = "wheel_help"});
-
-    m_leftTimesLabel =
-        group->add(create<Label>("0", localFont(), 20, Color{252, 246, 148}), {.at = centre - Vec2(0, 30),
-                                                                               .anchor = anchor::bottom,
-                                                                               .z = 25,
-                                                                               .tag = kLeftTimesTag,
-                                                                               .name = "wheel_left_times"});
-    updateLeftTimes(m_config.count);
-    setUpdating(true);
+    group->add(help, {.at = {middle - 210, top + 235}, .z = 23, .name = "wheel_help"});
     return group;
 }
 
 Node* WheelOfLove2016Dlg::createBigWheel(Node* group, Size half) {
-    const Vec2 centre(half.width, half.height / 2);
-    Node* disc = create<Node>();
-    disc->setSize({2 * half.width, half.height});
-    disc->setTag(kDiscTag);
-    disc->setName("wheel_disc");
-    const float seam = GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? 1 : 0;
-    group->add(create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png"), {.at = centre, .anchor = anchor::right});
-    group
-        ->add(create<Sprite>("wheel2016_of_upoint_bg_wheel_bg.png"),
-              {.at = centre - Vec2(seam, 0), .anchor = anchor::left})
-        ->setFlippedX(true);
-    disc->add(create<Sprite>("wheel2016_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right});
-    disc->add(create<Sprite>("wheel2016_of_upoint_big_wheel_left.png"), {.at = centre, .anchor = anchor::right})
-        ->setRotation(180);
+    Node* disc = makeDisc(group, half, kLook);
     initWheelAward(disc);
     return disc;
 }
 
 void WheelOfLove2016Dlg::initWheelAward(Node* disc) {
-    constexpr Vec2 kCentre{275, 275};
-    const float radius = disc->width() * 17 / 48;
-    const int sectors = static_cast<int>(m_config.conf.size());
-    for (int i = 0, index = 1; i < sectors; ++i) {
-        index = (index + 1) % kSectorCount;
-        if (index >= sectors)
-            break;
-        const float angle = 3 * std::numbers::pi_v<float> / 8 - i * std::numbers::pi_v<float> / 4;
-        disc->add(WheelAwardItem::create(m_config.conf[index]),
-                  {.at = kCentre + Vec2(radius * std::cos(angle), radius * std::sin(angle)),
-                   .anchor = anchor::center,
-                   .tag = kFirstSectorTag + i})
-            ->setRotation(45.f * i + 22.5f);
-    }
+    placeSectorLabels(disc, {275, 275});
 }
 
 Node* WheelOfLove2016Dlg::createAwardDetailBoard() {
@@ -182,17 +129,11 @@ Node* WheelOfLove2016Dlg::createAwardDetailBoard() {
 
 Node* WheelOfLove2016Dlg::createDescAndTitle(Size size) {
     constexpr float kBoardHeight = 156;
-    Node* panel = container->child(kPanelTag);
-    const Node* wheel = panel->child(kWheelGroupTag);
-    const Node* frame = panel->child(kAwardBoardTag)->child(kAwardFrameTag);
+    const DescRoom room = descRoom();
     Node* group = create<Node>();
     group->setSize(size);
-    m_descBoard =
-        group->add(createDescBoard({frame->position().x - wheel->position().x - wheel->width() / 2 - 40, kBoardHeight}),
-                   {.at = {wheel->position().x + wheel->width() / 2 + 12, size.height - kBoardHeight - 50},
-                    .anchor = {0, 0},
-                    .name = "wheel_desc_board"});
-    updateStatistDesc(m_config.timesDesc);
+    addDescBoard(group, {room.frameX - room.wheelRight - 40, kBoardHeight},
+                 {room.wheelRight + 12, size.height - kBoardHeight - 50});
     return group;
 }
 
