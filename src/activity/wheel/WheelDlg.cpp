@@ -161,11 +161,6 @@ void WheelDlg::update(float) {
         lights->setRotation(lights->rotation() + kLightStep);
 }
 
-void WheelDlg::onExit() {
-    CommonPopupModelDlgBase::onExit();
-    setUpdating(false);
-}
-
 void WheelDlg::onStartClicked() {
     enableStart(false);
     if (m_config.count < 1) {

@@ -77,9 +77,8 @@ public:
     /// The running lights' turn: shared by every wheel, one step each frame, 10 degrees every second one.
     static int lightCounter() { return s_lightCounter; }
 
+    /// Off stage it is not called, so the lights wait.
     void update(float seconds) override;
-    /// Stops the running lights.
-    void onExit() override;
 
 protected:
     virtual void initUI();

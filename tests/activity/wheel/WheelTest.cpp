@@ -142,6 +142,8 @@ TEST_F(Wheel, EveryRewardComesToRestUnderTheArrowSpinAfterSpin) {
         run(kTurnSeconds + 0.3f);
         const auto* highlight = dynamic_cast<Sprite*>(wheelPart(WheelDlg::kHighlightTag));
         ASSERT_TRUE(highlight) << "reward " << reward;
+        EXPECT_FALSE(wheel->closeButton->isEnabled());
+        EXPECT_FALSE(wheelPart(WheelDlg::kLightSpotsTag)->isVisible());
         if (reward == 6 || reward == 7) {
             EXPECT_EQ(highlight->pictureName(),
                       reward == 6 ? "wheel_of_upoint_award_light_red.png" : "wheel_of_upoint_award_light_purple.png");
@@ -156,6 +158,28 @@ TEST_F(Wheel, EveryRewardComesToRestUnderTheArrowSpinAfterSpin) {
         dismissAward();
     }
     EXPECT_TRUE(isGreyed());
+}
+
+TEST_F(Wheel, TheLightsTurnEverySecondFrameWhileTheWheelIsOnStage) {
+    open();
+    Node* lights = wheelPart(WheelDlg::kLightSpotsTag);
+    const auto turnsIn = [&](int frames) {
+        const float before = lights->rotation();
+        for (int frame = 0; frame < frames; ++frame)
+            step();
+        return lights->rotation() - before;
+    };
+    EXPECT_EQ(turnsIn(4), 20);
+    EXPECT_EQ(turnsIn(6), 30);
+
+    tap("wheel_to_tables");
+    run(1);
+    ASSERT_TRUE(dynamic_cast<RoomListScene*>(runningScene()));
+    EXPECT_EQ(turnsIn(4), 0);
+    director().popScene();
+    run(0.5f);
+    EXPECT_TRUE(topmost<WheelDlg>());
+    EXPECT_EQ(turnsIn(4), 20);
 }
 
 TEST_F(Wheel, AChipPrizeReachesThePurseAndTheTicker) {
@@ -371,15 +395,6 @@ TEST_F(Wheel, TheShortcutsGoWhereThePlayerIs) {
             left->destroy();
         run(0.5f);
     }
-
-    currentPlayer().set_user_status(USER_STATUS::Hall);
-    open();
-    tap("wheel_to_tables");
-    run(1);
-    EXPECT_TRUE(dynamic_cast<RoomListScene*>(runningScene()));
-    director().popScene();
-    run(1);
-    EXPECT_TRUE(topmost<WheelDlg>());
 }
 
 TEST_F(Wheel, TheBoardShowsPairsOfTimesTexts) {
