@@ -280,6 +280,7 @@ TEST_F(Wheel, AShortSectorListLeavesSlotsEmptyAndARewardBeyondItShowsAnEmptyPriz
     open();
     mendServer();
     EXPECT_EQ(labelledSectors(), (std::vector<std::int16_t>{3, 4, 5, 6}));
+    EXPECT_EQ(get<Sprite>("wheel_title").pictureName(), "wheel_of_upoint_title.png");
 
     social::answer(*this, kWheelCall, R"({"reward": 8, "count": 1, "dlgType": 1, "title": "Far out"})");
     spin();
@@ -395,6 +396,15 @@ TEST_F(Wheel, TheShortcutsGoWhereThePlayerIs) {
             left->destroy();
         run(0.5f);
     }
+}
+
+TEST_F(Wheel, ABrandTitleThatCannotBeFetchedGivesWayToTheWheelsOwn) {
+    social::answer(*this, kWheelCall, R"({"count": 0, "title": "http://127.0.0.1:9/brand.png"})");
+    open();
+    mendServer();
+    EXPECT_TRUE(isGreyed());
+    EXPECT_TRUE(wheelPart(WheelDlg::kGreyStartLabelTag)->isVisible());
+    waitUntil([&] { return get<Sprite>("wheel_title").pictureName() == "wheel_of_upoint_title.png"; }, "the own title");
 }
 
 TEST_F(Wheel, TheBoardShowsPairsOfTimesTexts) {
