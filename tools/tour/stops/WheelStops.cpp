@@ -13,11 +13,16 @@ constexpr int kWheelZ = 200;
 /// A spin turns for 8 s and blinks for 1.5 s.
 constexpr float kSpinSeconds = 10;
 
+/// Opens the wheel with these rewards rigged, and with that many of the day's free spins used.
 template <class Wheel>
-Wheel* openWheel(Harness& game, std::vector<int> rewards = {}) {
+Wheel* openWheel(Harness& game, std::vector<int> rewards = {}, int freeSpinsUsed = 0) {
     game.logIn();
-    game.onPlayer([&](server::World&, server::Player& player) {
-        player.areas.get<server::WheelSpins>().riggedRewards = rewards;
+    game.onPlayer([&](server::World& world, server::Player& player) {
+        constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+        auto& spins = player.areas.get<server::WheelSpins>();
+        spins.riggedRewards = rewards;
+        spins.day = world.agenda.wallSeconds() / kSecondsPerDay;
+        spins.freeUsed = freeSpinsUsed;
     });
     Wheel* wheel = create<Wheel>();
     wheel->setZ(kWheelZ);
@@ -85,6 +90,7 @@ const tour::Stops kStops{
          game.tap("wheel_start");
          game.run(0.5f);
      }},
+    {"wheel-greyed", [](Harness& game) { openWheel<WheelDlg>(game, {}, 3); }},
     {"wheel-love", [](Harness& game) { openWheel<WheelOfLove2016Dlg>(game); }},
     spinTo<WheelOfLove2016Dlg>("wheel-love-prize", 5),
     {"wheel-love-help",
