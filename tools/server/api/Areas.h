@@ -24,6 +24,7 @@ void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
+void addWheelCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
     addActivityRankCalls(api);
@@ -44,6 +45,7 @@ inline void addAllCalls(Api& api) {
     addStoreCalls(api);
     addTableCalls(api);
     addTutorialCalls(api);
+    addWheelCalls(api);
 }
 
 } // namespace server
