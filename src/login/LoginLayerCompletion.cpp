@@ -1,3 +1,4 @@
+#include "activity/center/ActivityCenterDlg.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "app/ResourceLoader.h"
@@ -84,6 +85,8 @@ void LoginLayer::onLoginSucceeded() {
         button->setEnabled(false);
     login_decenter();
     run(act::after(0.1f, [this] { enterGame(); }));
+    if (ActivityCenterDlg* center = ActivityCenterDlg::getInstance())
+        center->loadActivitiesData();
     startPayments();
     GoogleMsgHelper::checkRegid();
     if (ConfigHelpMgr::getInstance().get_start_stat())

@@ -6,6 +6,7 @@
 
 namespace server {
 
+void addActivityCalls(Api& api);
 void addFeedbackCalls(Api& api);
 void addFriendCalls(Api& api);
 void addMessageCalls(Api& api);
@@ -24,6 +25,7 @@ void addTableCalls(Api& api);
 void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addActivityCalls(api);
     addFeedbackCalls(api);
     addFriendCalls(api);
     addMessageCalls(api);
