@@ -121,6 +121,7 @@ void ActivityCenterDlg::listenForUpdates() {
 void ActivityCenterDlg::onEnter() {
     ModelDlgBase::onEnter();
     m_closing = false;
+    m_hasList = false;
     resetPanels();
     playEnterAnimation();
     requestActivitiesData();
@@ -134,6 +135,7 @@ void ActivityCenterDlg::onExit() {
 }
 
 void ActivityCenterDlg::resetPanels() {
+    m_root->require("Text_empty")->setVisible(false);
     for (int i = 0; i < kPanelCount; ++i) {
         m_panels[i]->setVisible(false);
         setTabTitle(i, tr("freechip.no_activity_button_label"), kEmptyTabColor);
@@ -207,12 +209,12 @@ void ActivityCenterDlg::onTabSelected(int index) {
     LogEventHelper::LogEvent(fmt::format("ShowActivity{}", index + 1));
     for (Node* panel : m_panels)
         panel->setVisible(false);
-    if (index < 0 || index >= kPanelCount)
+    // A panel without an activity would be an empty frame.
+    if (index < 0 || index >= std::min<int>(std::ssize(m_activities), kPanelCount))
         return;
     m_panels[index]->setVisible(true);
     onNewActivityViewed(index);
-    if (index < std::ssize(m_activities))
-        loadPicture(index);
+    loadPicture(index);
 }
 
 void ActivityCenterDlg::loadPicture(int index) {

@@ -78,6 +78,8 @@ private:
     std::vector<ActivitData> m_activities;
     int m_presetTab = -1;
     bool m_entered = false;
+    /// Whether this opening's list has come.
+    bool m_hasList = false;
     bool m_closing = false;
     engine::Widget* m_root = nullptr;
     engine::Node* m_bottom = nullptr;

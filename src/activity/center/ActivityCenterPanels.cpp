@@ -26,8 +26,9 @@ constexpr char kScoreButton[] = "Btn_Score_Detail";
 
 } // namespace
 
+// An empty list is shown too, so that the spinner does not turn on over nothing until its time-out.
 void ActivityCenterDlg::checkAndCreateActivities() {
-    if (m_activities.empty())
+    if (!m_hasList)
         return;
     createActivities();
     hideOwnLoading();
@@ -35,6 +36,7 @@ void ActivityCenterDlg::checkAndCreateActivities() {
 }
 
 void ActivityCenterDlg::createActivities() {
+    m_root->require("Text_empty")->setVisible(m_activities.empty());
     for (int i = 0; i < std::min<int>(std::ssize(m_activities), kPanelCount); ++i)
         createActivity(m_activities[i], i);
 }
@@ -75,7 +77,7 @@ void ActivityCenterDlg::showDescription(const ActivitData& activity, Node& conte
     auto* label = scroll->find<Label>("Label_dsp");
     if (!label)
         label = scroll->content()->add(
-            create<Label>(" ", TextStyle{.font = localFont(), .size = 24, .box = {scroll->width(), 0}}),
+            create<Label>(" ", TextStyle{.font = localFont(), .size = 24, .box = {scroll->width(), 0}}, ink::body),
             {.anchor = anchor::topRight, .name = "Label_dsp"});
     label->setText(activity.description);
     scroll->setContentSize({scroll->width(), label->height()});

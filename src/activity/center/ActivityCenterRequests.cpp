@@ -43,11 +43,9 @@ void ActivityCenterDlg::onActivityList(const Json& result) {
         currentPlayer().set_activity_flag(activities.empty() ? Activity_Flag::None : Activity_Flag::Seen);
     }
     m_activities = activities;
-    if (m_entered) {
-        createActivities();
-        hideOwnLoading();
-        selectTab();
-    }
+    m_hasList = true;
+    if (m_entered)
+        checkAndCreateActivities();
     publishClaimable(hasClaimable(activities));
 }
 

@@ -1,4 +1,4 @@
-#include "server/World.h"
+#include "server/api/Activities.h"
 #include "server/api/Areas.h"
 
 namespace server {
@@ -12,17 +12,6 @@ constexpr int kClosed = 4;
 /// What "getstatus" answers for an activity that counts nothing more.
 constexpr int kNothingToCount = -1;
 
-/// A person's games towards the daily activity; it starts again each day.
-struct DailyGames {
-    static constexpr auto kName = "dailyGames";
-
-    std::int64_t day = 0;
-    int games = 0;
-    bool claimed = false;
-
-    static void fields(auto& m, auto& io) { io("day", m.day)("games", m.games)("claimed", m.claimed); }
-};
-
 /// The activities that a person has looked at.
 struct SeenActivities {
     static constexpr auto kName = "seenActivities";
@@ -31,14 +20,6 @@ struct SeenActivities {
 
     static void fields(auto& m, auto& io) { io("ids", m.ids); }
 };
-
-DailyGames& gamesOf(const World& world, Player& player) {
-    const std::int64_t today = world.agenda.wallSeconds() / kSecondsPerDay;
-    DailyGames& games = player.areas.get<DailyGames>();
-    if (games.day != today)
-        games = {today};
-    return games;
-}
 
 /// The content's description of the activity. The daily one has a target "c" and its chips in "reward".
 Json listed(const World& world, std::int32_t id) {
@@ -127,6 +108,14 @@ void countGame(World& world, Player& player) {
 }
 
 } // namespace
+
+DailyGames& gamesOf(const World& world, Player& player) {
+    const std::int64_t today = world.agenda.wallSeconds() / kSecondsPerDay;
+    DailyGames& games = player.areas.get<DailyGames>();
+    if (games.day != today)
+        games = {today};
+    return games;
+}
 
 void addActivityCalls(Api& api) {
     api.add("Activitycenter.getactivitylist", activityList);
