@@ -75,22 +75,14 @@ ClickCallback ActionMaker::makeAction(int activityId, int second, const ActivitD
     if (activity.status == ActivitData::kClaimable)
         return makeActiveAwardAction(activityId, second, activity, center);
     static const std::map<std::int32_t, Maker> kMakers{
-        {kPlayNow, &goRoomWithPlaynow},
-        {kPlayNowToo, &goRoomWithPlaynow},
-        {kStore, &makeGoStoreAction},
-        {kRichRanks, &goBoardAction},
-        {kInvite, &makeFeedAction},
-        {kGiftStore, &makeGoGiftStore},
-        {kRoomList, &makeGoRoomAction},
-        {kMessages, &makeGoSystemMsgClaimAward},
-        {kFanPage, &makeShowFanPageBrowser},
-        {kFeedback, &makeShowFeedBackDlgAction},
-        {kAppStore, &goGooglePlayAction},
-        {kFriends, &goMyFriendsAction},
-        {kWebPage, &makeGoWebDlg},
-        {kAppointedBlind, &makeGoAppointRoomAction},
-        {kWheel, &goWheelOfLoveAction},
-        {kEuro, &goEuroAction},
+        {kPlayNow, &goRoomWithPlaynow},      {kPlayNowToo, &goRoomWithPlaynow},
+        {kStore, &makeGoStoreAction},        {kRichRanks, &goBoardAction},
+        {kInvite, &makeFeedAction},          {kGiftStore, &makeGoGiftStore},
+        {kRoomList, &makeGoRoomAction},      {kMessages, &makeGoSystemMsgClaimAward},
+        {kFanPage, &makeShowFanPageBrowser}, {kFeedback, &makeShowFeedBackDlgAction},
+        {kAppStore, &goGooglePlayAction},    {kFriends, &goMyFriendsAction},
+        {kWebPage, &makeGoWebDlg},           {kAppointedBlind, &makeGoAppointRoomAction},
+        {kWheel, &goWheelOfLoveAction},      {kEuro, &goEuroAction},
     };
     const auto maker = kMakers.find(activity.action);
     return maker == kMakers.end() ? ClickCallback() : maker->second(activityId, second, activity, center);
@@ -152,8 +144,7 @@ ClickCallback ActionMaker::makeGoRoomAction(int, int, const ActivitData& activit
     });
 }
 
-ClickCallback ActionMaker::makeGoSystemMsgClaimAward(int, int, const ActivitData& activity,
-                                                     ActivityCenterDlg* center) {
+ClickCallback ActionMaker::makeGoSystemMsgClaimAward(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context& context, Node* sender) {
         disable(sender);
         create<MessageDlg>()->showOnScene(kDialogZ);
@@ -162,12 +153,10 @@ ClickCallback ActionMaker::makeGoSystemMsgClaimAward(int, int, const ActivitData
 }
 
 ClickCallback ActionMaker::makeShowFanPageBrowser(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
-    return handler(activity, center,
-                   [](const Context&, Node*) { create<FansWebDlg>("")->showOnScene(kDialogZ); });
+    return handler(activity, center, [](const Context&, Node*) { create<FansWebDlg>("")->showOnScene(kDialogZ); });
 }
 
-ClickCallback ActionMaker::makeShowFeedBackDlgAction(int, int, const ActivitData& activity,
-                                                     ActivityCenterDlg* center) {
+ClickCallback ActionMaker::makeShowFeedBackDlgAction(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context&, Node*) { create<FeedBackDlg>()->showOnScene(kDialogZ); });
 }
 
@@ -188,8 +177,7 @@ ClickCallback ActionMaker::makeGoWebDlg(int, int, const ActivitData& activity, A
     });
 }
 
-ClickCallback ActionMaker::makeGoAppointRoomAction(int, int, const ActivitData& activity,
-                                                   ActivityCenterDlg* center) {
+ClickCallback ActionMaker::makeGoAppointRoomAction(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context& context, Node* sender) {
         disable(sender);
         const ActivitData::Blinds& blinds = context.activity.appointed;
@@ -203,8 +191,7 @@ ClickCallback ActionMaker::goWheelOfLoveAction(int, int, const ActivitData& acti
     return openWheel(activity, center, [] { return static_cast<WheelDlg*>(create<WheelDlg>()); });
 }
 
-ClickCallback ActionMaker::goWheelOfLove2016Action(int, int, const ActivitData& activity,
-                                                   ActivityCenterDlg* center) {
+ClickCallback ActionMaker::goWheelOfLove2016Action(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return openWheel(activity, center, [] { return static_cast<WheelDlg*>(create<WheelOfLove2016Dlg>()); });
 }
 

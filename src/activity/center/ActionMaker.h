@@ -51,7 +51,8 @@ public:
                                                 ActivityCenterDlg* center);
     static ClickCallback makeShowFeedBackDlgAction(int activityId, int, const ActivitData& activity,
                                                    ActivityCenterDlg* center);
-    static ClickCallback goGooglePlayAction(int activityId, int, const ActivitData& activity, ActivityCenterDlg* center);
+    static ClickCallback goGooglePlayAction(int activityId, int, const ActivitData& activity,
+                                            ActivityCenterDlg* center);
     static ClickCallback goMyFriendsAction(int activityId, int, const ActivitData& activity, ActivityCenterDlg* center);
     static ClickCallback makeGoWebDlg(int activityId, int, const ActivitData& activity, ActivityCenterDlg* center);
     static ClickCallback makeGoAppointRoomAction(int activityId, int, const ActivitData& activity,

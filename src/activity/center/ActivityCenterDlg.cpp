@@ -91,8 +91,8 @@ void ActivityCenterDlg::addTabBar() {
     CommonTabControl::Titles titles;
     for (int i = 0; i < kPanelCount; ++i)
         titles.push_back(makeLabel(tr("freechip.no_activity_button_label"), kTabFontSize, kEmptyTabColor));
-    auto* highlight = create<NineSlice>("act_tab_back-2.png", Size(bar.width / kPanelCount, bar.height),
-                                        Rect(8, 0, 4, 93));
+    auto* highlight =
+        create<NineSlice>("act_tab_back-2.png", Size(bar.width / kPanelCount, bar.height), Rect(8, 0, 4, 93));
     highlight->add(create<Sprite>("act_tab_array.png"),
                    {.at = {highlight->width() / 2, highlight->height() - 4}, .anchor = anchor::bottom});
     m_tabs = create<CommonTabControl>(highlight, "act_tab_back.png", bar, Rect(6, 0, 4, 93), titles,

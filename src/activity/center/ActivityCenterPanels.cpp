@@ -88,16 +88,16 @@ void ActivityCenterDlg::showDescription(const ActivitData& activity, Node& conte
 void ActivityCenterDlg::createActionButtons(const ActivitData& activity, Node& content) {
     auto* main = content.require<Button>("Button_1");
     main->setTitle(activity.buttonTitle);
-    main->setOnClick([main, action = ActionMaker::makeAction(activity.id, 0, activity, this)] { notify(action, main); });
+    main->setOnClick(
+        [main, action = ActionMaker::makeAction(activity.id, 0, activity, this)] { notify(action, main); });
     main->setEnabled(true);
 
     auto* ranks = content.require<Button>("Button_2");
     ranks->setVisible(activity.showsRankList);
     if (activity.showsRankList) {
         ranks->setTitle(activity.rankButtonTitle);
-        ranks->setOnClick([this, type = activity.rankType] {
-            add(ActivityRankListDlg::create(type), {.z = kRankDialogZ})->show();
-        });
+        ranks->setOnClick(
+            [this, type = activity.rankType] { add(ActivityRankListDlg::create(type), {.z = kRankDialogZ})->show(); });
     }
 
     Button* score = content.find<Button>(kScoreButton);

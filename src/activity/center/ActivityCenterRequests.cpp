@@ -13,9 +13,8 @@ constexpr char kTag[] = "requestActivitiesData";
 constexpr char kModule[] = "Activitycenter";
 
 bool hasClaimable(const std::vector<ActivitData>& activities) {
-    return std::ranges::any_of(activities, [](const ActivitData& activity) {
-        return activity.status == ActivitData::kClaimable;
-    });
+    return std::ranges::any_of(activities,
+                               [](const ActivitData& activity) { return activity.status == ActivitData::kClaimable; });
 }
 
 void publishClaimable(bool claimable) {

@@ -1,10 +1,10 @@
 #include "app/Format.h"
 #include "app/ImageHelper.h"
 #include "app/StringUtils.h"
+#include "data/CurrentPlayerInfo.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "data/CurrentPlayerInfo.h"
 #include "hall/lobby/HallView.h"
 
 using namespace engine;

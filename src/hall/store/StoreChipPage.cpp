@@ -3,11 +3,11 @@
 #include "activity/center/ActivityCenterDlg.h"
 #include "app/ConfigHelpMgr.h"
 #include "engine/layout/LayoutFile.h"
+#include "engine/scene/Director.h"
 #include "hall/store/StoreChipAndGoldItem.h"
 #include "hall/store/StoreDlg.h"
 #include "hall/store/StoreInputLayers.h"
 #include "pay/ThBluePayHelper.h"
-#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -103,8 +103,7 @@ void countGame(World& world, Player& player) {
     if (!activity || statusOf(activity, games) != kRunning)
         return;
     ++games.games;
-    world.dataCenter.notify(player.id, DataCenter::Notice::ActivityUpdate, 0,
-                            describe(world, player, activity).text());
+    world.dataCenter.notify(player.id, DataCenter::Notice::ActivityUpdate, 0, describe(world, player, activity).text());
 }
 
 } // namespace
