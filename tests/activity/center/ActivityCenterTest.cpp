@@ -18,10 +18,12 @@
 #include "hall/store/StoreDlg.h"
 #include "roomlist/RoomListScene.h"
 #include "server/api/Activities.h"
+#include "support/Destinations.h"
 #include "support/Harness.h"
 #include "ui/rewards/RewardAnimation.h"
 
 using namespace engine;
+using namespace destinations;
 
 namespace {
 
@@ -162,27 +164,9 @@ void PrintTo(const ActionCase& action, std::ostream* out) {
     *out << action.members;
 }
 
-template <class Target>
-bool shows(Harness& game) {
-    return game.topmost<Target>();
-}
-
 /// The store, on none of its pages.
 bool showsBareStore(Harness& game) {
     return shows<StoreDlg>(game) && !shows<StoreChipPage>(game) && !shows<StoreBuyHistoryPage>(game);
-}
-
-bool isInRoomOf500(Harness& game) {
-    return shows<GameScene>(game) && game.onPlayer([](server::World& world, server::Player& player) {
-        const server::Table* table = world.tables.of(player.id);
-        return table && table->room().blind == 500;
-    });
-}
-
-bool isSentToTheStore(Harness& game) {
-    game.waitForText(tr("common.goto_specifyroomless_fail_tips"));
-    game.answerDialog(tr("common.go_store_label"));
-    return shows<StoreChipPage>(game);
 }
 
 /// Platform calls made so far.
