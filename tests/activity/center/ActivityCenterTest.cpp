@@ -10,12 +10,14 @@
 #include "hall/friends/FriendDlg.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/messages/MessageDlg.h"
+#include "hall/notices/SystemAwardNoticeDlg.h"
 #include "hall/profile/RechargeCardAwardDlg.h"
 #include "hall/rank/FameDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
 #include "hall/store/StoreDlg.h"
+#include "roomlist/RoomActView.h"
 #include "roomlist/RoomListScene.h"
 #include "server/api/Activities.h"
 #include "support/Destinations.h"
@@ -305,6 +307,35 @@ TEST_F(ActivityCenter, CardsOfAClaimOpenTheirDialogsAfterThePresentation) {
     EXPECT_EQ(cards, 2);
     EXPECT_TRUE(showsText("1111"));
     EXPECT_TRUE(showsText("2222"));
+}
+
+TEST_F(ActivityCenter, TheLobbyANoticeAndARoomsBadgeOpenItOnTheirTab) {
+    tap("Button_actcenter");
+    run(1);
+    EXPECT_TRUE(isOpen());
+    EXPECT_THAT(script().calls, testing::Contains("logEvent ClickActivityInHall"));
+    close();
+
+    onServer([](server::World& world) {
+        world.content.set("notices", R"([{"dataid": 1, "noticeType": 1, "btn": 4, "btn2": 3}])");
+    });
+    create<SystemAwardNoticeDlg>()->showOnScene(0);
+    run(0.3f);
+    tap("_button");
+    run(1);
+    EXPECT_EQ(shownPanel(), 3);
+    close();
+    close();
+
+    onServer([](server::World& world) {
+        world.content.set("room_badges", R"({"pic": {"100": [{"ico": "", "taskid": 2}]}})");
+    });
+    tap("Button_tamo_roomlist");
+    waitFor("Button_menu");
+    run(0.8f);
+    tap(topmost<RoomActView>([](RoomActView& badge) { return badge.isEnabled(); }));
+    run(1);
+    EXPECT_EQ(shownPanel(), 2);
 }
 
 TEST_F(ActivityCenter, TheLoginListLightsTheLobbyForWhatIsNew) {
