@@ -309,7 +309,7 @@ TEST_F(ActivityCenter, CardsOfAClaimOpenTheirDialogsAfterThePresentation) {
     EXPECT_TRUE(showsText("2222"));
 }
 
-TEST_F(ActivityCenter, TheLobbyANoticeAndARoomsBadgeOpenItOnTheirTab) {
+TEST_F(ActivityCenter, TheLobbyANoticeTheStoresBannerAndARoomsBadgeOpenItOnTheirTab) {
     tap("Button_actcenter");
     run(1);
     EXPECT_TRUE(isOpen());
@@ -328,14 +328,26 @@ TEST_F(ActivityCenter, TheLobbyANoticeAndARoomsBadgeOpenItOnTheirTab) {
     close();
 
     onServer([](server::World& world) {
-        world.content.set("room_badges", R"({"pic": {"100": [{"ico": "", "taskid": 2}]}})");
+        world.content.set("store_channels", R"([{"pay_id": 0, "pay_type": 0, "pay_name": "App store", "image_id": 1,
+                                                 "goods_type": 1, "model_type": 1, "ac_code": 1, "ac_code2": 1}])");
+    });
+    tap("Button_store");
+    tap(waitFor("banner"));
+    run(1);
+    EXPECT_EQ(shownPanel(), 2);
+    EXPECT_FALSE(StoreDlg::create()->isRunning());
+    EXPECT_EQ(ActivityCenterDlg::getInstance()->z(), zOrder::dialog + 100);
+    close();
+
+    onServer([](server::World& world) {
+        world.content.set("room_badges", R"({"pic": {"100": [{"ico": "", "taskid": 3}]}})");
     });
     tap("Button_tamo_roomlist");
     waitFor("Button_menu");
     run(0.8f);
     tap(topmost<RoomActView>([](RoomActView& badge) { return badge.isEnabled(); }));
     run(1);
-    EXPECT_EQ(shownPanel(), 2);
+    EXPECT_EQ(shownPanel(), 3);
 }
 
 TEST_F(ActivityCenter, TheLoginListLightsTheLobbyForWhatIsNew) {
