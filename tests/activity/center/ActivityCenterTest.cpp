@@ -1,5 +1,6 @@
 #include "activity/center/ActionMaker.h"
 #include "activity/center/ActivityCenterDlg.h"
+#include "activity/center/GameCountManager.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
 #include "app/Format.h"
 #include "app/Language.h"
@@ -365,6 +366,38 @@ TEST_F(ActivityCenter, TheLoginListLightsTheLobbyForWhatIsNew) {
     open();
     close();
     EXPECT_EQ(load(listOf({activity(7, R"("n": 2)")})), Activity_Flag::Seen);
+}
+
+TEST_F(ActivityCenter, AListThatFailsLeavesEveryTabEmptyAndOneThatCantBeReadKeepsTheLast) {
+    ActivityCenterDlg& center = *ActivityCenterDlg::getInstance();
+    ASSERT_EQ(center.getActivities().size(), 3u);
+    const std::pair<server::Fault, const char*> failures[] = {
+        {server::Fault::refuse(), "refused"},
+        {server::Fault::answer(R"({"flag": 1, "success": "{no json"})"), "unreadable"}};
+    for (const auto& [fault, what] : failures) {
+        spoil("Activitycenter.getactivitylist", fault, 1);
+        open();
+        EXPECT_EQ(shownPanel(), 0) << what;
+        EXPECT_EQ(std::ranges::count(texts(), tr("freechip.no_activity_button_label")), 3) << what;
+        EXPECT_FALSE(showsText(tr("activity.no_activity_now"))) << what;
+        EXPECT_EQ(center.getActivities().size(), 3u) << what;
+        close();
+    }
+}
+
+TEST_F(ActivityCenter, ACountThatSeemsReachedAsksTheServerAndLightsTheLobby) {
+    ActivityCenterDlg& center = *ActivityCenterDlg::getInstance();
+    StatisticsCountData record;
+    record.activityId = 1;
+    center.calcAvtivityGameCountCallback(record);
+    run(0.5f);
+    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
+
+    setGames(5);
+    center.calcAvtivityGameCountCallback(record);
+    run(0.5f);
+    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 1);
+    EXPECT_EQ(callCount("Activitycenter.getstatus"), 2u);
 }
 
 TEST(CommomAward, SkipsValuesOfTheWrongType) {
