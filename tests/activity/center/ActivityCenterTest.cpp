@@ -140,15 +140,20 @@ TEST_F(ActivityCenter, APanelShowsNothingOfTheActivityThatHadItBefore) {
     EXPECT_TRUE(showsText("2/5"));
     EXPECT_TRUE(showsText("Ranking"));
     EXPECT_TRUE(find("Panel_act1/act_logo"));
+    const auto x = [&](const std::string& button) { return get("Panel_act1/" + button).position().x; };
+    EXPECT_EQ(x("Button_1") - x("Button_2"), 180);
+    EXPECT_EQ(x("Button_2") - x("Btn_Score_Detail"), 180);
     close();
 
-    offer(listOf({activity(2, R"("n": 2, "score_btn": 1, "scorebtn_desc": "Points",
+    offer(listOf({activity(2, R"("n": 1, "score_btn": 1, "scorebtn_desc": "Points",
                              "score_desc": [{"blind": "200", "score": "New score"}])")}));
     open();
     EXPECT_FALSE(showsText("Old words"));
     EXPECT_FALSE(showsText("2/5"));
     EXPECT_FALSE(showsText("Ranking"));
     EXPECT_FALSE(find("Panel_act1/act_logo"));
+    EXPECT_FALSE(find("Panel_act1/Button_1"));
+    EXPECT_FALSE(find("Panel_act1/Sprite_mask"));
     tap("Panel_act1/Btn_Score_Detail");
     waitUntil([&] { return topmost<ActivityRankSpecDlg>(); }, "the scores");
     EXPECT_FALSE(showsText("Old score"));
