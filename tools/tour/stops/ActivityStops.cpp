@@ -37,6 +37,17 @@ const tour::Stops kStops{
          openCenter(game, -1);
      }},
     {"activity-center-claimable", [](Harness& game) { openWithGames(game, 5); }},
+    // Every tab's mark at once.
+    {"activity-center-awards",
+     [](Harness& game) {
+         game.onServer([](server::World& world) {
+             world.content.set("activities", R"([
+                 {"a": 11, "n": 3, "f": "Weekend bonus", "h": "Collect your weekend chips.", "l": "Collect"},
+                 {"a": 12, "n": 3, "f": "Lucky hours", "h": "Collect what the lucky hours brought.", "l": "Collect"},
+                 {"a": 13, "n": 3, "f": "Friends week", "h": "Collect the prize for inviting friends.", "l": "Collect"}])");
+         });
+         openCenter(game, 1);
+     }},
     {"activity-center-closed", [](Harness& game) { openWithGames(game, 5, true); }},
     {"activity-center-claimed",
      [](Harness& game) {
