@@ -1,3 +1,4 @@
+#include "activity/center/ActivityCenterDlg.h"
 #include "activity/rewards/FreechipMgr.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
@@ -86,6 +87,8 @@ void LoginLayer::onLoginSucceeded() {
     login_decenter();
     FreechipMgr::getInstance();
     run(act::after(0.1f, [this] { enterGame(); }));
+    if (ActivityCenterDlg* center = ActivityCenterDlg::getInstance())
+        center->loadActivitiesData();
     startPayments();
     GoogleMsgHelper::checkRegid();
     if (ConfigHelpMgr::getInstance().get_start_stat())

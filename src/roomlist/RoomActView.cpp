@@ -1,5 +1,6 @@
 #include "roomlist/RoomActView.h"
 
+#include "activity/center/ActivityCenterDlg.h"
 #include "app/ImageHelper.h"
 #include "engine/scene/Sprite.h"
 
@@ -10,7 +11,17 @@ bool RoomActView::init(const RoomActivityInfo& activity, Size size) {
     m_activity = activity;
     addIcon();
     addFlag();
+    setOnClick([id = activity.activityId] { openActivity(id); });
     return true;
+}
+
+void RoomActView::openActivity(std::int32_t activityId) {
+    const ActivityCenterDlg* center = ActivityCenterDlg::getInstance();
+    if (!center)
+        return;
+    const std::vector<ActivitData> activities = center->getActivities();
+    const auto found = std::ranges::find(activities, activityId, &ActivitData::id);
+    ActivityCenterDlg::open(found == activities.end() ? 0 : static_cast<int>(found - activities.begin()));
 }
 
 void RoomActView::addIcon() {

@@ -226,6 +226,8 @@ TEST_F(Login, ShowsASecondAccountNothingOfTheFirst) {
     EXPECT_EQ(onServer([=](server::World& world) { return world.players.find(first)->tokenDigest; }), "");
 
     script().terminalInfo = "imei:other-device&model:Second";
+    // Activities would be new to the second account too.
+    onServer([](server::World& world) { world.content.set("activities", "[]"); });
     logIn();
     EXPECT_NE(currentPlayer().get_user_id(), first);
     EXPECT_EQ(get<Label>("Text_name").text(), "Second");

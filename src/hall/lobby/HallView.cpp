@@ -1,5 +1,6 @@
 #include "hall/lobby/HallView.h"
 
+#include "activity/center/ActivityCenterDlg.h"
 #include "activity/rank/ActivityRankHelper.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
@@ -77,6 +78,8 @@ void HallView::initCallbacks() {
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton(
         "Button_store", [] { StoreDlg::create()->show(); }, "ClickStoreInHall");
+    bindButton(
+        "Button_actcenter", [this] { onGoActCenter(); }, "ClickActivityInHall");
     bindButton("Panel_user", &HallView::onUserInfo);
     bindButton("Button_setting", [this] { onSettings(); });
 }
@@ -97,8 +100,7 @@ void HallView::listenToPlayer() {
                                            [this](const QB_PlayerChipsChange_Request& change) {
                                                showChips(static_cast<std::int64_t>(change.totalChips));
                                            });
-    subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT,
-                           [this](int flag) { setNewActivityTip(flag == static_cast<int>(Activity_Flag::New)); });
+    subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT, [this](int) { updateActivityTip(); });
     subscriptions().listen(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT,
                            [this](int answers) { setNewFeedBackTip(answers != 0); });
 }
@@ -118,7 +120,7 @@ void HallView::startSession() {
     m_isWelcomeDue = true;
 
     const CurrentPlayerInfo& player = currentPlayer();
-    setNewActivityTip(player.get_activity_flag() == Activity_Flag::New);
+    updateActivityTip();
     setNewFeedBackTip(player.getHasNewFeedBack() >= 1);
     setNewMsgTip(player.get_user_msg_status());
 }
@@ -182,6 +184,11 @@ void HallView::onGoRank() {
 
 void HallView::onFriends() {
     add(create<FriendDlg>())->show();
+}
+
+void HallView::onGoActCenter() {
+    m_centerPanel->require("Sprite_activity_shine")->setVisible(false);
+    ActivityCenterDlg::open();
 }
 
 void HallView::onGoMsgCenter() {

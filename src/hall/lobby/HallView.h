@@ -64,6 +64,7 @@ private:
     static void onGoRank();
     void onFriends();
     void onGoMsgCenter();
+    void onGoActCenter();
     void openRoomList(GAME_MODE mode);
 
     void playEnterAction();
@@ -77,7 +78,8 @@ private:
     void showChips(std::int64_t chips);
     void setNewMsgTip(bool shown);
     void setNewFeedBackTip(bool shown);
-    void setNewActivityTip(bool shown);
+    /// While new activities or an activity's award wait.
+    void updateActivityTip();
     void setNewAwardTipStatus(const FreeChipDatas& awards);
     void setActivityRoomlistFlag(bool shown);
     void removeTipBubble();

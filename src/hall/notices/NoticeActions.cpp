@@ -1,9 +1,9 @@
 #include "hall/notices/NoticeActions.h"
 
-#include "app/Language.h"
+#include "activity/center/ActivityCenterDlg.h"
 #include "engine/scene/Director.h"
 #include "hall/friends/FriendDlg.h"
-#include "hall/lobby/HallEvents.h"
+#include "hall/lobby/AppointedBlind.h"
 #include "hall/lobby/HallView.h"
 #include "hall/messages/MessageDlg.h"
 #include "hall/notices/SystemNoticeData.h"
@@ -12,8 +12,6 @@
 #include "hall/settings/WebDlg.h"
 #include "hall/store/StoreDlg.h"
 #include "roomlist/RoomListScene.h"
-#include "ui/dialogs/CommShowDlg.h"
-#include "ui/dialogs/TipDlg.h"
 
 using namespace engine;
 
@@ -27,18 +25,11 @@ void openStore(int tab) {
     store->setTopTabSelect(tab >= 1 && tab <= kTabCount ? tab - 1 : 0);
 }
 
-void goToBlind(const SystemNoticeData::BlindInfo& blind) {
-    if (blind.can != SystemNoticeData::kNoBlind) {
-        events().raise(kGotoSpecifyBlindEvent, blind.can);
-    } else if (blind.small == SystemNoticeData::kNoBlind) {
-        TipDlg::makeDlg(tr("common.common_tip_label"), tr("common.goto_specifyroomover_fail_tips"),
-                        tr("common.common_confirm_btn_label"), popupSize::medium);
-    } else {
-        auto* dialog = create<CommShowDlg1>(tr("common.common_tip_label"), tr("common.goto_specifyroomless_fail_tips"),
-                                            "", tr("common.go_store_label"), "cdkey_award_icon.png");
-        dialog->button1Callback = [] { openStore(1); };
-        dialog->showOnScene(6000);
-    }
+/// The tab counts from 1; any other opens the one that the center prefers.
+void openActivityCenter(int tab) {
+    constexpr int kTabCount = 3;
+    if (ActivityCenterDlg* center = ActivityCenterDlg::open(tab >= 1 && tab <= kTabCount ? tab - 1 : -1))
+        center->setName("ACTIVITY");
 }
 
 } // namespace
@@ -46,6 +37,9 @@ void goToBlind(const SystemNoticeData::BlindInfo& blind) {
 bool followNotice(const SystemNoticeData& notice) {
     using enum SystemNoticeData::Action;
     switch (notice.action) {
+    case ActivityCenter:
+        openActivityCenter(notice.tab);
+        break;
     case Settings:
         create<SettingDlg>()->showOnScene();
         break;
@@ -74,7 +68,7 @@ bool followNotice(const SystemNoticeData& notice) {
         create<WebDlg>(notice.pageUrl)->showOnScene();
         break;
     case TableOfBlind:
-        goToBlind(notice.blind);
+        goToAppointedBlind(notice.blind.can, notice.blind.small);
         break;
     default:
         break;

@@ -1,7 +1,9 @@
 #include "hall/store/StoreChipPage.h"
 
+#include "activity/center/ActivityCenterDlg.h"
 #include "app/ConfigHelpMgr.h"
 #include "engine/layout/LayoutFile.h"
+#include "engine/scene/Director.h"
 #include "hall/store/StoreChipAndGoldItem.h"
 #include "hall/store/StoreDlg.h"
 #include "hall/store/StoreInputLayers.h"
@@ -54,7 +56,18 @@ Node* StoreChipPage::makeActivityBanner(Size size) {
     banner->pressedLook()->add(makeBannerPicture(size));
     banner->pressedLook()->add(create<NineSlice>("wheel_of_upoint_store_banner_selmask.png", size, Rect(18, 18, 4, 4)),
                                {.at = size.center()});
+    banner->setCallBack([this] { openActivityCenter(selectedChannel().activityTab); });
     return banner;
+}
+
+void StoreChipPage::openActivityCenter(int tab) {
+    constexpr int kTabCount = 3;
+    constexpr int kAboveStore = 100;
+    StoreDlg* store = StoreDlg::create();
+    const int storeZ = store->parent() == runningScene() ? store->z() : zOrder::dialog;
+    store->removeFromParent();
+    if (ActivityCenterDlg* center = ActivityCenterDlg::open(tab >= 0 && tab < kTabCount ? tab : 0))
+        center->setZ(storeZ + kAboveStore);
 }
 
 void StoreChipPage::take(Chips& list, const Chips& chips) {

@@ -21,6 +21,8 @@ private:
     /// Returns how many rows it leaves ahead of the packs.
     int updateFirstPayRow();
     Node* makeActivityBanner(engine::Size size);
+    /// Leaves the store for the activity center, on the tab that the channel names.
+    void openActivityCenter(int tab);
     void OnOneTextInputCallback(const std::string& card) { payByCard({{"card", card}}); }
     void OnTwoTextInputCallback(const std::string& card, const std::string& serial);
     void payByCard(PayOrder typed);

@@ -12,9 +12,11 @@
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
 #include "roomlist/RoomListScene.h"
+#include "support/Destinations.h"
 #include "support/Harness.h"
 
 using namespace engine;
+using namespace destinations;
 using testing::ElementsAre;
 
 namespace {
@@ -107,24 +109,6 @@ struct ActionCase {
 
 void PrintTo(const ActionCase& action, std::ostream* out) {
     *out << action.members;
-}
-
-template <class Target>
-bool shows(Harness& game) {
-    return game.topmost<Target>();
-}
-
-bool isInRoomOf500(Harness& game) {
-    return shows<GameScene>(game) && game.onPlayer([](server::World& world, server::Player& player) {
-        const server::Table* table = world.tables.of(player.id);
-        return table && table->room().blind == 500;
-    });
-}
-
-bool isSentToTheStore(Harness& game) {
-    game.waitForText(tr("common.goto_specifyroomless_fail_tips"));
-    game.answerDialog(tr("common.go_store_label"));
-    return shows<StoreChipPage>(game);
 }
 
 bool showsNoLocalFile(Harness& game) {

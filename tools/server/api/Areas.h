@@ -6,6 +6,7 @@
 
 namespace server {
 
+void addActivityCalls(Api& api);
 void addActivityRankCalls(Api& api);
 void addBoxCalls(Api& api);
 void addFeedbackCalls(Api& api);
@@ -27,6 +28,7 @@ void addTutorialCalls(Api& api);
 void addWheelCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
+    addActivityCalls(api);
     addActivityRankCalls(api);
     addBoxCalls(api);
     addFeedbackCalls(api);

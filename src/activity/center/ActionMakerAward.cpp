@@ -1,0 +1,153 @@
+#include "activity/center/ActionMaker.h"
+#include "activity/center/ActivityCenterDlg.h"
+#include "app/Format.h"
+#include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "engine/scene/Director.h"
+#include "hall/profile/RechargeCardAwardDlg.h"
+#include "hall/profile/ShowOrSubmitAwardDlg.h"
+#include "net/http/Api.h"
+#include "net/http/HttpServerMsgHandler.h"
+#include "ui/dialogs/CommShowDlg.h"
+#include "ui/rewards/RewardAnimation.h"
+#include "ui/tips/TipsHelper.h"
+
+using namespace engine;
+
+namespace {
+
+using Item = RewardAnimation::REWARD_ITEM_DATA;
+using Kind = RewardAnimation::Kind;
+
+constexpr int kDialogZ = 10000;
+
+/// The low 32 bits of a 64-bit JSON integer; nothing for another type.
+void takeId(const Json& json, int& id) {
+    if (const auto number = json["id"].asInt64())
+        id = static_cast<int>(*number);
+}
+
+void takeText(const Json& json, std::string_view key, std::string& text) {
+    if (const auto value = json[key].asString())
+        text = *value;
+}
+
+std::vector<Item> rewardItems(const Json& gift) {
+    std::vector<Item> items;
+    if (const auto chips = gift["chips"].asInt64())
+        items.push_back({.kind = Kind::Chips, .id = 1, .text = convertAmount2StrTran(*chips, 2)});
+    const auto addEach = [&](std::string_view key, Kind kind, std::string_view textKey) {
+        for (const Json& element : gift[key].items()) {
+            Item& item = items.emplace_back(Item{.kind = kind});
+            takeId(element, item.id);
+            takeText(element, textKey, item.text);
+            if (kind == Kind::RechargeCard)
+                takeText(element, "cardnum", item.cardNumber);
+            if (kind == Kind::Goods)
+                takeText(element, "imgurl", item.imageUrl);
+        }
+    };
+    addEach("hd", Kind::Prop, "desc");
+    addEach("gift", Kind::Gift, "desc");
+    addEach("card", Kind::RechargeCard, "title");
+    addEach("goods", Kind::Goods, "title");
+    return items;
+}
+
+/// Cards and goods need a dialog of their own once the presentation has closed.
+void showPrizeDialogs(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.kind == Kind::RechargeCard)
+            create<RechargeCardAwardDlg>(
+                tr("christmas_activity.christmas_activity_get_award_dlg_top_content2", item.text), item.cardNumber)
+                ->showOnScene(kDialogZ);
+        else if (item.kind == Kind::Goods)
+            create<ShowOrSubmitAwardDlg>(item.id, item.text, item.imageUrl, "", "")->showOnScene(kDialogZ);
+    }
+}
+
+void presentAward(const Json& result, ActivityCenterDlg* center) {
+    if (const Json status = result["status"]; status.isObject() && center)
+        center->updateActivity(decodeRecord<ActivitData>(status));
+    if (const Json gift = result["gift"]; gift.isObject()) {
+        const std::vector<Item> items = rewardItems(gift);
+        auto* presentation = runningScene()->add(create<RewardAnimation>(items), {.z = kDialogZ});
+        presentation->setCloseCallback([items] { showPrizeDialogs(items); });
+    }
+    playerHub().notify_free_chip_flag(&FreeChipDatas::activityCenter, 0);
+}
+
+std::string propName(std::int32_t type) {
+    switch (type) {
+    case 1:
+        return tr("common.common_chips");
+    case 2:
+        return tr("common.common_coin_label");
+    case 3:
+        return tr("common.common_vip_card_name");
+    case 4:
+    case 8:
+        return tr("common.common_special_expression_card_name");
+    case 5:
+        return tr("common.common_random_chips_card_name");
+    case 6:
+        return tr("common.common_chips_plus_card_name");
+    case 9:
+        return tr("common.common_interact_card_name");
+    case 10:
+        return tr("common.common_gift_label");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ClickCallback ActionMaker::makeActiveAwardAction(int activityId, int second, const ActivitData& activity,
+                                                 ActivityCenterDlg* center) {
+    return [activityId, second, activity, center = WeakPtr(center)](Node* sender) {
+        if (auto* button = dynamic_cast<Widget*>(sender))
+            button->setEnabled(false);
+        makeActiveAwardRequest(activityId, second, activity, center.get(), sender);
+    };
+}
+
+void ActionMaker::makeActiveAwardRequest(int activityId, int, const ActivitData&, ActivityCenterDlg* center,
+                                         Node* button) {
+    callApi("on_user_active_award", "Activitycenter", "getreward", {{"aid", activityId}},
+            [kept = RefPtr(center), button = WeakPtr(button)](const HttpResponseData& reply) {
+                if (reply.ok()) {
+                    const Json result = reply.result();
+                    // A reply that can't be read leaves the button off until the panel is built again.
+                    if (!result)
+                        return;
+                    presentAward(result, kept.get());
+                } else {
+                    TipsHelper::makeTips(tr("freechip.active_award_fail"));
+                }
+                if (auto* widget = dynamic_cast<Widget*>(button.get()))
+                    widget->setEnabled(true);
+            });
+}
+
+void ActionMaker::showAward(const std::vector<CommomAward>& awards) {
+    std::string text = tr("freechip.award_dlg_content_begin");
+    for (const CommomAward& award : awards)
+        text += convertAmount2StrTran(award.amount, 2) + " " + propName(award.type) + "\r\n";
+    create<CommShowDlg1>(tr("freechip.award_dlg_tile"), text, "", tr("common.common_confirm_btn_label"),
+                         "freechip_bankruptcy.png")
+        ->showOnScene(kDialogZ);
+}
+
+void ActionMaker::notifyPropUpdate(const std::vector<CommomAward>& awards) {
+    constexpr std::int32_t kFirstCard = 3;
+    constexpr std::int32_t kLastCard = 9;
+    constexpr std::int32_t kGift = 10;
+    for (const CommomAward& award : awards) {
+        if (award.type >= kFirstCard && award.type <= kLastCard)
+            HttpServerMsgHandler::queryUserProps();
+        else if (award.type == kGift)
+            HttpServerMsgHandler::queryUserGifts(static_cast<std::int32_t>(currentPlayer().get_user_id()), false);
+    }
+}
