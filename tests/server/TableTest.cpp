@@ -73,7 +73,8 @@ TEST_F(Seated, BotsFillTheTableAndTheNextDealWaitsForThePerson) {
     EXPECT_NE(bob.match().roomId, ann.tableId);
 
     waitForTheEnd();
-    EXPECT_THAT(ann.lobby->news(), ElementsAre(2009, 2031));
+    EXPECT_THAT(ann.lobby->news(), ElementsAre(2009, 2031, QB_CMD_USER_COMM_NOTIFY))
+        << "the daily games count the round";
     EXPECT_THAT(bob.lobby->news(), IsEmpty());
     EXPECT_EQ(ann.lobby->last<QB_PlayerChipsChange_Request>().totalChips,
               10000u + ann.lobby->last<QB_PlayerGameOver_Request>().result);

@@ -109,8 +109,6 @@ void World::bookRound(Player& player, const RoundResult& result) {
     addExperience(player, won ? progress.winExperience : progress.lossExperience);
     if (player.isBot())
         return;
-    for (const auto& observer : roundObservers)
-        observer(player, result);
 
     QB_PlayerGameOver_Request over;
     over.value = player.id;
@@ -120,6 +118,9 @@ void World::bookRound(Player& player, const RoundResult& result) {
     over.gameValue4 = static_cast<std::uint8_t>(result.mode);
     over.result = result.chips;
     dataCenter.push(player.id, over);
+    // After the notice of the round, so that the client has counted the round before the activities' own counts come.
+    for (const auto& observer : roundObservers)
+        observer(player, result);
 }
 
 } // namespace server

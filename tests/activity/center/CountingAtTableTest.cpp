@@ -24,6 +24,10 @@ TEST_F(CountingAtTable, RoundsAtTheRightBlindAdvanceTheActivityAndTipThePlayer) 
     const std::int64_t blind = GameData::getInstance().getBlind();
     ASSERT_GT(blind, 0);
     std::vector<std::int32_t> completed;
+    // The rounds count only towards these two: the server's own list has come and gone, and it sends no updates.
+    game.waitUntil([&] { return game.callCount("Activitycenter.getactivitylist") > 0; }, "the activity list");
+    game.run(0.5f);
+    game.onServer([](server::World& world) { world.content.set("activities", "[]"); });
     counter().cleanCountPool();
     counter().startStatisticsCount(
         {.activityId = 1,
@@ -52,6 +56,19 @@ TEST_F(CountingAtTable, RoundsAtTheRightBlindAdvanceTheActivityAndTipThePlayer) 
     ASSERT_THAT(counter().records(), testing::SizeIs(1));
     EXPECT_EQ(counter().records()[0].count, 0);
     EXPECT_FALSE(game.showsText("Play at another table"));
+}
+
+TEST_F(CountingAtTable, ARoundCountsOnceAlthoughTheServerAlsoSendsItsCount) {
+    game.waitUntil([&] { return !counter().records().empty(); }, "the server's activities");
+    const auto dailyGames = [] { return counter().records().at(0); };
+    ASSERT_EQ(dailyGames().count, 0);
+    arrange();
+    player.sitDown(GAME_MODE::Classic);
+    player.finishRound();
+    waitForTip("1/5");
+    EXPECT_EQ(dailyGames().count, 1);
+    game.run(1);
+    EXPECT_EQ(dailyGames().count, 1) << "the server's count of the same round replaces the client's";
 }
 
 } // namespace

@@ -231,7 +231,7 @@ TEST(CountingAcrossAccounts, TheNextAccountCountsNoneOfTheLastOnesActivities) {
     Harness game;
     game.logIn();
     GameCountManager& counter = GameCountManager::getInstance();
-    counter.startStatisticsCount({.activityId = 1, .tipText = "First account", .type = STATISTICS_GAME, .target = 5});
+    counter.startStatisticsCount({.activityId = 99, .tipText = "First account", .type = STATISTICS_GAME, .target = 5});
     game.pressBack();
     game.run(0.3f);
     game.tap("button2");
@@ -240,8 +240,11 @@ TEST(CountingAcrossAccounts, TheNextAccountCountsNoneOfTheLastOnesActivities) {
 
     game.script().terminalInfo = "imei:other-device&model:Second";
     game.logIn();
+    // The second account counts its own activities from the server's list, and nothing of the first one's.
     counter.gameCountReport(7, 100, 1, 0, 0, 1);
-    EXPECT_THAT(ActivityTipsHelper::getInstance().tips(), IsEmpty());
+    EXPECT_THAT(counter.records(), Not(Contains(Field(&StatisticsCountData::activityId, 99))));
+    EXPECT_THAT(ActivityTipsHelper::getInstance().tips(),
+                Not(Contains(Field(&ActivityTipsData::text, "First account"))));
 }
 
 } // namespace
