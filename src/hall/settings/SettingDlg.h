@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
+class CDKeyInputDlg;
+
 namespace engine {
 class ScrollView;
 }
@@ -15,8 +17,17 @@ public:
     /// Brings the feedback row into view.
     void scrollToBottom();
 
-    /// Sends a gift code, and shows what it brings or why not. The dialog that it was typed in closes on success.
-    static void redeemCode(const std::string& code, DlgBase* codeDialog);
+    /// How a gift code is taken: the settings check its characters, the notice board only its length.
+    struct GiftCodeTerms {
+        bool lettersAndDigitsOnly = true;
+        std::string picture = "freechip_bankruptcy.png";
+    };
+
+    /// Opens the input of a gift code, whose second button leads to the fan page.
+    static void onCDKey(const GiftCodeTerms& terms = {}, int z = zOrder::dialog);
+    /// Sends a gift code, and shows what it brings or why not. The dialog that it was typed in takes no touches until
+    /// the answer, and closes on success.
+    static void redeemCode(const std::string& code, CDKeyInputDlg* codeDialog, const GiftCodeTerms& terms = {});
 
 private:
     void CreateScrollView();

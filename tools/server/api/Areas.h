@@ -21,6 +21,7 @@ void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
+void addTaskCalls(Api& api);
 void addTutorialCalls(Api& api);
 
 inline void addAllCalls(Api& api) {
@@ -39,6 +40,7 @@ inline void addAllCalls(Api& api) {
     addRewardCalls(api);
     addStoreCalls(api);
     addTableCalls(api);
+    addTaskCalls(api);
     addTutorialCalls(api);
 }
 
