@@ -137,8 +137,7 @@ void DailyTaskDlg::reviceTask(DailyTaskItem* row) {
 }
 
 void DailyTaskDlg::hideLoading() {
-    if (LoadingHelper& loading = LoadingHelper::getInstance(); loading.parent() == this)
-        loading.HideLoading();
+    LoadingHelper::getInstance().HideLoadingOn(*this);
 }
 
 void DailyTaskDlg::onExit() {

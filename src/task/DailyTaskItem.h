@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/TaskData.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
 
 class ButtonEx;

@@ -49,25 +49,27 @@ private:
     struct Box {
         engine::Button* button = nullptr;
         engine::Vec2 buttonHome;
-        Node* shadow = nullptr;
+        engine::Node* shadow = nullptr;
         engine::Vec2 shadowHome;
     };
 
     bool addBoxArea();
     void addCaptions(Node& bottom);
     void addRows();
-    void askToReplace(int index, const std::string& question);
     void replaceTask(std::int32_t taskId);
     void onReplaced(std::int32_t oldId, int code, const ItemData& task);
-    void onTaskClaimed(int index, const std::vector<AwardData>& awards, int code, const TaskData& reply);
+    void onTaskClaimed(int index, const std::vector<AwardData>& awards, int code, ClaimKind kind,
+                       const TaskData& reply);
     void onBoxOpened(int index, int code, const TaskData& reply);
+    /// Takes the reply's boxes when it has as many as are held.
+    void takeBoxes(const TaskData& reply, const std::function<void()>& otherwise);
     void showTip(int index);
     void redrawBoxes();
     void hideLoading();
     void showLoading();
 
     std::array<TaskItem*, 3> m_rows{};
-    Node* m_bar = nullptr;
+    engine::Node* m_bar = nullptr;
     float m_fullBarWidth = 0;
     engine::Label* m_progressText = nullptr;
     std::array<Box, kBoxCount> m_boxes{};

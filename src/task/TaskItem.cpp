@@ -127,7 +127,7 @@ void TaskItem::setUIData(const ItemData& task) {
     m_refreshButton->setTag(task.id);
 
     const auto showOnly = [this](Node* shown) {
-        for (Node* node : {m_getAwardButton, m_progressPanel, m_claimedMark, static_cast<Node*>(m_refreshButton)})
+        for (Node* node : std::initializer_list<Node*>{m_getAwardButton, m_progressPanel, m_claimedMark, m_refreshButton})
             node->setVisible(node == shown);
     };
     switch (task.status) {

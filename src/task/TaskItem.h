@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/NewTask.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine {

@@ -55,7 +55,7 @@ bool RegisterInvitationCodeInputDlg::build(const std::string& title, const std::
 
 void RegisterInvitationCodeInputDlg::addEditBox(Label& content) {
     m_editBox = contentLayer->add(create<EditBox>(kEditBoxSize, "common_editbox_bg.png"),
-                                  {.at = {content.boundingBox().minX(), contentSize.height - kEditBoxBelowTop},
+                                  {.at = {content.boundingBox().x, contentSize.height - kEditBoxBelowTop},
                                    .anchor = anchor::topLeft,
                                    .z = 11,
                                    .name = "code"});
@@ -64,12 +64,12 @@ void RegisterInvitationCodeInputDlg::addEditBox(Label& content) {
     m_editBox->setPadding(10);
 
     const Rect box = m_editBox->boundingBox();
-    content.setBox({box.width() + kContentGap, 0});
+    content.setBox({box.width + kContentGap, 0});
     content.setAnchor(anchor::topLeft);
-    content.setPosition({box.minX(), box.minY() - kContentGap});
+    content.setPosition({box.x, box.y - kContentGap});
     if (auto* second = contentLayer->child<Label>(kSecondTextTag)) {
         second->setBox({content.width(), 0});
-        placeTopLeft(*second, {box.minX(), content.boundingBox().minY()});
+        placeTopLeft(*second, {box.x, content.boundingBox().y});
     }
 }
 

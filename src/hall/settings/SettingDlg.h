@@ -8,6 +8,12 @@ namespace engine {
 class ScrollView;
 }
 
+/// How a gift code is taken: the settings check its characters, the notice board only its length.
+struct GiftCodeTerms {
+    bool lettersAndDigitsOnly = true;
+    std::string picture = "freechip_bankruptcy.png";
+};
+
 /// The settings: the account, the switches, and rows that lead to other dialogs. Each row is named after its icon, as
 /// "bt_music" or "bt_feedback".
 class SettingDlg : public CommonPopupModelDlgBase {
@@ -16,12 +22,6 @@ public:
 
     /// Brings the feedback row into view.
     void scrollToBottom();
-
-    /// How a gift code is taken: the settings check its characters, the notice board only its length.
-    struct GiftCodeTerms {
-        bool lettersAndDigitsOnly = true;
-        std::string picture = "freechip_bankruptcy.png";
-    };
 
     /// Opens the input of a gift code, whose second button leads to the fan page.
     static void onCDKey(const GiftCodeTerms& terms = {}, int z = zOrder::dialog);

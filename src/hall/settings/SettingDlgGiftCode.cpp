@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-bool isWellFormed(std::string_view code, const SettingDlg::GiftCodeTerms& terms) {
+bool isWellFormed(std::string_view code, const GiftCodeTerms& terms) {
     constexpr std::size_t kLength = 8;
     const auto isLetterOrDigit = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
