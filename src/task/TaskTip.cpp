@@ -12,7 +12,7 @@ namespace NewTask {
 
 namespace {
 
-constexpr float kEntryGap = 12;
+constexpr float kMargins = 12;
 constexpr float kArrowY = 3;
 constexpr float kAwardHeight = 75;
 constexpr float kSecondsShown = 2;
@@ -37,17 +37,16 @@ bool TaskTip::createWithData(const std::vector<AwardData>& awards) {
         return false;
     add(m_main, {.at = {0, 0}, .anchor = anchor::bottomLeft});
 
-    // Each entry stands beside the one before it, with a gap as wide as the margins together.
+    // The entries stand side by side, within a margin on either side.
     const Size entrySize = entry->size();
-    const Size size(static_cast<float>(awards.size()) * (entrySize.width + kEntryGap), entrySize.height);
+    const Size size(static_cast<float>(awards.size()) * entrySize.width + kMargins, entrySize.height);
     setSize(size);
     m_main->setSize(size);
     arrow->setPosition({size.width / 2, kArrowY});
     setItemData(*entry, awards.front());
     for (std::size_t index = 1; index < awards.size(); ++index) {
-        Node* copy = m_main->add(entry->clone(), {.at = entry->position() + Vec2(static_cast<float>(index) *
-                                                                                 (entrySize.width + kEntryGap),
-                                                                             0)});
+        Node* copy = m_main->add(entry->clone(),
+                                 {.at = entry->position() + Vec2(static_cast<float>(index) * entrySize.width, 0)});
         setItemData(*copy, awards[index]);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Director.h"
+#include "hall/lobby/HallView.h"
 #include "support/Harness.h"
 #include "task/DailyTaskDlg.h"
 #include "task/TaskDlg.h"
@@ -22,10 +23,9 @@ inline void finishRounds(Harness& game, int count, bool won = false, bool knocke
 
 /// Opens the task center, and lets it load.
 inline NewTask::TaskDlg* openTaskCenter(Harness& game) {
-    NewTask::TaskDlg* dialog = NewTask::TaskDlg::create();
-    dialog->showOnScene(0);
+    HallView::onGoTaskCenter();
     game.run(0.5f);
-    return dialog;
+    return game.topmost<NewTask::TaskDlg>();
 }
 
 inline DailyTaskDlg* openDailyTasks(Harness& game) {

@@ -38,7 +38,8 @@ bool CDKeyInputDlg::init(const std::string& title, const std::string& content, c
 
 void CDKeyInputDlg::enableButtons(bool enabled) {
     RegisterInvitationCodeInputDlg::enableButtons(enabled);
-    m_button2->setEnabled(enabled, true);
+    if (m_button2)
+        m_button2->setEnabled(enabled, true);
 }
 
 EditBox* CDKeyInputDlg::createEditBox(Size size, const std::string& background) {

@@ -19,6 +19,7 @@
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "roomlist/RoomListScene.h"
+#include "task/TaskDlg.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/rewards/SharedNode.h"
@@ -184,6 +185,10 @@ void HallView::onFriends() {
 void HallView::onGoMsgCenter() {
     setNewMsgTip(false);
     create<MessageDlg>()->showOnScene(kDialogZ);
+}
+
+void HallView::onGoTaskCenter() {
+    NewTask::TaskDlg::create()->showOnScene(kDialogZ);
 }
 
 void HallView::openRoomList(GAME_MODE mode) {
