@@ -78,8 +78,9 @@ TEST_F(DailyTasks, AClaimRainsCoinsOnceAndMarksTheRow) {
 
     spoil(kClaim, server::Fault::httpError());
     tasks::finishRounds(*this, 7);
-    tap("close");
     run(3);
+    tap("close");
+    run(0.4f);
     tasks::openDailyTasks(*this);
     tapButtonOf(4);
     EXPECT_TRUE(showsText(tr("common.common_network_err_tips")));
@@ -108,6 +109,24 @@ TEST_F(DailyTasks, ClosingWhileTheServerThinksIsHarmless) {
     EXPECT_FALSE(claimed.get());
     EXPECT_FALSE(topmost<CoinsFalling>());
     EXPECT_EQ(currentPlayer().getTaskDataByid(1)->status, TaskStatus::Claimed) << "the server has paid";
+}
+
+TEST_F(DailyTasks, EveryDayOfTheServerStartsAfresh) {
+    constexpr double kDay = 24 * 60 * 60;
+    tasks::finishRounds(*this, 3, true);
+    tasks::openDailyTasks(*this);
+    tapButtonOf(1);
+    run(3);
+    tap("close");
+    run(0.4f);
+
+    server().advance(kDay);
+    tasks::finishRounds(*this, 1);
+    tasks::openDailyTasks(*this);
+    EXPECT_THAT(rowIds(), testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(showsText("1/3") && showsText("0/1"));
+    EXPECT_FALSE(row(1).child("claimed"));
+    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 0);
 }
 
 TEST_F(DailyTasks, GoButtonsLeadToTheTables) {

@@ -233,6 +233,21 @@ TEST_F(TaskCenter, ABoxShowsItsAwardsSideBySideForAWhile) {
     EXPECT_EQ(callCount(kCall), 1u);
 }
 
+TEST_F(TaskCenter, ANewDayOfTheServerDealsAfresh) {
+    tasks::finishRounds(*this, 1, true, true);
+    open();
+    claim(1);
+    collect();
+    tap("close");
+    run(0.4f);
+
+    server().advance(24 * 60 * 60);
+    open();
+    EXPECT_EQ(content(1), "Win a round");
+    EXPECT_EQ(get<Label>(path(0, "finishPro/taskText")).text(), "0/2");
+    EXPECT_EQ(progressText(), "Tasks done: 0/6");
+}
+
 TEST_F(TaskCenter, BarsShowTheirShareAndNothingForNoTarget) {
     TaskDlg& dialog = open();
     Node& bar = *dialog.find("totalPregress");
