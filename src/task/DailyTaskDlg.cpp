@@ -48,9 +48,9 @@ bool isInLobby() {
 bool DailyTaskDlg::init() {
     CommonPopupDlgBase::init(POPUP_TYPE::TitleBar, popupSize::wide, POPUP_TITLE_TYPE::Hanging);
     titleNode->add(create<Sprite>("freechip_daily_task_title.png"), {.at = titleSize.center(), .z = 2});
-    m_list = contentLayer->add(create<ListView>(Size(DailyTaskItem::kSize.width, contentSize.height - 2 * kListMargin)),
-                               {.at = {contentSize.width / 2, kListMargin}, .anchor = anchor::bottom, .z = 3,
-                                .name = "tasks"});
+    m_list = contentLayer->add(
+        create<ListView>(Size(DailyTaskItem::kSize.width, contentSize.height - 2 * kListMargin)),
+        {.at = {contentSize.width / 2, kListMargin}, .anchor = anchor::bottom, .z = 3, .name = "tasks"});
     m_list->setBounce(true);
     m_list->setItemMargin(kListMargin);
     m_list->setCascadeOpacity(true);
@@ -90,9 +90,9 @@ void DailyTaskDlg::showList(const std::vector<TaskData>& tasks) {
 std::function<void(TaskData&)> DailyTaskDlg::goHandler(std::int32_t action) {
     using Handler = void (DailyTaskDlg::*)(TaskData&);
     static const std::map<std::int32_t, Handler> kHandlers = {
-        {2, &DailyTaskDlg::playnow},       {9, &DailyTaskDlg::gotoHall},     {3, &DailyTaskDlg::openShop},
-        {4, &DailyTaskDlg::openRank},      {5, &DailyTaskDlg::sendFeed},     {11, &DailyTaskDlg::openSystemMsg},
-        {12, &DailyTaskDlg::openFans},     {13, &DailyTaskDlg::openFeedBack}, {15, &DailyTaskDlg::openMyFriend}};
+        {2, &DailyTaskDlg::playnow},   {9, &DailyTaskDlg::gotoHall},      {3, &DailyTaskDlg::openShop},
+        {4, &DailyTaskDlg::openRank},  {5, &DailyTaskDlg::sendFeed},      {11, &DailyTaskDlg::openSystemMsg},
+        {12, &DailyTaskDlg::openFans}, {13, &DailyTaskDlg::openFeedBack}, {15, &DailyTaskDlg::openMyFriend}};
     const auto found = kHandlers.find(action);
     if (found == kHandlers.end())
         return {};

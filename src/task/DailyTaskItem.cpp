@@ -65,7 +65,8 @@ void DailyTaskItem::addTexts() {
 
 void DailyTaskItem::addButton() {
     const bool claimable = m_task.status == TaskStatus::Claimable;
-    m_button = add(makeButton(m_task.buttonText, {.size = kButtonSize, .fontSize = 24, .skin = claimable ? kClaimSkin : kGoSkin},
+    m_button = add(makeButton(m_task.buttonText,
+                              {.size = kButtonSize, .fontSize = 24, .skin = claimable ? kClaimSkin : kGoSkin},
                               [this, claimable] {
                                   if (claimable)
                                       notify(claimCallback, this);

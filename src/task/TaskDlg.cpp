@@ -39,9 +39,8 @@ TaskData& held() {
 std::vector<RewardAnimation::REWARD_ITEM_DATA> rewardEntries(const std::vector<AwardData>& awards) {
     std::vector<RewardAnimation::REWARD_ITEM_DATA> entries;
     for (const AwardData& award : awards)
-        entries.push_back({.kind = static_cast<RewardAnimation::Kind>(award.kind),
-                           .id = award.id,
-                           .text = award.description});
+        entries.push_back(
+            {.kind = static_cast<RewardAnimation::Kind>(award.kind), .id = award.id, .text = award.description});
     return entries;
 }
 
@@ -249,10 +248,10 @@ void TaskDlg::setBoxStatus(const std::string& frameName, int index, BoxStatus st
 }
 
 void TaskDlg::setItemData(const ItemData& task, int index, bool animated) {
-    if (index < 0 || index >= static_cast<int>(m_rows.size()) || index >= std::ssize(held().tasks) ||
-        !m_rows[index])
+    if (index < 0 || index >= static_cast<int>(m_rows.size()) || index >= std::ssize(held().tasks) || !m_rows[index])
         return;
-    m_rows[index]->setData(task, [this] { setTaskItemEnable(true); }, animated);
+    m_rows[index]->setData(
+        task, [this] { setTaskItemEnable(true); }, animated);
 }
 
 void TaskDlg::setTaskItemEnable(bool enabled) {

@@ -127,7 +127,8 @@ void TaskItem::setUIData(const ItemData& task) {
     m_refreshButton->setTag(task.id);
 
     const auto showOnly = [this](Node* shown) {
-        for (Node* node : std::initializer_list<Node*>{m_getAwardButton, m_progressPanel, m_claimedMark, m_refreshButton})
+        for (Node* node :
+             std::initializer_list<Node*>{m_getAwardButton, m_progressPanel, m_claimedMark, m_refreshButton})
             node->setVisible(node == shown);
     };
     switch (task.status) {
@@ -154,12 +155,16 @@ void TaskItem::setTaskProgress(int progress, int target) {
     m_progressText->setText(fmt::format("{}/{}", progress, target));
 }
 
+void showAwardPicture(Sprite& picture, const AwardData& award, Difficulty difficulty) {
+    if (const std::string frame = getAwardTextureName(award, difficulty); hasPicture(frame)) {
+        picture.setPicture(frame);
+        picture.setScale(kAwardHeight / picture.height());
+    }
+}
+
 void TaskItem::setAwardImage(const AwardData& award, Difficulty difficulty) {
     m_awardImage->setVisible(true);
-    if (const std::string frame = getAwardTextureName(award, difficulty); hasPicture(frame)) {
-        m_awardImage->setPicture(frame);
-        m_awardImage->setScale(kAwardHeight / m_awardImage->height());
-    }
+    showAwardPicture(*m_awardImage, award, difficulty);
 }
 
 void TaskItem::setAwardDesc(const std::string& text) {

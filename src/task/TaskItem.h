@@ -63,6 +63,8 @@ private:
     Callback m_getAwardCallback;
 };
 
+/// The award's picture, as high as the others; a picture that does not exist leaves the sprite as it was.
+void showAwardPicture(engine::Sprite& picture, const AwardData& award, Difficulty difficulty);
 /// The width of a bar that shows progress towards a target: nothing for none, but never thinner than a sliver.
 float barWidth(float progress, float target, float fullWidth);
 

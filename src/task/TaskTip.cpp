@@ -2,9 +2,9 @@
 
 #include "app/Numbers.h"
 #include "engine/layout/LayoutFile.h"
-#include "engine/render/Pictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "task/TaskItem.h"
 
 using namespace engine;
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kMargins = 12;
 constexpr float kArrowY = 3;
-constexpr float kAwardHeight = 75;
 constexpr float kSecondsShown = 2;
 
 } // namespace
@@ -58,12 +57,8 @@ bool TaskTip::createWithData(const std::vector<AwardData>& awards) {
 }
 
 void TaskTip::setItemData(Node& entry, const AwardData& award) {
-    if (auto* image = entry.find<Sprite>("image")) {
-        if (const std::string frame = getAwardTextureName(award, Difficulty{}); hasPicture(frame)) {
-            image->setPicture(frame);
-            image->setScale(kAwardHeight / image->height());
-        }
-    }
+    if (auto* image = entry.find<Sprite>("image"))
+        showAwardPicture(*image, award, Difficulty{});
     if (auto* name = entry.find<Label>("name"))
         name->setText(award.description);
 }

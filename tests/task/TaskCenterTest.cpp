@@ -86,7 +86,8 @@ TEST_F(TaskCenter, ClaimsTasksAndOpensTheBoxThatTheyFill) {
 TEST_F(TaskCenter, AClaimWithoutANextTaskLeavesTheRowClaimedAndAShortBoxListOnlyCounts) {
     tasks::finishRounds(*this, 1, true, true);
     open();
-    answerWith(R"({"flag": 1, "success": {"box": {"boxpace": 5, "boxtarget": 6, "boxaward": [{"award": [{"chips": 1}]}]}}})");
+    answerWith(
+        R"({"flag": 1, "success": {"box": {"boxpace": 5, "boxtarget": 6, "boxaward": [{"award": [{"chips": 1}]}]}}})");
     claim(1);
     collect();
     EXPECT_TRUE(shows(1, "finishImg"));
@@ -163,8 +164,7 @@ TEST_F(TaskCenter, ClosingWhileTheServerThinksIsHarmless) {
              answerDialog(tr("common.common_confirm_btn_label"));
          }},
         {[this] {
-             spoil(kCall,
-                   server::Fault::answer(R"({"flag": 1, "success": {"tasklist": [
+             spoil(kCall, server::Fault::answer(R"({"flag": 1, "success": {"tasklist": [
                        {"id": 101, "isaward": 2, "reward": [{"chips": 1}]}, {"id": 102, "isaward": 2, "reward": [{"chips": 1}]},
                        {"id": 103, "isaward": 2, "reward": [{"chips": 1}]}],
                        "box": {"boxpace": 2, "boxtarget": 6, "boxaward": [{"award": [{"chips": 5}], "boxstatus": 2}]}}})"),

@@ -23,16 +23,17 @@ bool CDKeyInputDlg::init(const std::string& title, const std::string& content, c
     button1->setPosition({contentSize.width - kButtonMargin, kButtonY});
     button1->setCallBack([this] { notify(m_sendCode, m_editBox->text()); });
 
-    const ButtonStyle style{.size = kButtonSize,
-                            .fontSize = 24,
-                            .skin = {skins::dialog.normal, skins::dialog.pressed, "bt_bg_1_s.png", skins::green.insets}};
-    m_button2 = contentLayer->add(makeButton(button2Text, style,
-                                             [this] {
-                                                 destroy();
-                                                 notify(m_button2Callback);
-                                             }),
-                                  {.at = {kButtonMargin, kButtonY}, .anchor = anchor::bottomLeft, .z = 11,
-                                   .name = "button2"});
+    const ButtonStyle style{
+        .size = kButtonSize,
+        .fontSize = 24,
+        .skin = {skins::dialog.normal, skins::dialog.pressed, "bt_bg_1_s.png", skins::green.insets}};
+    m_button2 =
+        contentLayer->add(makeButton(button2Text, style,
+                                     [this] {
+                                         destroy();
+                                         notify(m_button2Callback);
+                                     }),
+                          {.at = {kButtonMargin, kButtonY}, .anchor = anchor::bottomLeft, .z = 11, .name = "button2"});
     return true;
 }
 

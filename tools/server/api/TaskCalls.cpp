@@ -276,10 +276,9 @@ JsonText describe(const TaskCenterTerms& terms, const HeldTask& held, const Cent
 JsonText describeBoxes(const TaskCenterTerms& terms, const TaskCenter& center) {
     JsonText boxes = JsonText::array();
     for (std::size_t box = 0; box < terms.boxes.size(); ++box)
-        boxes.push(JsonText::object(
-            {{"award", terms.boxes[box]["award"]}, {"boxstatus", boxStatusOf(terms, center, box)}}));
-    return JsonText::object(
-        {{"boxpace", center.claims}, {"boxtarget", terms.boxTarget}, {"boxaward", boxes}});
+        boxes.push(
+            JsonText::object({{"award", terms.boxes[box]["award"]}, {"boxstatus", boxStatusOf(terms, center, box)}}));
+    return JsonText::object({{"boxpace", center.claims}, {"boxtarget", terms.boxTarget}, {"boxaward", boxes}});
 }
 
 JsonText taskCenterState(const TaskCenterTerms& terms, const TaskCenter& center) {
@@ -287,8 +286,7 @@ JsonText taskCenterState(const TaskCenterTerms& terms, const TaskCenter& center)
     for (const HeldTask& held : center.held)
         if (const CenterTaskKind* task = terms.find(held.id))
             tasks.push(describe(terms, held, *task));
-    return JsonText::object(
-        {{"tasklist", tasks}, {"spend", terms.refreshCost}, {"box", describeBoxes(terms, center)}});
+    return JsonText::object({{"tasklist", tasks}, {"spend", terms.refreshCost}, {"box", describeBoxes(terms, center)}});
 }
 
 HeldTask* heldTask(TaskCenter& center, std::int64_t id) {

@@ -65,13 +65,15 @@ const tour::Stops kStops{
      }},
     {"invitation-code",
      [](Harness& game) {
-         open<RegisterInvitationCodeInputDlg>(game, tr("common.common_tip_label"), tr("rookie_award.invitation_code_err"),
-                                              tr("common.common_confirm_btn_label"), "free_chip_register_award_dlg_img.png");
+         open<RegisterInvitationCodeInputDlg>(
+             game, tr("common.common_tip_label"), tr("rookie_award.invitation_code_err"),
+             tr("common.common_confirm_btn_label"), "free_chip_register_award_dlg_img.png");
      }},
     {"invitation-tips",
      [](Harness& game) {
          open<RegisterInvitationCodeTipsDlg>(game, tr("common.common_tip_label"), tr("rookie_award.invitation_code_ok"),
-                                             tr("common.common_cancel_btn_label"), tr("common.common_confirm_btn_label"),
+                                             tr("common.common_cancel_btn_label"),
+                                             tr("common.common_confirm_btn_label"),
                                              "free_chip_register_award_dlg_img.png");
      }},
     {"register-guide",
