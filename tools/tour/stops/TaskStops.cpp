@@ -71,14 +71,14 @@ const tour::Stops kStops{
      }},
     {"invitation-tips",
      [](Harness& game) {
-         open<RegisterInvitationCodeTipsDlg>(game, tr("common.common_tip_label"), tr("rookie_award.invitation_code_ok"),
-                                             tr("common.common_cancel_btn_label"),
-                                             tr("common.common_confirm_btn_label"),
-                                             "free_chip_register_award_dlg_img.png");
+         open<RegisterInvitationCodeTipsDlg>(
+             game, tr("common.common_tip_label"), "Did a friend invite you to the game?",
+             tr("common.common_cancel_btn_label"), tr("common.common_confirm_btn_label"),
+             "free_chip_register_award_dlg_img.png");
      }},
     {"register-guide",
      [](Harness& game) {
-         open<RegisterGuideDlg>(game, tr("setting.cdkey_dlg_title"), tr("setting.cdkey_dlg_content1"),
-                                tr("common.common_confirm_btn_label"), "freechip_bankruptcy.png");
+         open<RegisterGuideDlg>(game, tr("common.common_tip_label"), "Welcome! Your first award waits in the lobby.",
+                                tr("common.common_confirm_btn_label"), "free_chip_register_award_dlg_img.png");
      }},
 };
