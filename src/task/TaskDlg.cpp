@@ -213,7 +213,7 @@ void TaskDlg::redrawBoxes() {
 }
 
 void TaskDlg::setFinishProgress(int progress, int target) {
-    if (!m_bar)
+    if (!m_bar || !m_progressText)
         return;
     const int shown = std::min(progress, target);
     const float width = barWidth(static_cast<float>(shown), static_cast<float>(target), m_fullBarWidth);
