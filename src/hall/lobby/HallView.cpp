@@ -21,6 +21,7 @@
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
 #include "roomlist/RoomListScene.h"
+#include "task/TaskDlg.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/rewards/SharedNode.h"
@@ -194,6 +195,10 @@ void HallView::onGoActCenter() {
 void HallView::onGoMsgCenter() {
     setNewMsgTip(false);
     create<MessageDlg>()->showOnScene(kDialogZ);
+}
+
+void HallView::onGoTaskCenter() {
+    NewTask::TaskDlg::create()->showOnScene(kDialogZ);
 }
 
 void HallView::openRoomList(GAME_MODE mode) {

@@ -32,6 +32,8 @@ public:
     /// Joins the classic table at which somebody else sits.
     static void goToTable(const std::string& gameServer, std::int32_t roomId);
     static void on_match_room_failed(const std::string& reason);
+    /// The task center's entry, which no button of the lobby leads to.
+    static void onGoTaskCenter();
 
     /// Fades the node in after the delay.
     static void NodeRunFadeAction(engine::Node* node, float delay, std::function<void()> callback = {});

@@ -46,6 +46,9 @@ bool followNotice(const SystemNoticeData& notice) {
     case FanPage:
         create<FansWebDlg>("")->showOnScene();
         break;
+    case ExchangeCode:
+        SettingDlg::onCDKey({.lettersAndDigitsOnly = false, .picture = "free_chip_register_award_dlg_img.png"});
+        break;
     case RoomList:
         director().pushScene(create<RoomListScene>(GAME_MODE::Classic));
         break;

@@ -92,7 +92,7 @@ std::vector<Node*> SettingDlg::makeEntries() {
         createSwitchItem(kLastRow, "effect", audio.isEffectMusicOn(), &switchEffects),
         makeHeader("setting.others", contentSize.width),
         createItemButton(kFirstRow, "fans", "setting.fans", [] { onFans(); }),
-        createItemButton(kMiddleRow, "cdkey", "setting.cdkey"),
+        createItemButton(kMiddleRow, "cdkey", "setting.cdkey", [this] { onCDKey({}, z()); }),
         createItemButton(kLastRow, "notice", "setting.system_notice_dlg_title", [this] { onShowSystemNotice(); }),
         makeHeader("setting.help", contentSize.width),
         createFeedBackItem(),

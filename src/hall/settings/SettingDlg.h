@@ -2,9 +2,17 @@
 
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
+class CDKeyInputDlg;
+
 namespace engine {
 class ScrollView;
 }
+
+/// How a gift code is taken: the settings check its characters, the notice board only its length.
+struct GiftCodeTerms {
+    bool lettersAndDigitsOnly = true;
+    std::string picture = "freechip_bankruptcy.png";
+};
 
 /// The settings: the account, the switches, and rows that lead to other dialogs. Each row is named after its icon, as
 /// "bt_music" or "bt_feedback".
@@ -15,8 +23,11 @@ public:
     /// Brings the feedback row into view.
     void scrollToBottom();
 
-    /// Sends a gift code, and shows what it brings or why not. The dialog that it was typed in closes on success.
-    static void redeemCode(const std::string& code, DlgBase* codeDialog);
+    /// Opens the input of a gift code, whose second button leads to the fan page.
+    static void onCDKey(const GiftCodeTerms& terms = {}, int z = zOrder::dialog);
+    /// Sends a gift code, and shows what it brings or why not. The dialog that it was typed in takes no touches until
+    /// the answer, and closes on success.
+    static void redeemCode(const std::string& code, CDKeyInputDlg* codeDialog, const GiftCodeTerms& terms = {});
 
 private:
     void CreateScrollView();

@@ -1,5 +1,7 @@
+#include "activity/rewards/CDKeyInputDlg.h"
 #include "app/Language.h"
 #include "hall/settings/SettingDlg.h"
+#include "hall/settings/WebDlg.h"
 #include "net/http/Api.h"
 #include "ui/dialogs/CommShowDlg.h"
 #include "ui/tips/LoadingHelper.h"
@@ -9,20 +11,20 @@ using namespace engine;
 
 namespace {
 
-bool isWellFormed(std::string_view code) {
+bool isWellFormed(std::string_view code, const GiftCodeTerms& terms) {
     constexpr std::size_t kLength = 8;
     const auto isLetterOrDigit = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     };
-    return code.size() == kLength && std::ranges::all_of(code, isLetterOrDigit);
+    return code.size() == kLength && (!terms.lettersAndDigitsOnly || std::ranges::all_of(code, isLetterOrDigit));
 }
 
-void showOutcome(const HttpResponseData& reply, DlgBase* codeDialog) {
+void showOutcome(const HttpResponseData& reply, CDKeyInputDlg* codeDialog, const std::string& picture) {
     if (const auto message = reply.result()["msg"].asString()) {
         if (codeDialog)
             codeDialog->destroy();
         create<CommShowDlg1>(tr("setting.cdkey_dlg_title"), *message, "", tr("common.common_confirm_btn_label"),
-                             "freechip_bankruptcy.png")
+                             picture)
             ->showOnScene();
     } else if (reply.flag == 0) {
         for (const char* reason : {"cdkeyerror", "limiterror", "timeerror"})
@@ -33,14 +35,27 @@ void showOutcome(const HttpResponseData& reply, DlgBase* codeDialog) {
 
 } // namespace
 
-void SettingDlg::redeemCode(const std::string& code, DlgBase* codeDialog) {
-    if (!isWellFormed(code))
+void SettingDlg::onCDKey(const GiftCodeTerms& terms, int z) {
+    auto* dialog = create<CDKeyInputDlg>(tr("setting.cdkey_dlg_title"), tr("setting.cdkey_dlg_content1"),
+                                         tr("setting.cdkey_dlg_btn1_text"), tr("setting.fans"), terms.picture);
+    dialog->setButton2Callback([z] { create<FansWebDlg>("")->showOnScene(z); });
+    dialog->setSendCodeCallBack([dialog, terms](const std::string& code) { redeemCode(code, dialog, terms); });
+    dialog->showOnScene(z);
+}
+
+void SettingDlg::redeemCode(const std::string& code, CDKeyInputDlg* codeDialog, const GiftCodeTerms& terms) {
+    if (!isWellFormed(code, terms))
         return TipsHelper::makeTips(tr("setting.cdkeyerror"));
     LoadingHelper::getInstance().ShowNormalLoading(true);
     LoadingHelper::getInstance().setCloseButtonVisible(true);
+    if (codeDialog)
+        codeDialog->setTouchesInside(false);
     callApi("Cdkeys", "Cdkeys", "getaward", {{"cdkey", code}},
-            [codeDialog = WeakPtr(codeDialog)](const HttpResponseData& reply) {
+            [codeDialog = RefPtr(codeDialog), picture = terms.picture](const HttpResponseData& reply) {
                 LoadingHelper::getInstance().HideLoading();
-                showOutcome(reply, codeDialog);
+                const bool isShown = codeDialog && codeDialog->isRunning();
+                if (isShown)
+                    codeDialog->setTouchesInside(true);
+                showOutcome(reply, isShown ? codeDialog.get() : nullptr, picture);
             });
 }

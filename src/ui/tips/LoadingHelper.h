@@ -20,6 +20,11 @@ public:
     /// The normal spinner, on a dark panel.
     void ShowNormalLoadingAndBlackButtom(bool withMask, Node* parent = nullptr);
     void HideLoading();
+    /// Hides the spinner only when it is on that node, so that a dialog that goes leaves others' spinners be.
+    void HideLoadingOn(const Node& host) {
+        if (parent() == &host)
+            HideLoading();
+    }
     /// Every show hides the button again.
     void setCloseButtonVisible(bool visible) { m_closeButton->setVisible(visible); }
 

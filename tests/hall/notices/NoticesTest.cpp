@@ -1,3 +1,4 @@
+#include "activity/rewards/CDKeyInputDlg.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "game/table/GameScene.h"
@@ -121,6 +122,7 @@ bool showsNoLocalFile(Harness& game) {
 const ActionCase kActions[] = {
     {"Settings", R"("btn": 6)", shows<SettingDlg>},
     {"FanPage", R"("btn": 7)", shows<FansWebDlg>},
+    {"ExchangeCode", R"("btn": 8)", shows<CDKeyInputDlg>},
     {"RoomList", R"("btn": 9)", shows<RoomListScene>},
     {"StoreTab", R"("btn": 10, "btn2": 3)", shows<StoreBuyHistoryPage>},
     {"StoreUnknownTab", R"("btn": 10, "btn2": 7)", shows<StoreChipPage>},

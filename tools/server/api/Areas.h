@@ -24,6 +24,7 @@ void addPropCalls(Api& api);
 void addRewardCalls(Api& api);
 void addStoreCalls(Api& api);
 void addTableCalls(Api& api);
+void addTaskCalls(Api& api);
 void addTutorialCalls(Api& api);
 void addWheelCalls(Api& api);
 
@@ -46,6 +47,7 @@ inline void addAllCalls(Api& api) {
     addRewardCalls(api);
     addStoreCalls(api);
     addTableCalls(api);
+    addTaskCalls(api);
     addTutorialCalls(api);
     addWheelCalls(api);
 }

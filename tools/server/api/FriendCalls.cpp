@@ -27,6 +27,25 @@ Reply addFriend(Call& call) {
     return Text(1);
 }
 
+/// Whom a player has named as the friend who invited them; each player names one at most.
+struct Invitation {
+    static constexpr auto kName = "invitation";
+    PlayerId inviterId = 0;
+    static void fields(auto& m, auto& io) { io("inviterId", m.inviterId); }
+};
+
+Reply registerInvitation(Call& call) {
+    Player* inviter = call.world.players.find(call.number("friend_id"));
+    if (!inviter || inviter == &call.player || inviter->isBot())
+        return Reply::refused("no such player");
+    Invitation& invitation = call.player.areas.get<Invitation>();
+    if (invitation.inviterId != 0)
+        return Reply::refused("already invited");
+    invitation.inviterId = inviter->id;
+    call.world.addChips(*inviter, kInvitationAward, ChipsReason::Award);
+    return Text(1);
+}
+
 Reply deleteFriend(Call& call) {
     if (std::erase(call.player.friends, call.number("friendid")) == 0)
         return Reply::refused("no such friend");
@@ -74,6 +93,7 @@ void addFriendCalls(Api& api) {
     api.add("Friend.addfriend", addFriend);
     api.add("Friend.delfriend", deleteFriend);
     api.add("Friend.getfriendlist", listFriends);
+    api.add("Friend.reginvite", registerInvitation);
     api.add("Friend.isfriend",
             [](Call& call) -> Reply { return Text(int{isFriend(call.player, call.number("player_id"))}); });
     addShareCalls(api);
