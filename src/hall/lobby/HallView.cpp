@@ -1,5 +1,7 @@
 #include "hall/lobby/HallView.h"
 
+#include "activity/rewards/DailySignDlg.h"
+#include "activity/rewards/LoginAwardDlg.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
@@ -29,6 +31,12 @@ using namespace engine;
 namespace {
 
 constexpr int kDialogZ = 500;
+
+template <class Dialog>
+void showDialog() {
+    if (auto* dialog = create<Dialog>())
+        dialog->showOnScene(kDialogZ);
+}
 
 } // namespace
 
@@ -78,6 +86,8 @@ void HallView::initCallbacks() {
         "Button_store", [] { StoreDlg::create()->show(); }, "ClickStoreInHall");
     bindButton("Panel_user", &HallView::onUserInfo);
     bindButton("Button_setting", [this] { onSettings(); });
+    bindButton("Button_login", &showDialog<LoginAwardDlg>, "ClickLoginAward");
+    bindButton("Button_sign", &showDialog<DailySignDlg>);
 }
 
 void HallView::bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent) {
