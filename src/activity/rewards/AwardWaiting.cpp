@@ -44,11 +44,24 @@ void AwardWaiting::complete(int code) {
         m_onEnd(code);
 }
 
+/// Ends its own request only, once it is called or its last copy has gone.
+struct OneAtATime::Ticket {
+    OneAtATime& gate;
+    std::uint64_t request;
+
+    void end() const {
+        if (gate.m_sent == request)
+            gate.m_busy = false;
+    }
+    ~Ticket() { end(); }
+};
+
 bool OneAtATime::run(const std::function<void(std::function<void()>)>& send) {
     if (m_busy)
         return false;
     m_busy = true;
-    send([this] { m_busy = false; });
+    const auto ticket = std::make_shared<const Ticket>(Ticket{*this, ++m_sent});
+    send([ticket] { ticket->end(); });
     return true;
 }
 

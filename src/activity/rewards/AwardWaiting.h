@@ -28,7 +28,8 @@ private:
     bool m_waiting = false;
 };
 
-/// Lets one request of a kind be under way in the whole game. A second is dropped and never calls back.
+/// Lets one request of a kind be under way in the whole game. A second is dropped and never calls back. A request that
+/// ends without calling back, as at a shutdown, frees the way too.
 class OneAtATime {
 public:
     /// False, and nothing runs, while one is under way. `send` gets the callback that ends it.
@@ -36,7 +37,10 @@ public:
     bool isBusy() const { return m_busy; }
 
 private:
+    struct Ticket;
+
     bool m_busy = false;
+    std::uint64_t m_sent = 0;
 };
 
 /// The rain of coins over the running scene for chips just won. It outlives the dialog that starts it.

@@ -54,27 +54,27 @@ bool DailySignDlg::init() {
                    {.at = {titleSize.width / 2 - 150, titleSize.height / 2}, .z = 2});
     addStatusLine();
     addGrid();
-    container->add(create<Sprite>("freechip_woman.png"),
-                   {.at = {contentSize.width + 115, 17}, .anchor = anchor::bottomRight, .name = "woman"});
+    // Beside the grid's five columns, over its background.
+    contentLayer->add(create<Sprite>("freechip_woman.png"),
+                      {.at = {contentSize.width + 115, 17}, .anchor = anchor::bottomRight, .z = 4, .name = "woman"});
     addDayCells();
     return true;
 }
 
 void DailySignDlg::addStatusLine() {
-    m_stateLabel = contentLayer->add(makeLabel(tr("freechip.daily_sign_state"), 24), {.name = "sign_state"});
-    m_daysLabel = contentLayer->add(
+    // The grid fills the content, so the line sits in the title bar, after the title.
+    m_stateLabel = titleNode->add(makeLabel(tr("freechip.daily_sign_state"), 24), {.name = "sign_state"});
+    m_daysLabel = titleNode->add(
         create<Label>("0", TextStyle{.font = Language::instance().getAlphaFont(), .size = 28, .align = Align::Center},
                       kDaysInk),
         {.name = "signed_days"});
-    m_dayWordLabel = contentLayer->add(makeLabel(tr("freechip.day"), 24), {.name = "day_word"});
+    m_dayWordLabel = titleNode->add(makeLabel(tr("freechip.day"), 24), {.name = "day_word"});
 }
 
 void DailySignDlg::addGrid() {
-    m_grid = contentLayer->add(create<ScrollView>(contentSize), {.at = {contentSize.width, 0},
-                                                                 .anchor = anchor::bottomRight,
-                                                                 .z = 3,
-                                                                 .tag = kGridTag,
-                                                                 .name = "sign_grid"});
+    m_grid = contentLayer->add(
+        create<ScrollView>(contentSize),
+        {.at = {contentSize.width, 0}, .anchor = anchor::bottomRight, .z = 3, .tag = kGridTag, .name = "sign_grid"});
     m_grid->setBounce(false);
     m_receiveMark = create<Sprite>("freechip_dailysign_receivemark.png");
     m_receiveMark->setVisible(false);
@@ -130,13 +130,7 @@ void DailySignDlg::setSignedDays(std::int32_t days) {
     m_todayIndex = std::max(m_alreadyGot ? days - 1 : days, 0);
     m_signedDays = days;
 
-    m_daysLabel->setText(std::to_string(days));
-    const float lineWidth = m_dayWordLabel->width() + m_daysLabel->width() + 8;
-    constexpr float kLineY = -35;
-    const float firstX = std::floor((contentSize.width - lineWidth) / 2);
-    m_stateLabel->setPosition({firstX, kLineY});
-    m_daysLabel->setPosition({firstX + m_stateLabel->width() / 2 + 12, kLineY});
-    m_dayWordLabel->setPosition({m_daysLabel->position().x + m_daysLabel->width() + 16, kLineY});
+    showSignedDays(days);
 
     const int heldGifts = static_cast<int>(currentPlayer().get_sign_award_info().gifts.size());
     for (int i = 0; i < std::max(m_giftCount, heldGifts); ++i) {
@@ -153,6 +147,18 @@ void DailySignDlg::setSignedDays(std::int32_t days) {
             day->setGiftState(DailySignGift::DailySignGiftType::Future);
         }
     }
+}
+
+void DailySignDlg::showSignedDays(std::int32_t days) {
+    m_daysLabel->setText(std::to_string(days));
+    constexpr float kAfterTitle = 30;
+    constexpr float kGap = 8;
+    const float lineY = titleSize.height / 2;
+    const float firstX = std::floor(titleSize.width / 2 + kAfterTitle + m_stateLabel->width() / 2);
+    m_stateLabel->setPosition({firstX, lineY});
+    m_daysLabel->setPosition({firstX + m_stateLabel->width() / 2 + kGap + m_daysLabel->width() / 2, lineY});
+    m_dayWordLabel->setPosition(
+        {m_daysLabel->position().x + m_daysLabel->width() / 2 + kGap + m_dayWordLabel->width() / 2, lineY});
 }
 
 void DailySignDlg::onEnter() {
@@ -241,9 +247,9 @@ void DailySignDlg::signAnimationEnd() {
     if (!day)
         return;
     day->showMarkSp();
-    m_daysLabel->setText(std::to_string(m_signedDays + 1));
-    auto* notice = ShowAwardModelDlg::create(day->getGiftDetail(), tr("common.common_confirm_btn_label"),
-                                             day->getGiftImg());
+    showSignedDays(m_signedDays + 1);
+    auto* notice =
+        ShowAwardModelDlg::create(day->getGiftDetail(), tr("common.common_confirm_btn_label"), day->getGiftImg());
     if (!notice)
         return;
     runningScene()->add(notice, {.at = {0, 0}, .z = kNoticeZ, .name = "sign_notice"});

@@ -41,6 +41,8 @@ private:
     void addStatusLine();
     void addGrid();
     void addDayCells();
+    /// The number in the status line, which the day word follows.
+    void showSignedDays(std::int32_t days);
     void signIn();
     void onSignedIn(const DailySignAwardInfo& reply);
     float clacDelayTime();

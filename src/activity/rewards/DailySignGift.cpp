@@ -46,11 +46,8 @@ bool DailySignGift::init(const std::string& pictureName) {
                            {.at = middle, .hidden = true});
     m_detailBack = add(create<NineSlice>("freechip_dailysign_normaldetailbg.png", kSize, kDetailInsets),
                        {.at = middle, .hidden = true});
-    const TextStyle style{.font = localFont(),
-                          .size = 18,
-                          .box = {kSize.width, 0},
-                          .align = Align::Center,
-                          .breakAnywhere = true};
+    const TextStyle style{
+        .font = localFont(), .size = 18, .box = {kSize.width, 0}, .align = Align::Center, .breakAnywhere = true};
     m_detail = fmt::format("{} {}{}", tr("freechip.gold_gift"), m_count, tr("freechip.gold_unit"));
     m_detailLabel = add(create<Label>(m_detail, style, Color(252, 205, 14)), {.at = middle, .hidden = true});
     subscriptions().listen(kDailySignGiftHideDetailEvent, [this] { hideDetail(); });
@@ -108,8 +105,8 @@ void DailySignGift::makeItemCountNode(std::int32_t count) {
         if (kBadgeCharacters.find(text[i]) == std::string_view::npos)
             continue;
         auto* character = create<Sprite>(fmt::format("{}{}.png", kDigitPrefix, text[i]));
-        m_countBadge->add(character, {.at = {static_cast<float>(i) * (character->width() + 1), 0},
-                                      .anchor = anchor::bottomLeft});
+        m_countBadge->add(character,
+                          {.at = {static_cast<float>(i) * (character->width() + 1), 0}, .anchor = anchor::bottomLeft});
     }
     if (m_picture && !m_pictureName.empty())
         placePicture();

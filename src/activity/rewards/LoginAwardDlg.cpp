@@ -59,15 +59,15 @@ bool LoginAwardDlg::init() {
 }
 
 void LoginAwardDlg::initShineRing() {
-    const std::array<Vec2, 4> corners = {
-        m_root->require("shine_0")->position(), m_root->require("shine_1")->position(),
-        m_root->require("shine_2")->position(), m_root->require("shine_3")->position()};
+    const std::array<Vec2, 4> corners = {m_root->require("shine_0")->position(), m_root->require("shine_1")->position(),
+                                         m_root->require("shine_2")->position(),
+                                         m_root->require("shine_3")->position()};
     const float stepX = (corners[3].x - corners[0].x) / (kLightsAlong + 1);
     const float stepY = (corners[1].y - corners[0].y) / (kLightsUp + 1);
     const auto addLights = [this](int count, const std::function<Vec2(float)>& placeOf) {
         for (int k = 1; k <= count; ++k)
-            m_shines.push_back(m_root->add(create<Sprite>("freechip_loginaward_shine0.png"),
-                                           {.at = placeOf(static_cast<float>(k))}));
+            m_shines.push_back(
+                m_root->add(create<Sprite>("freechip_loginaward_shine0.png"), {.at = placeOf(static_cast<float>(k))}));
     };
     const auto corner = [this](const char* name) { m_shines.push_back(m_root->require<Sprite>(name)); };
 
@@ -105,8 +105,8 @@ void LoginAwardDlg::initRoller() {
     m_roller = create<ChipRoller>(kRollerDigits, cfg.withK);
     m_roller->setEnableFirstCharForNumber(cfg.firstCharForNumber);
     m_roller->setEnableFirstCharRolling(true);
-    contentLayer->add(m_roller, {.at = contentSize.center() + Vec2(0, kRollerRise), .anchor = anchor::center,
-                                 .name = "roller"});
+    contentLayer->add(m_roller,
+                      {.at = contentSize.center() + Vec2(0, kRollerRise), .anchor = anchor::center, .name = "roller"});
 }
 
 void LoginAwardDlg::onEnter() {
@@ -209,6 +209,7 @@ void LoginAwardDlg::updateElements() {
         m_award.outTime = 0;
     }
     m_countdown->setVisible(counting || !today);
+    m_root->require("countdown_back")->setVisible(counting);
 
     const bool claimable = today && !counting;
     m_claimButton->setEnabled(claimable);

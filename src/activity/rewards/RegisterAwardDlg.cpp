@@ -10,7 +10,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "hall/notices/SystemAwardNoticeDlg.h"
+#include "hall/lobby/HallView.h"
 #include "net/http/Api.h"
 #include "net/http/HttpRequestHelper.h"
 #include "net/http/HttpServerMsgHandler.h"
@@ -45,13 +45,6 @@ std::optional<std::int32_t> chipsOfDay(const RegisterAwardInfo& award, int index
     if (index < 0 || index >= std::ssize(award.days) || award.days[index].awards.empty())
         return std::nullopt;
     return award.days[index].awards.front().amount;
-}
-
-void queryRankAwardOnLogin() {
-    HttpRequestHelper::getActRankAwardOnLogin([](int code, const ActivityRankAwardAndConfigData* config) {
-        if (code == 0 && config)
-            playerHub().notify_event(*config);
-    });
 }
 
 } // namespace
@@ -102,9 +95,10 @@ void RegisterAwardDlg::addCells() {
 }
 
 void RegisterAwardDlg::addClaimButton() {
-    m_claimButton = makeButton(tr("rookie_award.rookie_award_btn_text"),
-                               {.size = {262, 64}, .skin = {"bt_bg_1.png", "bt_bg_1_s.png", "bt_bg_1_s.png", {35, 0, 7, 64}}},
-                               [this] { claim(); });
+    m_claimButton =
+        makeButton(tr("rookie_award.rookie_award_btn_text"),
+                   {.size = {262, 64}, .skin = {"bt_bg_1.png", "bt_bg_1_s.png", "bt_bg_1_s.png", {35, 0, 7, 64}}},
+                   [this] { claim(); });
     m_claimButton->setEnabled(false);
     contentLayer->add(m_claimButton, {.at = {contentSize.width / 2, 57}, .z = 4, .name = "claim"});
 }
@@ -117,7 +111,8 @@ void RegisterAwardDlg::onEnter() {
     CommonPopupModelDlgBase::onEnter();
     playerHub().register_event_handler(UserInfoEvent::RegisterAward, *this);
     // Each opening listens anew, and leaving ends only this listener.
-    m_animationFinish = events().listen(kRegisterAwardAnimationFinishEvent, [this](int index) { rainChipsOfDay(index); });
+    m_animationFinish =
+        events().listen(kRegisterAwardAnimationFinishEvent, [this](int index) { rainChipsOfDay(index); });
     resetData(currentPlayer().get_register_awardInfo());
     if (m_award.dayIndex >= 0 && m_award.dayIndex < std::ssize(m_award.days) && !m_award.days[m_award.dayIndex].taken)
         m_claimButton->setEnabled(false, true);
@@ -204,7 +199,8 @@ void RegisterAwardDlg::activeRegisterAward(int, std::function<void(int)> callbac
                     }
                     award.isAward = 0;
                     playerHub().notify_event(award);
-                    if (self->isRunning() && code == 0)
+                    // A day that the record lacks has no cell of its own to stamp.
+                    if (self->isRunning() && code == 0 && chipsOfDay(award, award.dayIndex))
                         self->runGetAwardAnimationByItem(award.dayIndex);
                     callback(code);
                     HttpServerMsgHandler::queryUserProps();
@@ -279,18 +275,15 @@ void RegisterAwardDlg::onWaitEnded(int code) {
     if (code == 0)
         return;
     setCloseBtVisible(true);
-    TipsHelper::makeTips(tr(code == kOutdated ? "freechip.active_reg_award_outdate" : "common.common_network_err_tips"));
+    TipsHelper::makeTips(
+        tr(code == kOutdated ? "freechip.active_reg_award_outdate" : "common.common_network_err_tips"));
 }
 
 void RegisterAwardDlg::whenClosed() {
     const std::int32_t dayIndex = currentPlayer().get_register_awardInfo().dayIndex;
-    if (dayIndex >= 0 && dayIndex < RegisterAwardInfo::kDays && std::exchange(m_firstShow, false)) {
-        queryRankAwardOnLogin();
-        if (currentPlayer().getUserBaseInfo().isRegister == 0) {
-            auto* board = create<SystemAwardNoticeDlg>();
-            board->closedCallback = [] { events().raise(kSystemNoticeDestroyedEvent); };
-            board->showAndFirstRequestData();
-        }
-    }
+    if (dayIndex >= 0 && dayIndex < RegisterAwardInfo::kDays && std::exchange(m_firstShow, false))
+        HallView::afterRegisterAward();
     events().raise(kRegisterAwardDestroyedEvent);
+    if (afterClosed)
+        afterClosed();
 }

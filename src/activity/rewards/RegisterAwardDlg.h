@@ -17,6 +17,9 @@ class RegisterAwardDlg : public CommonPopupModelDlgBase, public CurrentInfoHandl
 public:
     static constexpr int kOutdated = -2;
 
+    /// Runs once the dialog has closed and the lobby has heard; what a new player is led to next starts here.
+    std::function<void()> afterClosed;
+
     bool init();
 
     void handle_register_award_update(const RegisterAwardInfo& award) override { resetData(award); }

@@ -31,7 +31,7 @@ struct ItemLook {
 
 ItemLook lookOf(RegisterAwardItem::ItemSate state) {
     constexpr ItemLook past{"freechip_register_item_past1.png", "freechip_register_item_past2.png",
-                        "free_chip_register_belt_past.png", kDimLight, kDetailInk};
+                            "free_chip_register_belt_past.png", kDimLight, kDetailInk};
     switch (state) {
     case RegisterAwardItem::ItemSate::Today:
         return {"freechip_register_item_today1.png", "freechip_register_item_today2.png",
@@ -64,11 +64,11 @@ bool RegisterAwardItem::init() {
     m_dayLabel->setRotation(45);
     addDetailLabels();
     m_gotMark = create<Sprite>("free_chip_register_award_mark.png");
-    add(m_gotMark, {.at = {m_ItemSize.width - m_gotMark->width() / 2 - 5,
-                           kDetailSize.height + 5 + m_gotMark->height() / 2},
-                    .z = 8,
-                    .name = "got_mark",
-                    .hidden = true});
+    add(m_gotMark,
+        {.at = {m_ItemSize.width - m_gotMark->width() / 2 - 5, kDetailSize.height + 5 + m_gotMark->height() / 2},
+         .z = 8,
+         .name = "got_mark",
+         .hidden = true});
     m_cover = add(create<NineSlice>("free_chip_register_award_cover.png", m_ItemSize, Rect(10, 10, 4, 4)),
                   {.z = 9, .name = "cover", .hidden = true});
     return true;
@@ -108,8 +108,8 @@ void RegisterAwardItem::setImage(const std::string& name) {
 void RegisterAwardItem::placeDetail(int index, const std::string& text) {
     Label* label = m_details[index];
     label->setText(text);
-    const float y = index == 0 ? kDetailSize.height - 8
-                               : m_details[index - 1]->position().y - m_details[index - 1]->height();
+    const float y =
+        index == 0 ? kDetailSize.height - 8 : m_details[index - 1]->position().y - m_details[index - 1]->height();
     label->setPosition({kDetailSize.width / 2, y});
 }
 

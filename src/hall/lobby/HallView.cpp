@@ -2,6 +2,7 @@
 
 #include "activity/rewards/DailySignDlg.h"
 #include "activity/rewards/LoginAwardDlg.h"
+#include "activity/rewards/RegisterAwardDlg.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
@@ -20,6 +21,7 @@
 #include "hall/share/ShareHelper.h"
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"
+#include "net/http/HttpRequestHelper.h"
 #include "roomlist/RoomListScene.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/QuitDlg.h"
@@ -157,7 +159,23 @@ bool HallView::areButtonsEnabled() const {
 void HallView::onEnterActionDone() {
     enableButtons();
     if (std::exchange(m_isWelcomeDue, false))
-        ShowSystemNotice();
+        showRegisterAward();
+}
+
+void HallView::showRegisterAward() {
+    const RegisterAwardInfo& award = currentPlayer().get_register_awardInfo();
+    if (award.dayIndex >= RegisterAwardInfo::kDays || award.isAward < 1)
+        return afterRegisterAward();
+    if (auto* dialog = create<RegisterAwardDlg>())
+        dialog->showOnScene();
+}
+
+void HallView::afterRegisterAward() {
+    HttpRequestHelper::getActRankAwardOnLogin([](int code, const ActivityRankAwardAndConfigData* config) {
+        if (code == 0 && config)
+            playerHub().notify_event(*config);
+    });
+    ShowSystemNotice();
 }
 
 void HallView::ShowSystemNotice() {

@@ -93,8 +93,8 @@ LoginStep loginStep(World& world, Player& player) {
         return next;
     const Json award = awards[state.loginAwardsTaken];
     if (state.loginAwardsTaken > 0)
-        next.secondsLeft = std::max<std::int64_t>(
-            0, state.lastLoginAward + award["wait"].asInt64().value_or(0) - world.agenda.wallSeconds());
+        next.secondsLeft = std::max<std::int64_t>(0, state.lastLoginAward + award["wait"].asInt64().value_or(0) -
+                                                         world.agenda.wallSeconds());
     if (player.type == Player::kFacebook)
         next.extra = award["facebook"].asInt64().value_or(0);
     next.chips = award["chips"].asInt64().value_or(0) + next.extra;
@@ -148,9 +148,10 @@ void paySignGift(World& world, Player& player, const Json& gift) {
 } // namespace
 
 JsonText freeChipSummary(World& world, Player& player) {
-    JsonText summary = JsonText::object({{"sigaward", int{!hasSignedToday(world, player)}},
-                                         {"loginaward", isLoginAwardOpen(world, player) ? loginStep(world, player).step : 0},
-                                         {"regaward", int{isRegisterDayOpen(world, player)}}});
+    JsonText summary =
+        JsonText::object({{"sigaward", int{!hasSignedToday(world, player)}},
+                          {"loginaward", isLoginAwardOpen(world, player) ? loginStep(world, player).step : 0},
+                          {"regaward", int{isRegisterDayOpen(world, player)}}});
     for (const char* key : {"task", "activity_center", "boxaward", "newactivity"})
         summary.add(key, 0);
     return summary;
@@ -201,9 +202,8 @@ void addAwardCalls(Api& api) {
     api.add("Loginaward.getaward", claimLoginAward);
     api.add("Regaward.getreginfo", [](Call& call) { return registerAwardInfo(call.world, call.player); });
     api.add("Regaward.getregaward", claimRegisterAward);
-    api.add("Signinaward.signininfoAPP", [](Call& call) {
-        return signAwardInfo(call.world, call.player, call.number("type") == kSignIn);
-    });
+    api.add("Signinaward.signininfoAPP",
+            [](Call& call) { return signAwardInfo(call.world, call.player, call.number("type") == kSignIn); });
 }
 
 } // namespace server

@@ -1,0 +1,84 @@
+#include "activity/rewards/DailySignDlg.h"
+#include "activity/rewards/DailySignGift.h"
+#include "activity/rewards/LoginAwardDlg.h"
+#include "activity/rewards/RegisterAwardDlg.h"
+#include "app/Language.h"
+#include "server/World.h"
+#include "tour/Stops.h"
+#include "ui/rewards/CoinsFalling.h"
+#include "ui/widgets/ButtonEx.h"
+
+using namespace engine;
+
+namespace {
+
+RegisterAwardDlg& newPlayersGifts(Harness& game) {
+    game.tap(game.waitFor("Button_visitor"));
+    game.waitUntil([&] {
+        const auto* gifts = game.topmost<RegisterAwardDlg>();
+        return gifts && gifts->claimButton()->isEnabled();
+    });
+    game.run(0.5f);
+    return *game.topmost<RegisterAwardDlg>();
+}
+
+void openFromLobby(Harness& game, const std::string& button) {
+    game.logIn();
+    game.tap(button);
+    game.run(1);
+}
+
+void waitForCoinsToEnd(Harness& game) {
+    game.waitUntil([&] { return game.topmost<CoinsFalling>(); }, "the coins");
+    game.waitUntil([&] { return !game.topmost<CoinsFalling>(); }, "the end of the coins");
+    game.run(0.3f);
+}
+
+const tour::Stops kStops{
+    {"awards-register", [](Harness& game) { newPlayersGifts(game); }},
+    {"awards-register-claimed",
+     [](Harness& game) {
+         RegisterAwardDlg& gifts = newPlayersGifts(game);
+         game.tap(gifts.claimButton());
+         game.waitUntil([&] { return gifts.closeButton->isVisible(); }, "the end of the coins");
+         game.run(0.3f);
+     }},
+    {"awards-register-stamping",
+     [](Harness& game) {
+         game.tap(newPlayersGifts(game).claimButton());
+         game.run(0.8f);
+     }},
+    {"awards-login", [](Harness& game) { openFromLobby(game, "Button_login"); }},
+    {"awards-login-rolling",
+     [](Harness& game) {
+         openFromLobby(game, "Button_login");
+         game.tap("Button_ok");
+         game.run(1.2f);
+     }},
+    {"awards-login-countdown",
+     [](Harness& game) {
+         openFromLobby(game, "Button_login");
+         game.tap("Button_ok");
+         waitForCoinsToEnd(game);
+     }},
+    {"awards-login-over",
+     [](Harness& game) {
+         game.spoil("Loginaward.logininfo",
+                    server::Fault::answer(R"({"flag": 1, "success": {"step": 4, "chips": 0, "outtime": 0}})"));
+         openFromLobby(game, "Button_login");
+     }},
+    {"awards-sign-notice",
+     [](Harness& game) {
+         openFromLobby(game, "Button_sign");
+         game.run(1);
+     }},
+    {"awards-sign-month",
+     [](Harness& game) {
+         openFromLobby(game, "Button_sign");
+         game.answerDialog(tr("common.common_confirm_btn_label"));
+         game.tap(game.topmost<DailySignDlg>()->cell(3));
+         game.run(0.3f);
+     }},
+};
+
+} // namespace
