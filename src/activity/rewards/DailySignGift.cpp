@@ -46,8 +46,7 @@ bool DailySignGift::init(const std::string& pictureName) {
                            {.at = middle, .hidden = true});
     m_detailBack = add(create<NineSlice>("freechip_dailysign_normaldetailbg.png", kSize, kDetailInsets),
                        {.at = middle, .hidden = true});
-    const TextStyle style{
-        .font = localFont(), .size = 18, .box = {kSize.width, 0}, .align = Align::Center, .breakAnywhere = true};
+    const TextStyle style{.font = localFont(), .size = 18, .box = {kSize.width, 0}, .align = Align::Center};
     m_detail = fmt::format("{} {}{}", tr("freechip.gold_gift"), m_count, tr("freechip.gold_unit"));
     m_detailLabel = add(create<Label>(m_detail, style, Color(252, 205, 14)), {.at = middle, .hidden = true});
     subscriptions().listen(kDailySignGiftHideDetailEvent, [this] { hideDetail(); });

@@ -258,12 +258,13 @@ void RegisterAwardDlg::guideAfterFirstDay() {
 }
 
 void RegisterAwardDlg::showFBInvitedDlg(const std::string& name) {
-    auto* invited = create<CommShowDlg1>(tr("common.common_tip_label"), tr("login.fb_invited_content", name), "",
+    auto* invited = create<CommShowDlg1>(tr("common.common_tip_label"), tr("freechip.fb_invited_by", name), "",
                                          tr("common.common_confirm_btn_label"), "cdkey_award_icon.png", true);
     if (!invited)
         return setCloseBtVisible(true);
     invited->closedCallback = [self = RefPtr(this)] { self->setCloseBtVisible(true); };
-    invited->showOnScene(kInvitedZ);
+    // Over this dialog, wherever its opener put it.
+    invited->showOnScene(std::max(kInvitedZ, z() + 1));
 }
 
 // The guide to the invitation code is one of the newcomer guides; without it the player closes the dialog here.

@@ -121,6 +121,18 @@ TEST_F(Awards, ANewPlayerClaimsADayAtATimeAndClosesTheGiftsOnlyOnceClaimed) {
     EXPECT_FALSE(topmost<RegisterAwardDlg>());
 }
 
+TEST_F(Awards, AFacebookPlayerInvitedByAFriendHearsWhoAfterTheFirstDay) {
+    script().appRequests = platform::Script::Answer{platform::kSucceeded, R"([{"id": "1"}])"};
+    tap(waitFor("Button_facebook"));
+    RegisterAwardDlg& gifts = awaitRegisterAward();
+    currentPlayer().setInviteFriendName("Ann Rivers");
+    tap(gifts.claimButton());
+    waitForText(tr("freechip.fb_invited_by", "Ann Rivers"));
+    EXPECT_FALSE(gifts.closeButton->isVisible());
+    answerDialog(tr("common.common_confirm_btn_label"));
+    EXPECT_TRUE(gifts.closeButton->isVisible());
+}
+
 // The free-chips menu keeps one dialog and shows it again and again.
 TEST_F(Awards, AGiftsDialogShownASecondTimeStillFinishesItsClaim) {
     const RefPtr<RegisterAwardDlg> gifts(&enterAsNewPlayer());

@@ -3,8 +3,10 @@
 #include "activity/rewards/LoginAwardDlg.h"
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "app/Language.h"
+#include "data/CurrentPlayerInfo.h"
 #include "server/World.h"
 #include "tour/Stops.h"
+#include "ui/dialogs/CommShowDlg.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/widgets/ButtonEx.h"
 
@@ -12,8 +14,8 @@ using namespace engine;
 
 namespace {
 
-RegisterAwardDlg& newPlayersGifts(Harness& game) {
-    game.tap(game.waitFor("Button_visitor"));
+RegisterAwardDlg& newPlayersGifts(Harness& game, const std::string& loginButton = "Button_visitor") {
+    game.tap(game.waitFor(loginButton));
     game.waitUntil([&] {
         const auto* gifts = game.topmost<RegisterAwardDlg>();
         return gifts && gifts->claimButton()->isEnabled();
@@ -48,7 +50,25 @@ const tour::Stops kStops{
          game.tap(newPlayersGifts(game).claimButton());
          game.run(0.8f);
      }},
+    {"awards-register-invited",
+     [](Harness& game) {
+         game.script().appRequests = platform::Script::Answer{platform::kSucceeded, R"([{"id": "1"}])"};
+         RegisterAwardDlg& gifts = newPlayersGifts(game, "Button_facebook");
+         currentPlayer().setInviteFriendName("Ann Rivers");
+         game.tap(gifts.claimButton());
+         game.waitUntil([&] { return game.topmost<CommShowDlg1>(); }, "who invited the player");
+         game.run(0.5f);
+     }},
     {"awards-login", [](Harness& game) { openFromLobby(game, "Button_login"); }},
+    {"awards-login-extra",
+     [](Harness& game) {
+         game.spoil("Loginaward.getaward", server::Fault::answer(
+                                               R"({"flag": 1, "success": {"step": 2, "chips": 1500, "fbadd": 500,
+                                                   "outtime": 600}})"));
+         openFromLobby(game, "Button_login");
+         game.tap("Button_ok");
+         game.run(4);
+     }},
     {"awards-login-rolling",
      [](Harness& game) {
          openFromLobby(game, "Button_login");
