@@ -37,11 +37,6 @@ constexpr Color kDaysInk{215, 81, 23};
 constexpr auto kDefaultPicture = "freechip_dailysign_coin1000.png";
 constexpr auto kShareImage = "/images/feed_img/feed_sign_award2.jpg";
 
-OneAtATime& signInRequests() {
-    static OneAtATime gate;
-    return gate;
-}
-
 const DailySignAwardInfo::SignGift* giftAt(const DailySignAwardInfo& award, std::int32_t index) {
     return index >= 0 && index < std::ssize(award.gifts) ? &award.gifts[index] : nullptr;
 }
@@ -165,7 +160,7 @@ void DailySignDlg::onEnter() {
     CommonPopupModelDlgBase::onEnter();
     playerHub().register_event_handler(UserInfoEvent::SignAward, *this);
     resetData(currentPlayer().get_sign_award_info());
-    m_waiting.start();
+    queryAwardInfoStart();
     signIn();
 }
 
@@ -176,24 +171,21 @@ void DailySignDlg::onExit() {
 }
 
 void DailySignDlg::signIn() {
-    signInRequests().run([this](std::function<void()> done) {
-        HttpRequestHelper::requestActiveSignAward(this, [this, done](int code, const DailySignAwardInfo* reply) {
-            done();
-            if (code != 0 || !reply)
-                return m_waiting.complete(-1);
-            // The sign-in has happened, so the hub hears it even when the dialog has gone: its dot goes out, and
-            // today stays today.
-            if (reply->isAward > 0) {
-                DailySignAwardInfo published = *reply;
-                published.isAward = 0;
-                playerHub().notify_event(published);
-            }
-            if (!isRunning())
-                return;
-            m_waiting.complete(0);
-            if (reply->isAward > 0)
-                onSignedIn(*reply);
-        });
+    HttpRequestHelper::requestActiveSignAward(this, [this](int code, const DailySignAwardInfo* reply) {
+        if (code != 0 || !reply)
+            return m_waiting.complete(-1);
+        // The sign-in has happened, so the hub hears it even when the dialog has gone: its dot goes out, and today
+        // stays today.
+        if (reply->isAward > 0) {
+            DailySignAwardInfo published = *reply;
+            published.isAward = 0;
+            playerHub().notify_event(published);
+        }
+        if (!isRunning())
+            return;
+        m_waiting.complete(0);
+        if (reply->isAward > 0)
+            onSignedIn(*reply);
     });
 }
 

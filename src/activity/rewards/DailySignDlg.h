@@ -43,6 +43,7 @@ private:
     void addDayCells();
     /// The number in the status line, which the day word follows.
     void showSignedDays(std::int32_t days);
+    void queryAwardInfoStart() { m_waiting.start(); }
     void signIn();
     void onSignedIn(const DailySignAwardInfo& reply);
     float clacDelayTime();

@@ -117,7 +117,7 @@ void LoginAwardDlg::onEnter() {
         m_claimButton->setEnabled(false);
         m_claimButton->setBright(false);
     }
-    m_waiting.start();
+    queryAwardInfoStart();
     AccessLoginAwardInfo(LoginAwardAccessType::Query, endOfWait());
 }
 
@@ -168,7 +168,7 @@ void LoginAwardDlg::claim() {
     PlayAudioHelper::getInstance().playAudioButtonClicked();
     m_claimButton->setEnabled(false);
     m_claimButton->setBright(false);
-    m_waiting.start();
+    queryAwardInfoStart();
     AccessLoginAwardInfo(LoginAwardAccessType::Claim, endOfWait());
 }
 

@@ -47,6 +47,7 @@ private:
     void updateElements();
     /// Seconds until the coins fall.
     float rollChips(std::int64_t total, std::int64_t extra);
+    void queryAwardInfoStart() { m_waiting.start(); }
     void queryAwardInfoComplete(int code) { m_waiting.complete(code); }
 
     LoginAwardInfo m_award;

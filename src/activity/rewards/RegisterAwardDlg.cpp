@@ -116,7 +116,7 @@ void RegisterAwardDlg::onEnter() {
     resetData(currentPlayer().get_register_awardInfo());
     if (m_award.dayIndex >= 0 && m_award.dayIndex < std::ssize(m_award.days) && !m_award.days[m_award.dayIndex].taken)
         m_claimButton->setEnabled(false, true);
-    m_waiting.start();
+    queryAwardInfoStart();
     AccessRegisterAwardInfo();
 }
 
@@ -169,7 +169,7 @@ void RegisterAwardDlg::resetData(const RegisterAwardInfo& award) {
 
 void RegisterAwardDlg::claim() {
     m_claimButton->setEnabled(false, true);
-    m_waiting.start();
+    queryAwardInfoStart();
     setCloseBtVisible(false);
     activeRegisterAward(m_award.dayIndex, [self = RefPtr(this)](int code) {
         if (code == -1)

@@ -48,6 +48,7 @@ private:
     void guideAfterFirstDay();
     void showFBInvitedDlg(const std::string& name);
     void showInputInvation();
+    void queryAwardInfoStart() { m_waiting.start(); }
     void queryAwardInfoComplete(int code) { m_waiting.complete(code); }
     void onWaitEnded(int code);
 
