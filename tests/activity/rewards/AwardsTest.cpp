@@ -224,6 +224,21 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     EXPECT_FALSE(isSignDotLit());
 }
 
+TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
+    spoil("Signinaward.signininfoAPP", Fault::answer(R"({"flag": 1, "success": {"is_award": 1,
+        "signin_times_this_month": 3, "signin_awards_this_month": [{"propid": 1000, "count": 500, "proptype": 1,
+        "imgId": 1}, {"count": 800}]}})"));
+    logIn();
+    auto& month = open<DailySignDlg>("Button_sign");
+    run(2);
+    EXPECT_FALSE(topmost<ShowAwardModelDlg>());
+    EXPECT_EQ(month.cell(1)->giftState(), Day::Past);
+    EXPECT_FALSE(isSignDotLit());
+    tap(month.closeButton);
+    run(0.5f);
+    EXPECT_FALSE(topmost<DailySignDlg>());
+}
+
 TEST_F(Awards, TheLoginAwardRollsItsChipsAndCountsDownToTheNext) {
     logIn();
     const std::int64_t before = serverChips();
