@@ -9,9 +9,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
+#include "hall/share/ShareEntryDlg.h"
 #include "server/World.h"
 #include "support/Harness.h"
 #include "ui/dialogs/DlgBase.h"
+#include "ui/dialogs/TipDlg.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/rewards/ShowAwardModelDlg.h"
 #include "ui/tips/LoadingHelper.h"
@@ -238,6 +240,38 @@ TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
     run(0.5f);
     EXPECT_FALSE(topmost<DailySignDlg>());
 }
+
+struct DayGift {
+    const char* name;
+    const char* gift;
+    const char* button;
+    std::function<bool(Awards&)> hasOpened;
+};
+
+void PrintTo(const DayGift& gift, std::ostream* out) {
+    *out << gift.name;
+}
+
+const DayGift kDayGifts[] = {
+    {"Shared", R"({"propid": 1000, "count": 5000, "proptype": 1, "imgId": 4, "share": 1})", "common.share",
+     [](Awards& game) { return game.topmost<ShareEntryDlg>() != nullptr; }},
+    {"LuckyBox", R"({"propid": 3000, "count": 1, "proptype": 5, "imgId": 3000, "share": 0})",
+     "common.common_use_btn_label", [](Awards& game) { return game.topmost<TipDlg>() != nullptr; }},
+};
+
+class SignInGift : public Awards, public testing::WithParamInterface<DayGift> {};
+
+TEST_P(SignInGift, ItsNoticeOffersWhatSuitsIt) {
+    logIn();
+    onServer([](server::World& world) {
+        world.content.set("awards", fmt::format(R"({{"register": [], "login": [], "sign": [{}]}})", GetParam().gift));
+    });
+    open<DailySignDlg>("Button_sign");
+    answerDialog(tr(GetParam().button));
+    waitUntil([this] { return GetParam().hasOpened(*this); }, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignInGift, testing::ValuesIn(kDayGifts), [](const auto& info) { return info.param.name; });
 
 TEST_F(Awards, TheLoginAwardRollsItsChipsAndCountsDownToTheNext) {
     logIn();
