@@ -92,6 +92,16 @@ const tour::Stops kStops{
          openFromLobby(game, "Button_sign");
          game.run(1);
      }},
+    {"awards-sign-share",
+     [](Harness& game) {
+         game.logIn();
+         game.onServer([](server::World& world) {
+             world.content.set("awards", R"({"register": [], "login": [], "sign": [
+                 {"propid": 1000, "count": 5000, "proptype": 1, "imgId": 4, "share": 1}]})");
+         });
+         game.tap("Button_sign");
+         game.run(2);
+     }},
     {"awards-sign-month",
      [](Harness& game) {
          openFromLobby(game, "Button_sign");
