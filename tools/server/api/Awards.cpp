@@ -38,14 +38,20 @@ bool isTaken(const AwardState& state, std::int64_t day) {
     return std::ranges::find(state.registerDaysTaken, day) != state.registerDaysTaken.end();
 }
 
+/// Days since the player's registration.
 std::int64_t dayOf(World& world, const Player& player) {
     return (world.agenda.wallSeconds() - player.registerTime) / kDaySeconds;
 }
 
+/// Days since the epoch, which end at midnight, UTC.
+std::int64_t today(World& world) {
+    return world.agenda.wallSeconds() / kDaySeconds;
+}
+
 AwardState& stateOf(World& world, Player& player) {
     AwardState& state = player.areas.get<AwardState>();
-    if (state.loginDay != dayOf(world, player)) {
-        state.loginDay = dayOf(world, player);
+    if (state.loginDay != today(world)) {
+        state.loginDay = today(world);
         state.loginAwardsTaken = 0;
     }
     return state;
@@ -74,7 +80,7 @@ int signsThisMonth(World& world, Player& player) {
 }
 
 bool hasSignedToday(World& world, Player& player) {
-    return stateOf(world, player).lastSignDay == dayOf(world, player);
+    return stateOf(world, player).lastSignDay == today(world);
 }
 
 struct LoginStep {
@@ -184,7 +190,7 @@ JsonText signAwardInfo(World& world, Player& player, bool signIn) {
         AwardState& state = stateOf(world, player);
         state.signsThisMonth = signsThisMonth(world, player) + 1;
         state.signMonth = monthNow(world);
-        state.lastSignDay = dayOf(world, player);
+        state.lastSignDay = today(world);
         if (state.signsThisMonth <= std::ssize(gifts))
             paySignGift(world, player, gifts[state.signsThisMonth - 1]);
     }

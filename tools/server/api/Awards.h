@@ -6,8 +6,9 @@ namespace server {
 
 class World;
 
-// The free-chip awards of content/awards.json: the register award of a new player's first days, the login awards at
-// intervals through each day, and one sign-in a day. A day counts from the hour of the player's registration.
+// The free-chip awards of content/awards.json: the register award of a new player's first days, which count from the
+// hour of the registration, and the login awards at intervals through each day and one sign-in a day, whose days end
+// at midnight, UTC.
 
 /// Which awards the player could claim now, as the client's red dots read them.
 JsonText freeChipSummary(World& world, Player& player);
