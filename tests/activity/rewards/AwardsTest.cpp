@@ -213,6 +213,14 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     EXPECT_FALSE(topmost<ShowAwardModelDlg>());
     EXPECT_EQ(again.todayIndex(), 0);
     EXPECT_EQ(again.cell(1)->giftState(), Day::Future);
+    // One day's award is told at a time.
+    tap(again.cell(1));
+    EXPECT_TRUE(showsText(tr("gift_store_dlg.prop_name_label_1000", "800")));
+    tap(again.cell(2));
+    EXPECT_FALSE(showsText(tr("gift_store_dlg.prop_name_label_1000", "800")));
+    EXPECT_TRUE(showsText(tr("gift_store_dlg.prop_name_label_1000", "1K")));
+    run(2.1f);
+    EXPECT_FALSE(showsText(tr("gift_store_dlg.prop_name_label_1000", "1K")));
     tap(again.closeButton);
 
     comeBackTomorrow();
