@@ -305,6 +305,18 @@ TEST_F(Awards, TheLoginAwardRollsItsChipsAndCountsDownToTheNext) {
     EXPECT_EQ(currentPlayer().get_login_award_info().outTime, kept->award().outTime);
 }
 
+TEST_F(Awards, TheLoginAwardOpensWhenItsCountdownEnds) {
+    spoil("Loginaward.logininfo", Fault::answer(R"({"flag": 1, "success": {"step": 2, "chips": 2000, "outtime": 3}})"));
+    logIn();
+    open<LoginAwardDlg>("Button_login");
+    auto& claim = get<Widget>("Button_ok");
+    EXPECT_FALSE(claim.isEnabled());
+    EXPECT_TRUE(showsText(convertTimeToStr(3)) || showsText(convertTimeToStr(2)));
+    run(3.1f);
+    EXPECT_TRUE(claim.isEnabled());
+    EXPECT_FALSE(find("Text_countdown"));
+}
+
 struct Pending {
     const char* name;
     const char* call;
