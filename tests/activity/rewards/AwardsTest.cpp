@@ -55,9 +55,11 @@ protected:
     }
 
     /// The same guest, the next day by the clocks of the client and the server.
-    void comeBackTomorrow(int days = 1) {
+    void comeBackTomorrow(int days = 1) { comeBackAfter(kDay * static_cast<float>(days)); }
+
+    void comeBackAfter(float seconds) {
         restartClient();
-        advanceTime(kDay * static_cast<float>(days));
+        advanceTime(seconds);
         step();
         tap(waitFor("Button_visitor"));
     }
@@ -232,6 +234,19 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     EXPECT_TRUE(tomorrow.cell(1)->isMarkShown());
     EXPECT_EQ(currentPlayer().get_sign_award_info().signedTimes, 2);
     EXPECT_FALSE(isSignDotLit());
+}
+
+// The clocks start at noon.
+TEST_F(Awards, ASignInDayEndsAtMidnight) {
+    logIn();
+    open<DailySignDlg>("Button_sign");
+    waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
+    comeBackAfter(kDay / 2 - 120);
+    waitForLobby();
+    EXPECT_FALSE(isSignDotLit());
+    comeBackAfter(240);
+    waitForLobby();
+    EXPECT_TRUE(isSignDotLit());
 }
 
 TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
