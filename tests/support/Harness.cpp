@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "activity/rewards/RegisterAwardDlg.h"
 #include "app/ConfigFolder.h"
 #include "app/GameApplication.h"
 #include "data/CurrentPlayerInfo.h"
@@ -73,6 +74,9 @@ void Harness::logIn() {
 void Harness::waitForLobby(float seconds) {
     const auto isIdle = [](HallView& lobby) { return lobby.areButtonsEnabled(); };
     waitUntil([&] { return topmost<HallView>(isIdle) && !socketsHaveWork(); }, "the lobby", seconds);
+    // A new player's welcome gifts wait over the lobby; the tests of the gifts open them themselves.
+    if (auto* gifts = topmost<RegisterAwardDlg>())
+        gifts->removeFromParent();
     if (currentPlayer().getUserBaseInfo().isRegister != 0)
         return;
     step();

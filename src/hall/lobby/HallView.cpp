@@ -2,6 +2,9 @@
 
 #include "activity/center/ActivityCenterDlg.h"
 #include "activity/rank/ActivityRankHelper.h"
+#include "activity/rewards/DailySignDlg.h"
+#include "activity/rewards/LoginAwardDlg.h"
+#include "activity/rewards/RegisterAwardDlg.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
@@ -32,6 +35,12 @@ using namespace engine;
 namespace {
 
 constexpr int kDialogZ = 500;
+
+template <class Dialog>
+void showDialog() {
+    if (auto* dialog = create<Dialog>())
+        dialog->showOnScene(kDialogZ);
+}
 
 } // namespace
 
@@ -83,6 +92,8 @@ void HallView::initCallbacks() {
         "Button_actcenter", [this] { onGoActCenter(); }, "ClickActivityInHall");
     bindButton("Panel_user", &HallView::onUserInfo);
     bindButton("Button_setting", [this] { onSettings(); });
+    bindButton("Button_login", &showDialog<LoginAwardDlg>, "ClickLoginAward");
+    bindButton("Button_sign", &showDialog<DailySignDlg>);
 }
 
 void HallView::bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent) {
@@ -150,8 +161,19 @@ bool HallView::areButtonsEnabled() const {
 
 void HallView::onEnterActionDone() {
     enableButtons();
-    if (!std::exchange(m_isWelcomeDue, false))
-        return;
+    if (std::exchange(m_isWelcomeDue, false))
+        showRegisterAward();
+}
+
+void HallView::showRegisterAward() {
+    const RegisterAwardInfo& award = currentPlayer().get_register_awardInfo();
+    if (award.dayIndex >= RegisterAwardInfo::kDays || award.isAward < 1)
+        return afterRegisterAward();
+    if (auto* dialog = create<RegisterAwardDlg>())
+        dialog->showOnScene();
+}
+
+void HallView::afterRegisterAward() {
     ActivityRankHelper::queryActRankAwardOnLogin();
     ShowSystemNotice();
 }

@@ -29,6 +29,10 @@ public:
     void onPlayNow();
     /// Opens the notice board if it has notices, except at a player's first login.
     static void ShowSystemNotice();
+    /// Opens the register award while today's waits; otherwise goes on as its closing would.
+    static void showRegisterAward();
+    /// What follows the register award: a waiting activity-rank award, and the notice board.
+    static void afterRegisterAward();
     /// Joins the classic table at which somebody else sits.
     static void goToTable(const std::string& gameServer, std::int32_t roomId);
     static void on_match_room_failed(const std::string& reason);

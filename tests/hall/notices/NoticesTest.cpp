@@ -13,6 +13,7 @@
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
 #include "roomlist/RoomListScene.h"
+#include "server/World.h"
 #include "support/Destinations.h"
 #include "support/Harness.h"
 
@@ -81,6 +82,8 @@ TEST_F(Notices, BlankCardsFillOutAShortRow) {
 TEST_F(Notices, GreetAReturningPlayerAndOpenFromTheSettings) {
     EXPECT_EQ(callCount("Systemnotice.getsysnotice"), 0);
     run(1);
+    // Past the welcome gifts of the first days, which would come first.
+    onPlayer([](server::World&, server::Player& player) { player.registerTime -= 6 * 24 * 60 * 60; });
     restartClient();
     tap(waitFor("Button_visitor"));
     waitForText("Raise the Stakes");
