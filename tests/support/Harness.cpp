@@ -74,9 +74,12 @@ void Harness::logIn() {
 void Harness::waitForLobby(float seconds) {
     const auto isIdle = [](HallView& lobby) { return lobby.areButtonsEnabled(); };
     waitUntil([&] { return topmost<HallView>(isIdle) && !socketsHaveWork(); }, "the lobby", seconds);
-    // A new player's welcome gifts wait over the lobby; the tests of the gifts open them themselves.
-    if (auto* gifts = topmost<RegisterAwardDlg>())
+    // A new player's welcome gifts wait over the lobby; the tests of the gifts open them themselves. What follows the
+    // gifts still comes.
+    if (auto* gifts = topmost<RegisterAwardDlg>()) {
         gifts->removeFromParent();
+        HallView::afterRegisterAward();
+    }
     if (currentPlayer().getUserBaseInfo().isRegister != 0)
         return;
     step();
