@@ -2,6 +2,7 @@
 #include "activity/center/ActivityCenterDlg.h"
 #include "activity/center/GameCountManager.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
+#include "activity/wheel/WheelDlg.h"
 #include "app/Format.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
@@ -213,8 +214,8 @@ const ActionCase kActions[] = {
     // The wheel shows itself once the server has described it; the center stays under it.
     {"Wheel", R"("n": 2, "i": 100)",
      [](Harness& game) {
-         game.run(1);
-         return true;
+         const auto* wheel = game.topmost<WheelDlg>();
+         return wheel && wheel->z() > ActivityCenterDlg::getInstance()->z();
      }},
     {"Euro", R"("n": 2, "i": 108)", opensNothing},
     {"Seven", R"("n": 2, "i": 7)", opensNothing},
