@@ -1,5 +1,6 @@
 #include "login/LoginHelper.h"
 
+#include "activity/center/ActivityTipsHelper.h"
 #include "activity/center/GameCountManager.h"
 #include "activity/rewards/FreechipMgr.h"
 #include "activity/tutorial/WizardHelper.h"
@@ -27,6 +28,7 @@ void forgetPlayer() {
     WizardHelper::getInstance().reset();
     // The next account counts from its own progress, once its activities have loaded.
     GameCountManager::getInstance().cleanCountPool();
+    ActivityTipsHelper::getInstance().clear();
     FreechipMgr::destroy();
     textures().remove("user_head_img_myself.png");
 }

@@ -110,6 +110,15 @@ void ActivityTipsHelper::checkTips() {
     m_timers.once("end", 2 * kSlideSeconds + kStaySeconds, [this] { endTip(); });
 }
 
+void ActivityTipsHelper::clear() {
+    m_timers.cancelAll();
+    if (m_strip)
+        m_strip->removeFromParent();
+    m_strip = nullptr;
+    m_tips.clear();
+    m_busy = false;
+}
+
 void ActivityTipsHelper::endTip() {
     if (m_strip)
         m_strip->removeFromParent();

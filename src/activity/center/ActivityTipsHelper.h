@@ -22,6 +22,8 @@ public:
     void makeTips(const std::string& text, std::int32_t count, std::int32_t target);
     /// Shows the next tip, or goes idle.
     void checkTips();
+    /// Drops the tip on screen and those waiting: they were the last session's.
+    void clear();
 
     /// The tip on screen comes first.
     const std::deque<ActivityTipsData>& tips() const { return m_tips; }

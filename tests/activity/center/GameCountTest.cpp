@@ -232,11 +232,15 @@ TEST(CountingAcrossAccounts, TheNextAccountCountsNoneOfTheLastOnesActivities) {
     game.logIn();
     GameCountManager& counter = GameCountManager::getInstance();
     counter.startStatisticsCount({.activityId = 99, .tipText = "First account", .type = STATISTICS_GAME, .target = 5});
+    ActivityTipsHelper::getInstance().makeTips("First account", 1, 5);
+    ActivityTipsHelper::getInstance().makeTips("First account", 2, 5);
     game.pressBack();
     game.run(0.3f);
     game.tap("button2");
     game.waitFor("Button_visitor");
     EXPECT_THAT(counter.records(), IsEmpty());
+    EXPECT_THAT(ActivityTipsHelper::getInstance().tips(), IsEmpty());
+    EXPECT_FALSE(game.find("activityTip")) << "the login screen shows no tip of the last session";
 
     game.script().terminalInfo = "imei:other-device&model:Second";
     game.logIn();
