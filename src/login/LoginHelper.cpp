@@ -1,6 +1,7 @@
 #include "login/LoginHelper.h"
 
 #include "activity/center/GameCountManager.h"
+#include "activity/rewards/FreeChipMenu.h"
 #include "activity/rewards/FreechipMgr.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
@@ -27,6 +28,8 @@ void forgetPlayer() {
     WizardHelper::getInstance().reset();
     // The next account counts from its own progress, once its activities have loaded.
     GameCountManager::getInstance().cleanCountPool();
+    // The menu goes first: leaving the screen, it stops the manager's box timer.
+    FreeChipMenu::destroyInstance();
     FreechipMgr::destroy();
     textures().remove("user_head_img_myself.png");
 }
