@@ -194,9 +194,10 @@ ActivityCenterDlg* FreeChipMenu::createActivityDlg(int tab) {
 void FreeChipMenu::onActivityClicked() {
     // With no activities at all there is nothing to open.
     if (currentPlayer().get_activity_flag() == Activity_Flag::None) {
-        const Vec2 at = m_activityButton->toWorld({m_activityButton->width(), m_activityButton->height() / 2});
+        // The strip stands at the screen's right edge, so the tip goes to its left.
+        const Vec2 at = m_activityButton->toWorld({0, m_activityButton->height() / 2});
         TipsHelper::makePopTips(tr("freechip.no_activity_button_label"), toLocal(at), this, kNoActivityTipWidth,
-                                TipsHelper::PopDirection::Right);
+                                TipsHelper::PopDirection::Left);
         return;
     }
     onNewActivityViewed();
