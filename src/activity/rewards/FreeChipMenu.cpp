@@ -12,7 +12,6 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/tips/TipsHelper.h"

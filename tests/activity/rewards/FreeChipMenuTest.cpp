@@ -241,6 +241,17 @@ TEST_F(FreeChipMenuTest, TheBoxCountsDownWhileShownAndPaysWhenOpened) {
     EXPECT_FALSE(dotOf("Button_box"));
 }
 
+TEST_F(FreeChipMenuTest, AReturnToTheGameAsksAfterTheBox) {
+    setBoxSteps(R"([{"time": 120, "amount": 500}])");
+    open();
+    waitUntil([] { return !CountBoxAward::isBusy(); }, "the box's state");
+    const std::size_t before = callCount("Box.main");
+    stayInBackground(125);
+    waitUntil([] { return boxLine() == tr("freechip.box_award_can_get"); }, "the box's state after the return");
+    EXPECT_GT(callCount("Box.main"), before);
+    EXPECT_TRUE(dotOf("Button_box"));
+}
+
 TEST_F(FreeChipMenuTest, ABoxThatCannotBeOpenedOrDoesNotAnswerSaysSo) {
     setBoxSteps(R"([{"time": 1, "amount": 500}])");
     FreeChipMenu& menu = open();
