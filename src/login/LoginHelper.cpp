@@ -2,6 +2,7 @@
 
 #include "activity/center/ActivityTipsHelper.h"
 #include "activity/center/GameCountManager.h"
+#include "activity/rewards/FreeChipMenu.h"
 #include "activity/rewards/FreechipMgr.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Language.h"
@@ -29,6 +30,8 @@ void forgetPlayer() {
     // The next account counts from its own progress, once its activities have loaded.
     GameCountManager::getInstance().cleanCountPool();
     ActivityTipsHelper::getInstance().clear();
+    // The menu goes first: leaving the screen, it stops the manager's box timer.
+    FreeChipMenu::destroyInstance();
     FreechipMgr::destroy();
     textures().remove("user_head_img_myself.png");
 }

@@ -1,5 +1,6 @@
 #include "game/table/GameView.h"
 
+#include "activity/rewards/FreeChipMenu.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/DeviceResolution.h"
 #include "app/Format.h"
@@ -18,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFixedWidgetZ = 10;
+constexpr int kFreeChipMenuZ = 600;
 constexpr char kChestLight[] = "box-1";
 constexpr char kChest[] = "box-2";
 constexpr int kSlideInTag = 1;
@@ -79,6 +81,13 @@ void GameView::addFreeChipButton() {
     auto* button = create<Button>();
     button->setNineSlice();
     m_freeChipButton = m_root->add(button, {.at = light->position(), .size = {68, 62}, .name = "FreeChipBtn"});
+    m_freeChipMenu = FreeChipMenu::create();
+    button->setOnClick([this] {
+        if (!m_freeChipMenu || m_freeChipMenu->isRunning())
+            return;
+        runningScene()->add(m_freeChipMenu.get(), {.z = kFreeChipMenuZ});
+        m_freeChipMenu->show();
+    });
     const auto moveIn = [button](Armature* figure, const std::string& name) {
         figure->setPin({});
         button->add(figure, {.at = button->size().center(), .name = name});

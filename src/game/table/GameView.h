@@ -7,6 +7,7 @@
 #include "net/protocol/TableEvents.h"
 
 class FinalReportView;
+class FreeChipMenu;
 class OperatorManager;
 class RoomMenuView;
 
@@ -184,6 +185,8 @@ private:
     void dropTouchedCard();
 
     engine::RefPtr<RoomMenuView> m_menu;
+    /// Shared with the rest of the game; null when it could not be made.
+    engine::RefPtr<FreeChipMenu> m_freeChipMenu;
     engine::Widget* m_menuButton = nullptr;
     engine::Widget* m_shopButton = nullptr;
     engine::Widget* m_emotionButton = nullptr;

@@ -1,6 +1,7 @@
 #include "hall/notices/NoticeActions.h"
 
 #include "activity/center/ActivityCenterDlg.h"
+#include "activity/rewards/FreeChipMenu.h"
 #include "engine/scene/Director.h"
 #include "hall/friends/FriendDlg.h"
 #include "hall/lobby/AppointedBlind.h"
@@ -37,6 +38,14 @@ void openActivityCenter(int tab) {
 bool followNotice(const SystemNoticeData& notice) {
     using enum SystemNoticeData::Action;
     switch (notice.action) {
+    case LoginAward:
+        if (FreeChipMenu* menu = FreeChipMenu::create())
+            menu->createLoginAwardDlg();
+        break;
+    case DailySign:
+        if (FreeChipMenu* menu = FreeChipMenu::create())
+            menu->createDailySignDlg();
+        break;
     case ActivityCenter:
         openActivityCenter(notice.tab);
         break;

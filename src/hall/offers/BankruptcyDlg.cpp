@@ -1,5 +1,6 @@
 #include "hall/offers/BankruptcyDlg.h"
 
+#include "activity/rewards/FreeChipMenu.h"
 #include "app/Format.h"
 #include "app/Language.h"
 #include "app/Numbers.h"
@@ -25,10 +26,12 @@ void BankruptcyDlg::initNotice(BankruptcyStep step, std::int64_t chips) {
     if (step == BankruptcyStep::StoreWithBonus)
         picture->add(create<Sprite>("user_bankruptcy_discount_img.png"), {.at = picture->size().at(anchor::top)});
 
-    const auto onOperationBtnClick = [this, leadsToStore] {
+    const auto onOperationBtnClick = [this, leadsToStore, step] {
         destroy();
         if (leadsToStore)
             StoreDlg::create()->show();
+        else if (step == BankruptcyStep::LastRelief)
+            takeFreeChipMenu();
     };
     const Node* button =
         contentLayer->add(makeButton(tr(leadsToStore ? "common.go_store_label" : "common.common_confirm_btn_label"),
@@ -46,4 +49,12 @@ void BankruptcyDlg::initNotice(BankruptcyStep step, std::int64_t chips) {
                               first->height() + second->height() + 10);
     contentLayer->add(second, {.at = {220, y}, .anchor = anchor::bottomLeft});
     contentLayer->add(first, {.at = {220, y + second->height() + 10}, .anchor = anchor::bottomLeft});
+}
+
+void BankruptcyDlg::takeFreeChipMenu() {
+    constexpr Vec2 kMenuPlace{0, 80};
+    if (FreeChipMenu* menu = FreeChipMenu::create()) {
+        menu->detach();
+        menu->setPosition(kMenuPlace);
+    }
 }

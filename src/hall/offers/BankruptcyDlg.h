@@ -16,6 +16,8 @@ public:
 
 private:
     void initNotice(BankruptcyStep step, std::int64_t chips);
+    /// The last relief's way to free chips: the menu, taken from wherever it shows.
+    static void takeFreeChipMenu();
 
     void initDiscountDlg();
     void startDiscountSchedult(int seconds);

@@ -1,6 +1,7 @@
 #include "hall/store/StoreChipPage.h"
 
 #include "activity/center/ActivityCenterDlg.h"
+#include "activity/rewards/FreeChipMenu.h"
 #include "app/ConfigHelpMgr.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
@@ -63,11 +64,16 @@ Node* StoreChipPage::makeActivityBanner(Size size) {
 void StoreChipPage::openActivityCenter(int tab) {
     constexpr int kTabCount = 3;
     constexpr int kAboveStore = 100;
+    FreeChipMenu* menu = FreeChipMenu::create();
+    ActivityCenterDlg* center = menu ? menu->createActivityDlg(0) : nullptr;
+    if (!center)
+        return;
     StoreDlg* store = StoreDlg::create();
     const int storeZ = store->parent() == runningScene() ? store->z() : zOrder::dialog;
     store->removeFromParent();
-    if (ActivityCenterDlg* center = ActivityCenterDlg::open(tab >= 0 && tab < kTabCount ? tab : 0))
-        center->setZ(storeZ + kAboveStore);
+    center->removeFromParent();
+    center->setOnEnterSelectContentShow(tab >= 0 && tab < kTabCount ? tab : 0);
+    runningScene()->add(center, {.z = storeZ + kAboveStore});
 }
 
 void StoreChipPage::take(Chips& list, const Chips& chips) {
