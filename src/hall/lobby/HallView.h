@@ -109,6 +109,7 @@ private:
     void removeTipBubble();
     /// Ends a step that is up as cut short, and the re-checks.
     void leaveHallWizard();
+    void dropHallWizardTips();
 
     static void playAtBlind(std::int64_t blind);
     void offerWayBackToTable(std::int32_t tableId);

@@ -60,7 +60,10 @@ WizardTips* makeTip(Node& view, int step) {
 } // namespace
 
 void HallView::listenToTutorial() {
-    subscriptions().listen(kUserLogoutEvent, [this] { m_isWelcomeDue = true; });
+    subscriptions().listen(kUserLogoutEvent, [this] {
+        m_isWelcomeDue = true;
+        dropHallWizardTips();
+    });
     WizardHelper::getInstance().setHallWizardCanCheck(false);
     subscriptions().listenAlone(kSystemNoticeDestroyedEvent, [] {});
     // Others hear the register award close too.
@@ -108,6 +111,17 @@ void HallView::leaveHallWizard() {
     if (wizard.isHallWizardRunning())
         wizard.currentHallWizardComplete(WizardHelper::kStepCutShort);
     timers().cancel(kWizardTimer);
+}
+
+// The tutorial forgets its bubble with the session, and the view stays for the next.
+void HallView::dropHallWizardTips() {
+    std::vector<RefPtr<Node>> tips;
+    forEachInTree([&](Node& node) {
+        if (dynamic_cast<WizardTips*>(&node))
+            tips.emplace_back(&node);
+    });
+    for (const RefPtr<Node>& tip : tips)
+        tip->removeFromParent();
 }
 
 RookieHelperLayer2* HallView::addRegisterHelperLayer(Node* node) {

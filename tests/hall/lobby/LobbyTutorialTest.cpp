@@ -4,6 +4,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "hall/lobby/HallView.h"
+#include "login/LoginHelper.h"
 #include "support/Harness.h"
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
@@ -198,4 +199,13 @@ TEST_F(LobbyTutorial, TheRegisterGuideDimsTheScreenOnlyWhileTodaysGiftWaits) {
     over.dayIndex = RegisterAwardInfo::kDays;
     playerHub().notify_event(over);
     EXPECT_FALSE(HallView::addRegisterHelperLayer(runningScene()));
+}
+
+TEST_F(LobbyTutorial, ABubbleUpWhenTheSessionEndsIsGoneInTheNext) {
+    startAt(0);
+    ASSERT_EQ(pointedAt(), "Panel_user");
+    LoginHelper::returnToLogin();
+    logIn();
+    run(kStepSeconds + 1);
+    EXPECT_FALSE(topmost<WizardTips>());
 }
