@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "activity/rewards/RegisterAwardDlg.h"
+#include "activity/rewards/RookieHelperLayer3.h"
 #include "app/ConfigFolder.h"
 #include "app/GameApplication.h"
 #include "data/CurrentPlayerInfo.h"
@@ -85,6 +86,16 @@ void Harness::waitForLobby(float seconds) {
     step();
     if (auto* board = topmost<SystemAwardNoticeDlg>())
         board->removeFromParent();
+}
+
+void Harness::claimFirstGift() {
+    tap(waitFor("Button_visitor"));
+    RegisterAwardDlg* gifts = nullptr;
+    waitUntil(
+        [&] { return (gifts = topmost<RegisterAwardDlg>()) && !gifts->isBusy() && gifts->claimButton()->isEnabled(); },
+        "the welcome gifts");
+    tap(gifts->claimButton());
+    waitUntil([this] { return topmost<RookieHelperLayer3>(); }, "the guide after the first gift", 15);
 }
 
 void Harness::answerDialog(const std::string& buttonText) {

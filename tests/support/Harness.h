@@ -18,6 +18,9 @@ public:
     void logIn();
     /// Returns once the lobby shows and its buttons respond.
     void waitForLobby(float seconds = 10);
+    /// Taps the guest button as a new player and claims the first of the welcome gifts. Returns once the guide over
+    /// them waits for the touch that closes them, after which the lobby's tutorial starts.
+    void claimFirstGift();
 
     /// Waits until the topmost dialog has opened, taps the text on it, and lets it close.
     void answerDialog(const std::string& buttonText);

@@ -2,6 +2,7 @@
 
 #include "activity/rewards/FreeChipImgMaker.h"
 #include "activity/rewards/RegisterAwardItem.h"
+#include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Format.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
@@ -28,6 +29,7 @@ constexpr float kCellsBelowTitle = 93;
 constexpr float kCoinSeconds = 2;
 constexpr int kCellZ = 3;
 constexpr int kInvitedZ = 6000;
+constexpr int kGuideZ = 1000;
 constexpr int kFacebook = 3;
 
 OneAtATime& registerQueries() {
@@ -267,9 +269,12 @@ void RegisterAwardDlg::showFBInvitedDlg(const std::string& name) {
     invited->showOnScene(std::max(kInvitedZ, z() + 1));
 }
 
-// The guide to the invitation code is one of the newcomer guides; without it the player closes the dialog here.
+// Points at the last day's gift; the player's touch anywhere closes the dialog.
 void RegisterAwardDlg::showInputInvation() {
-    setCloseBtVisible(true);
+    const Rect lastDay = cell(RegisterAwardInfo::kDays - 1)->boundingBox();
+    auto* overlay = create<RookieHelperLayer3>(lastDay, Rect(), contentSize);
+    overlay->m_callback = [this] { requestClose(); };
+    contentLayer->add(overlay, {.at = {0, 0}, .z = kGuideZ});
 }
 
 void RegisterAwardDlg::onWaitEnded(int code) {

@@ -101,4 +101,6 @@ struct RegisterAwardInfo : JsonInterface {
     void clear() { *this = {}; }
     /// Neither over nor taken already.
     bool isTodayOpen() const;
+    /// Whether the server offers a day's award.
+    bool isPending() const { return isAward >= 1 && dayIndex >= 0 && dayIndex < kDays; }
 };

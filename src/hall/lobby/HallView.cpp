@@ -5,6 +5,7 @@
 #include "activity/rewards/DailySignDlg.h"
 #include "activity/rewards/LoginAwardDlg.h"
 #include "activity/rewards/RegisterAwardDlg.h"
+#include "activity/tutorial/WizardHelper.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
@@ -37,9 +38,11 @@ namespace {
 constexpr int kDialogZ = 500;
 
 template <class Dialog>
-void showDialog() {
-    if (auto* dialog = create<Dialog>())
+Node* showDialog() {
+    auto* dialog = create<Dialog>();
+    if (dialog)
         dialog->showOnScene(kDialogZ);
+    return dialog;
 }
 
 } // namespace
@@ -59,6 +62,7 @@ bool HallView::init() {
     initCallbacks();
     listenToPlayer();
     listenToScreens();
+    listenToTutorial();
     StoreDlg::create();
     GiftStoreDlg::createOfSelfInHall();
     Language::instance().applyDirtyWord();
@@ -77,23 +81,30 @@ void HallView::buildScreen() {
 }
 
 void HallView::initCallbacks() {
-    bindButton("Button_rank", &onGoRank);
-    bindButton("Button_friend", [this] { onFriends(); });
-    bindButton("Button_msg", [this] { onGoMsgCenter(); });
-    bindButton("Button_invite", &ShareHelper::createInviteDialog, "ClickInviteInHall");
+    using namespace wizardStep;
+    bindButton("Button_rank", kFame, &onGoRank);
+    bindButton("Button_friend", kFriend, [this] { return onFriends(); });
+    bindButton("Button_msg", kMessage, [this] { return onGoMsgCenter(); });
+    bindButton("Button_invite", kInvite, &ShareHelper::createInviteDialog, "ClickInviteInHall");
     bindButton("Button_playnow", [this] { onPlayNow(); });
     bindButton(
         "Button_tamo_roomlist", [this] { openRoomList(GAME_MODE::Classic); }, "ClickRoomList");
     bindButton(
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton(
-        "Button_store", [] { StoreDlg::create()->show(); }, "ClickStoreInHall");
+        "Button_store", kStore,
+        [] {
+            StoreDlg* store = StoreDlg::create();
+            store->show();
+            return store;
+        },
+        "ClickStoreInHall");
     bindButton(
         "Button_actcenter", [this] { onGoActCenter(); }, "ClickActivityInHall");
-    bindButton("Panel_user", &HallView::onUserInfo);
-    bindButton("Button_setting", [this] { onSettings(); });
-    bindButton("Button_login", &showDialog<LoginAwardDlg>, "ClickLoginAward");
-    bindButton("Button_sign", &showDialog<DailySignDlg>);
+    bindButton("Panel_user", kUserInfo, &HallView::onUserInfo);
+    bindButton("Button_setting", kSetting, [this] { return onSettings(); });
+    bindButton("Button_login", kLoginAward, &showDialog<LoginAwardDlg>, "ClickLoginAward");
+    bindButton("Button_sign", kSign, &showDialog<DailySignDlg>);
 }
 
 void HallView::bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent) {
@@ -102,6 +113,12 @@ void HallView::bindButton(std::string_view name, std::function<void()> handler, 
             LogEventHelper::LogEvent(event);
         handler();
     });
+}
+
+void HallView::bindButton(std::string_view name, int step, std::function<Node*()> open, std::string analyticsEvent) {
+    bindButton(
+        name, [this, step, open = std::move(open)] { wizardMonitorHallButtonClicked(step, open()); },
+        std::move(analyticsEvent));
 }
 
 void HallView::listenToPlayer() {
@@ -147,6 +164,7 @@ void HallView::onEnter() {
 void HallView::onExit() {
     removeTipBubble();
     m_offers->onExit();
+    leaveHallWizard();
     ModelLayer::onExit();
 }
 
@@ -166,8 +184,7 @@ void HallView::onEnterActionDone() {
 }
 
 void HallView::showRegisterAward() {
-    const RegisterAwardInfo& award = currentPlayer().get_register_awardInfo();
-    if (award.dayIndex >= RegisterAwardInfo::kDays || award.isAward < 1)
+    if (!currentPlayer().get_register_awardInfo().isPending())
         return afterRegisterAward();
     if (auto* dialog = create<RegisterAwardDlg>())
         dialog->showOnScene();
@@ -186,27 +203,40 @@ void HallView::ShowSystemNotice() {
     board->showAndFirstRequestData();
 }
 
-void HallView::onUserInfo() {
-    if (auto* dialog = create<HallUserInfoDlg>())
+Node* HallView::onUserInfo() {
+    auto* dialog = create<HallUserInfoDlg>();
+    if (dialog)
         dialog->showOnScene(0);
+    return dialog;
 }
 
-void HallView::onSettings() {
+Node* HallView::onSettings() {
     auto* dialog = add(create<SettingDlg>(), {.name = "SETTINGDLG"});
     dialog->show();
     if (require("Button_setting/sp_tip")->isVisible())
         dialog->scrollToBottom();
     setNewFeedBackTip(false);
+    return dialog;
 }
 
-void HallView::onGoRank() {
+Node* HallView::onGoRank() {
     auto* dialog = create<FameDlg>();
-    dialog->traceCallback = &goToTable;
+    if (!dialog)
+        return nullptr;
+    // Following a player leaves the lobby: the tutorial waits for its return.
+    dialog->traceCallback = [dialog](const std::string& gameServer, std::int32_t roomId) {
+        dialog->setOnExit({});
+        goToTable(gameServer, roomId);
+    };
     dialog->showOnScene(kDialogZ);
+    return dialog;
 }
 
-void HallView::onFriends() {
-    add(create<FriendDlg>())->show();
+Node* HallView::onFriends() {
+    auto* dialog = create<FriendDlg>();
+    if (dialog)
+        add(dialog)->show();
+    return dialog;
 }
 
 void HallView::onGoActCenter() {
@@ -214,13 +244,15 @@ void HallView::onGoActCenter() {
     ActivityCenterDlg::open();
 }
 
-void HallView::onGoMsgCenter() {
+Node* HallView::onGoMsgCenter() {
     setNewMsgTip(false);
-    create<MessageDlg>()->showOnScene(kDialogZ);
+    return showDialog<MessageDlg>();
 }
 
 void HallView::onGoTaskCenter() {
-    NewTask::TaskDlg::create()->showOnScene(kDialogZ);
+    auto* dialog = NewTask::TaskDlg::create();
+    dialog->showOnScene(kDialogZ);
+    getInstance().wizardMonitorHallButtonClicked(wizardStep::kTask, dialog);
 }
 
 void HallView::openRoomList(GAME_MODE mode) {
@@ -235,7 +267,11 @@ void HallView::onKeyReleased(KeyEvent& event) {
     m_keyboardHolds.take();
     QuitDlg* dialog = LoginHelper::askWhetherToLogOut();
     dialog->setDestroyCallback([this] { m_keyboardHolds.giveBack(); });
-    dialog->setButton2Callback([] { LoginHelper::logout(); });
+    dialog->setButton2Callback([dialog] {
+        dialog->setOnExit({});
+        LoginHelper::logout();
+    });
+    wizardMonitorHallButtonClicked(kBackKeyStep, dialog);
 }
 
 Node* HallView::createTipBubble() {

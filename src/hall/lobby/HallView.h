@@ -12,10 +12,15 @@ class Sprite;
 class Widget;
 } // namespace engine
 
+class RookieHelperLayer2;
+
 /// What the lobby shows: the player, the ways to a table, and the buttons of every other dialog. It is built once, and
 /// moves on to the lobby scene of each new session.
 class HallView : public ModelLayer, public CurrentInfoHandler {
 public:
+    /// What the back key reports to the tutorial: no step's button.
+    static constexpr int kBackKeyStep = 19;
+
     static HallView& getInstance();
     static void destroy();
 
@@ -39,6 +44,15 @@ public:
     /// The task center's entry, which no button of the lobby leads to.
     static void onGoTaskCenter();
 
+    /// Shows the tutorial's next step in the lobby, once the register award has closed and while the lobby shows.
+    /// Until the tutorial ends, a step that is still up after 4 s counts as done and the next follows.
+    void checkHallWizardStatus();
+    /// A button that the tutorial knows was pressed, and opened the dialog (or none). The step up ends, done when it
+    /// pointed at that button; the dialog's leaving checks again.
+    void wizardMonitorHallButtonClicked(int step, engine::Node* dialog);
+    /// While today's register award waits, dims the node's screen for the guide to it; returns that overlay or null.
+    static RookieHelperLayer2* addRegisterHelperLayer(engine::Node* node);
+
     /// Fades the node in after the delay.
     static void NodeRunFadeAction(engine::Node* node, float delay, std::function<void()> callback = {});
     /// Replaces the previous bubble. The caller places it.
@@ -59,17 +73,21 @@ private:
     void initCallbacks();
     /// Also names the analytics event of a press, if it has one.
     void bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent = {});
+    /// A press of a button that the tutorial points at reports its step, with the dialog that it opened.
+    void bindButton(std::string_view name, int step, std::function<engine::Node*()> open,
+                    std::string analyticsEvent = {});
+    void listenToTutorial();
     void listenToPlayer();
     void listenToScreens();
 
     void enableButtons() { setButtonsEnabled(true); }
     void disableButtons() { setButtonsEnabled(false); }
     void setButtonsEnabled(bool enabled);
-    static void onUserInfo();
-    void onSettings();
-    static void onGoRank();
-    void onFriends();
-    void onGoMsgCenter();
+    static engine::Node* onUserInfo();
+    engine::Node* onSettings();
+    static engine::Node* onGoRank();
+    engine::Node* onFriends();
+    engine::Node* onGoMsgCenter();
     void onGoActCenter();
     void openRoomList(GAME_MODE mode);
 
@@ -89,6 +107,9 @@ private:
     void setNewAwardTipStatus(const FreeChipDatas& awards);
     void setActivityRoomlistFlag(bool shown);
     void removeTipBubble();
+    /// Ends a step that is up as cut short, and the re-checks.
+    void leaveHallWizard();
+    void dropHallWizardTips();
 
     static void playAtBlind(std::int64_t blind);
     void offerWayBackToTable(std::int32_t tableId);

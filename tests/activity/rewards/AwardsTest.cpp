@@ -3,11 +3,13 @@
 #include "activity/rewards/LoginAwardDlg.h"
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/rewards/RegisterAwardItem.h"
+#include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Format.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Layout.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "hall/share/ShareEntryDlg.h"
 #include "server/World.h"
@@ -64,9 +66,14 @@ protected:
         tap(waitFor("Button_visitor"));
     }
 
+    /// Once the coins have fallen, the gifts can be closed; after a guest's first day, the guide over them closes them.
     void claim(RegisterAwardDlg& gifts) {
         tap(gifts.claimButton());
-        waitUntil([&] { return gifts.closeButton->isVisible(); }, "the end of the coins");
+        waitUntil([&] { return gifts.closeButton->isVisible() || guide(gifts); }, "the end of the coins");
+    }
+
+    RookieHelperLayer3* guide(const RegisterAwardDlg& gifts) const {
+        return topmost<RookieHelperLayer3>([&](RookieHelperLayer3& layer) { return layer.isBelow(&gifts); });
     }
 
     template <class Dialog>
@@ -98,7 +105,16 @@ TEST_F(Awards, ANewPlayerClaimsADayAtATimeAndClosesTheGiftsOnlyOnceClaimed) {
     EXPECT_FALSE(gifts.claimButton()->isEnabled());
     EXPECT_EQ(serverChips(), before + kFirstRegisterChips);
     EXPECT_EQ(currentPlayer().get_free_chip_datas().registerAward, 0);
-    tap(gifts.closeButton);
+
+    // After the first day the guide lights the last day's gift, and a touch anywhere closes the gifts.
+    RookieHelperLayer3* lastDay = guide(gifts);
+    ASSERT_TRUE(lastDay);
+    EXPECT_FALSE(gifts.closeButton->isVisible());
+    EXPECT_EQ(lastDay->z(), 1000);
+    const auto* light = dynamic_cast<const Layout*>(lastDay->children().front().get());
+    ASSERT_TRUE(light);
+    EXPECT_LT((light->worldBox().center() - gifts.cell(4)->worldBox().center()).length(), 0.01f);
+    tapAt({10, 10});
     run(0.5f);
     EXPECT_FALSE(topmost<RegisterAwardDlg>());
     EXPECT_EQ(closings, 1);

@@ -2,6 +2,7 @@
 #include "activity/rewards/DailySignGift.h"
 #include "activity/rewards/LoginAwardDlg.h"
 #include "activity/rewards/RegisterAwardDlg.h"
+#include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "server/World.h"
@@ -38,11 +39,10 @@ void waitForCoinsToEnd(Harness& game) {
 
 const tour::Stops kStops{
     {"awards-register", [](Harness& game) { newPlayersGifts(game); }},
-    {"awards-register-claimed",
+    {"awards-register-guide",
      [](Harness& game) {
-         RegisterAwardDlg& gifts = newPlayersGifts(game);
-         game.tap(gifts.claimButton());
-         game.waitUntil([&] { return gifts.closeButton->isVisible(); }, "the end of the coins");
+         game.tap(newPlayersGifts(game).claimButton());
+         game.waitUntil([&] { return game.topmost<RookieHelperLayer3>(); }, "the guide after the first day");
          game.run(0.3f);
      }},
     {"awards-register-stamping",

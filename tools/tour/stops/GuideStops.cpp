@@ -3,18 +3,19 @@
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Director.h"
+#include "hall/lobby/HallView.h"
 #include "tour/Stops.h"
 
 using namespace engine;
 
 namespace {
 
-// No flow shows these overlays yet, so each stop puts one over the lobby by itself.
+// No flow shows these overlays yet, so each stop puts one over the lobby by itself. A new player's gifts still wait.
 
 void pointAtLobbyButton(Harness& game) {
     game.logIn();
-    auto* layer = game.add(create<RookieHelperLayer2>(), {.z = 20001, .tag = 202});
-    layer->setLayerHighLightRect(game.get("Button_sign").worldBox());
+    HallView::addRegisterHelperLayer(runningScene())->setLayerHighLightRect(game.get("Button_sign").worldBox());
     game.run(0.5f);
 }
 
