@@ -274,6 +274,8 @@ void RegisterAwardDlg::showInputInvation() {
     const Rect lastDay = cell(RegisterAwardInfo::kDays - 1)->boundingBox();
     auto* overlay = create<RookieHelperLayer3>(lastDay, Rect(), contentSize);
     overlay->m_callback = [this] { requestClose(); };
+    // Its band lies where the spent claim button is, and any touch closes the dialog now.
+    m_claimButton->setVisible(false);
     contentLayer->add(overlay, {.at = {0, 0}, .z = kGuideZ});
 }
 
