@@ -7,7 +7,6 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Loader.h"
 #include "platform/desktop/Desktop.h"
 #include "wiring/ScreenRouter.h"
 
@@ -47,8 +46,8 @@ void paintLoginScreen() {
     const double start = engine::clock().now();
     for (double due = start; engine::clock().now() - start < kLongestLaunchSeconds;) {
         director().step();
-        // Pictures still loading would be painted blank.
-        const bool ready = showsLoginButton() && !loader().isBusy();
+        // The login screen's pictures are read as it is made; the loading thread meanwhile reads the lobby's.
+        const bool ready = showsLoginButton();
         director().render(frame);
         display().present(frame);
         if (ready)

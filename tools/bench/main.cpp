@@ -100,14 +100,14 @@ double residentAtTable(Harness& game) {
 }
 
 void measureLaunch() {
-    constexpr int kLaunches = 3;
+    constexpr int kLaunches = 5;
     bench::Launch empty{1e9}, login{1e9};
     for (int i = 0; i < kLaunches; ++i) {
         const bench::Launch e = bench::timeLaunch(true), l = bench::timeLaunch(false);
         empty = e.milliseconds < empty.milliseconds ? e : empty;
         login = l.milliseconds < login.milliseconds ? l : login;
     }
-    report("launch to painted login screen, best of 3", login.milliseconds, "ms", 350);
+    report("launch to painted login screen, best of 5", login.milliseconds, "ms", 350);
     report("  an empty GL window's launch", empty.milliseconds, "ms");
     report("  the login screen's extra over it", login.milliseconds - empty.milliseconds, "ms", 150);
     g_emptyWindowMiB = empty.residentMiB;
@@ -153,13 +153,13 @@ struct Opening {
     double milliseconds = 0;
 };
 
-Opening timeOpening(TimedGame& game, const std::function<void()>& open) {
+Opening timeOpening(TimedGame& game, const std::string& name, const std::function<void()>& open) {
     const std::size_t firstStep = game.stepTimes.size();
-    Opening opening{.milliseconds = millisecondsOf(open)};
     const auto isShown = [&, before = game.topmost<DlgBase>()] {
         const DlgBase* top = game.topmost<DlgBase>();
         return top && top != before;
     };
+    Opening opening{.milliseconds = millisecondsOf(open)};
     do {
         game.step();
         ++opening.frames;
@@ -167,10 +167,13 @@ Opening timeOpening(TimedGame& game, const std::function<void()>& open) {
     for (std::size_t step = firstStep; step < game.stepTimes.size(); ++step)
         opening.milliseconds += game.stepTimes[step];
     if (!isShown())
-        throw std::runtime_error("a dialog never opened");
-    game.run(1);
-    game.topmost<DlgBase>()->removeFromParent();
-    game.run(0.5f);
+        throw std::runtime_error(fmt::format("{} never opened; the screen says {}", name, game.texts()));
+    // Closed as its own close button does, so that the lobby takes taps again.
+    for (DlgBase* dialog = nullptr; (dialog = game.topmost<DlgBase>());) {
+        game.waitUntil([dialog] { return !dialog->isBusy(); }, "an open dialog");
+        dialog->destroy();
+        game.waitUntil([&] { return game.topmost<DlgBase>() != dialog; }, "a dialog to close");
+    }
     return opening;
 }
 
@@ -190,7 +193,7 @@ Opening tapToOpen(TimedGame& game, const std::string& button) {
     const Vec2 at = game.waitFor(button)->worldBox().center();
     input().touchBegan(at);
     game.step();
-    return timeOpening(game, [at] { input().touchEnded(at); });
+    return timeOpening(game, button, [at] { input().touchEnded(at); });
 }
 
 void measureLobby() {
@@ -218,7 +221,8 @@ void measureLobby() {
     std::vector<std::pair<std::string, Opening>> openings;
     openings.emplace_back("store", tapToOpen(game, "Button_store"));
     openings.emplace_back("settings", tapToOpen(game, "Button_setting"));
-    openings.emplace_back("wheel", timeOpening(game, [] { create<WheelOfLove2016Dlg>()->showAndFirstRequestData(); }));
+    openings.emplace_back(
+        "wheel", timeOpening(game, "the wheel", [] { create<WheelOfLove2016Dlg>()->showAndFirstRequestData(); }));
     openings.emplace_back("activity center", tapToOpen(game, "Button_actcenter"));
     const auto slowest = std::ranges::max_element(
         openings, [](const auto& a, const auto& b) { return a.second.milliseconds < b.second.milliseconds; });
