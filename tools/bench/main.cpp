@@ -1,14 +1,21 @@
+#include "Launch.h"
+#include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "cards/SlientCardCombination.h"
 #include "engine/core/Options.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
 #include "support/TablePlayer.h"
+#include "ui/dialogs/DlgBase.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <ctime>
 
 using namespace engine;
 
 namespace {
+
+double g_emptyWindowMiB = 0;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -17,24 +24,56 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void report(std::string_view what, double value, std::string_view unit, double goal) {
-    fmt::print("{:<48}{:>8.3g} {:<6}(goal {})\n", what, value, unit, goal);
+/// With no goal, the figure is one that another is made of.
+void report(std::string_view what, double value, std::string_view unit, std::optional<double> goal = {}) {
+    fmt::print("{:<56}{:>8.3g} {:<7}{}\n", what, value, unit, goal ? fmt::format("(goal {})", *goal) : "");
 }
 
-/// Builds each frame's draw list too, and times the frames.
+double threadCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+/// Builds each frame's draw list too, and times the frames. Counts the frames that a window would draw, which are
+/// those whose list differs from the one before.
 class TimedGame : public Harness {
 public:
     std::vector<double> frameTimes;
+    /// Each step's real time: the frame and the wait for other threads before it.
+    std::vector<double> stepTimes;
+    int framesDrawn = 0;
+    double frameCpuMilliseconds = 0;
+
+    /// As a screen at 60 Hz would show these steps: none is quicker than a frame.
+    double shownMilliseconds(std::size_t firstStep) const {
+        double shown = 0;
+        for (std::size_t step = firstStep; step < stepTimes.size(); ++step)
+            shown += std::max<double>(stepTimes[step], kFrame * 1e3);
+        return shown;
+    }
 
 private:
+    void settle() override {
+        m_settleTime = millisecondsOf([this] { Harness::settle(); });
+    }
+
     void runFrame() override {
+        const double cpuBefore = threadCpuMilliseconds();
         frameTimes.push_back(millisecondsOf([this] {
             Harness::runFrame();
             director().render(m_list);
         }));
+        frameCpuMilliseconds += threadCpuMilliseconds() - cpuBefore;
+        stepTimes.push_back(m_settleTime + frameTimes.back());
+        if (!m_list.looksLike(m_shown))
+            ++framesDrawn;
+        std::swap(m_list, m_shown);
     }
 
     DrawList m_list;
+    DrawList m_shown;
+    double m_settleTime = 0;
 };
 
 /// The socket ticks from letting go of the dig button until the server has the request.
@@ -54,8 +93,29 @@ int ticksToDig(Harness& game) {
     return ticks;
 }
 
-void measureTable() {
-    constexpr int kRounds = 3;
+/// Draws the table into the hidden GL window, so that its pictures are uploaded as a window's would be.
+double residentAtTable(Harness& game) {
+    game.picture();
+    return bench::residentMiB();
+}
+
+void measureLaunch() {
+    constexpr int kLaunches = 5;
+    bench::Launch empty{1e9}, login{1e9};
+    for (int i = 0; i < kLaunches; ++i) {
+        const bench::Launch e = bench::timeLaunch(true), l = bench::timeLaunch(false);
+        empty = e.milliseconds < empty.milliseconds ? e : empty;
+        login = l.milliseconds < login.milliseconds ? l : login;
+    }
+    report("launch to painted login screen, best of 5", login.milliseconds, "ms", 350);
+    report("  an empty GL window's launch", empty.milliseconds, "ms");
+    report("  the login screen's extra over it", login.milliseconds - empty.milliseconds, "ms", 150);
+    g_emptyWindowMiB = empty.residentMiB;
+}
+
+void measureTable(int lastRound) {
+    constexpr int kFirstRound = 20;
+    constexpr std::int64_t kChips = 1'000'000;
     TimedGame game;
     TablePlayer player(game);
     game.logIn();
@@ -63,16 +123,114 @@ void measureTable() {
     player.sitDown(GAME_MODE::Classic);
     player.waitForMyTurn();
     report("tap to request on the wire", ticksToDig(game), "ticks", 2);
+    const double atTable = residentAtTable(game);
+    report("resident memory at the table, 1x, local server within", atTable, "MiB");
+    report("  above an empty GL window", atTable - g_emptyWindowMiB, "MiB", 100);
 
     game.frameTimes.clear();
-    for (int round = 0; round < kRounds; ++round) {
+    double atFirstRound = 0;
+    for (int round = 1; round <= lastRound; ++round) {
         player.playRound();
+        // Enough to stay at the table however the rounds go.
+        game.setChips(kChips);
+        if (round == kFirstRound)
+            atFirstRound = residentAtTable(game);
         player.playAgain();
     }
     std::vector<double>& times = game.frameTimes;
     std::ranges::sort(times);
     report("frame at a table of four, median", times[times.size() / 2], "ms", 0.3);
     report("frame at a table of four, 99th percentile", times[times.size() * 99 / 100], "ms", 2);
+    if (lastRound > kFirstRound)
+        report(fmt::format("memory's growth from round {} to round {}", kFirstRound, lastRound),
+               residentAtTable(game) - atFirstRound, "MiB");
+}
+
+/// Frames, and the ms that they took with the waits for the server, from the tap that opens the dialog to its first
+/// frame on the screen.
+struct Opening {
+    int frames = 0;
+    double milliseconds = 0;
+};
+
+Opening timeOpening(TimedGame& game, const std::string& name, const std::function<void()>& open) {
+    const std::size_t firstStep = game.stepTimes.size();
+    const auto isShown = [&, before = game.topmost<DlgBase>()] {
+        const DlgBase* top = game.topmost<DlgBase>();
+        return top && top != before;
+    };
+    Opening opening{.milliseconds = millisecondsOf(open)};
+    do {
+        game.step();
+        ++opening.frames;
+    } while (!isShown() && opening.frames < 600);
+    for (std::size_t step = firstStep; step < game.stepTimes.size(); ++step)
+        opening.milliseconds += game.stepTimes[step];
+    if (!isShown())
+        throw std::runtime_error(fmt::format("{} never opened; the screen says {}", name, game.texts()));
+    // Closed as its own close button does, so that the lobby takes taps again.
+    for (DlgBase* dialog = nullptr; (dialog = game.topmost<DlgBase>());) {
+        game.waitUntil([dialog] { return !dialog->isBusy(); }, "an open dialog");
+        dialog->destroy();
+        game.waitUntil([&] { return game.topmost<DlgBase>() != dialog; }, "a dialog to close");
+    }
+    return opening;
+}
+
+/// The shown nodes that run actions, by name.
+std::string movingNodes() {
+    std::set<std::string> names;
+    runningScene()->forEachInTree(
+        [&](Node& node) {
+            if (node.hasActions())
+                names.insert(node.name().empty() ? "(unnamed)" : node.name());
+        },
+        true);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+Opening tapToOpen(TimedGame& game, const std::string& button) {
+    const Vec2 at = game.waitFor(button)->worldBox().center();
+    input().touchBegan(at);
+    game.step();
+    return timeOpening(game, button, [at] { input().touchEnded(at); });
+}
+
+void measureLobby() {
+    constexpr float kStillSeconds = 3;
+    TimedGame game;
+    const Vec2 guest = game.waitFor("Button_visitor")->worldBox().center();
+    input().touchBegan(guest);
+    game.step();
+    input().touchEnded(guest);
+    const std::size_t firstStep = game.stepTimes.size();
+    const double realTime = millisecondsOf([&] { game.waitForLobby(); });
+    report("guest button to lobby, local server, real time", realTime, "ms", 500);
+    report(fmt::format("  as a 60 Hz screen shows its {} frames", game.stepTimes.size() - firstStep),
+           game.shownMilliseconds(firstStep), "ms", 500);
+
+    game.run(1);
+    game.framesDrawn = 0;
+    game.frameCpuMilliseconds = 0;
+    game.run(kStillSeconds);
+    report(fmt::format("still lobby, frames drawn in {} s", kStillSeconds), game.framesDrawn, "frames", 0);
+    report("  the frames' CPU time, share of a core", game.frameCpuMilliseconds / (kStillSeconds * 10), "%", 1);
+    if (game.framesDrawn > 0)
+        fmt::print("  what moves: {}\n", movingNodes());
+
+    std::vector<std::pair<std::string, Opening>> openings;
+    openings.emplace_back("store", tapToOpen(game, "Button_store"));
+    openings.emplace_back("settings", tapToOpen(game, "Button_setting"));
+    openings.emplace_back(
+        "wheel", timeOpening(game, "the wheel", [] { create<WheelOfLove2016Dlg>()->showAndFirstRequestData(); }));
+    openings.emplace_back("activity center", tapToOpen(game, "Button_actcenter"));
+    const auto slowest = std::ranges::max_element(
+        openings, [](const auto& a, const auto& b) { return a.second.milliseconds < b.second.milliseconds; });
+    for (const auto& [name, opening] : openings)
+        fmt::print("  opening the {}: {} frames, {:.3g} ms\n", name, opening.frames, opening.milliseconds);
+    report(fmt::format("opening a dialog, the slowest ({}), frames", slowest->first), slowest->second.frames, "frames",
+           1);
+    report("  and its ms", slowest->second.milliseconds, "ms", 16);
 }
 
 /// The slowest of many hands drawn from a few neighbouring ranks, where melds overlap the most.
@@ -108,8 +266,18 @@ void measureSearches() {
 
 int main(int argc, char** argv) try {
     Options options("Measures the game's speed. Only the release build's figures mean anything.");
+    int lastRound = 60;
+    std::string paint;
+    options.add_option("--rounds", lastRound, "How many rounds to play at the table")->capture_default_str();
+    options.add_option("--paint", paint, "Paint the login screen or an empty window, and print when")
+        ->check(CLI::IsMember({"login", "empty"}))
+        ->group("");
     CLI11_PARSE(options, argc, argv);
-    measureTable();
+    if (!paint.empty())
+        return bench::paintFirstScreen(paint == "empty");
+    measureLaunch();
+    measureTable(lastRound);
+    measureLobby();
     measureSearches();
     return 0;
 } catch (const std::exception& error) {

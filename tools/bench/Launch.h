@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+/// What a fresh process of this program had reached when its first screen was painted.
+struct Launch {
+    double milliseconds = 0;
+    double residentMiB = 0;
+};
+
+/// Starts this program again, with the offscreen video driver, to paint the login screen or, with `emptyWindow`, just
+/// an empty GL window. Times it from before the start until the paint.
+Launch timeLaunch(bool emptyWindow);
+/// The started program's side: paints and prints when it did. Returns the exit code.
+int paintFirstScreen(bool emptyWindow);
+
+/// The process's resident memory now.
+double residentMiB();
+
+} // namespace bench
