@@ -51,7 +51,9 @@ std::string written(Write write) {
 
 Json Json::parse(std::string_view text, std::string* error) {
     auto document = std::make_shared<Document>();
-    document->Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
+    // Full precision, so that a number written out reads back as the same.
+    document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(
+        text.empty() ? "" : text.data(), text.size());
     if (!document->HasParseError())
         return {document, static_cast<const Value*>(document.get())};
     if (error)

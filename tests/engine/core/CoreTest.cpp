@@ -135,6 +135,13 @@ TEST(Json, SurvivesAbsurdNesting) {
     EXPECT_EQ(json.dump(), "");
 }
 
+TEST(Json, NumbersReadBackAsWritten) {
+    for (const char* text : {"[50000000004294967296]", "[0.1]", "[1e-300]", "[123456789012345.67]"}) {
+        const std::string dumped = Json::parse(text).dump();
+        EXPECT_EQ(Json::parse(dumped).dump(), dumped) << text;
+    }
+}
+
 TEST(JsonText, KeepsOrderAndEscapes) {
     auto text = JsonText::object({{"b", "say \"hi\"\n"}, {"a", JsonText::array({1, true, nullptr, 0.5})}});
     text.add("ids", JsonText::array(std::vector{4, 5})).add("none", JsonText::object());
