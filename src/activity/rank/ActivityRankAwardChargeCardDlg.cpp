@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kNameInk{54, 52, 49};
-constexpr Color kAmountInk{215, 81, 23};
 constexpr float kRowHeight = 88;
 constexpr float kRowMargin = 36;
 constexpr float kHeadX = 88;
@@ -81,25 +79,27 @@ void ActivityRankAwardChargeCardDlg::addOwnRow() {
                                  player.get_user_head_url());
 
     const float textX = headWidth + kHeadX + kTextGap;
-    row->add(engine::create<Label>(longStringFormatShort(player.get_user_name(), 28, 230), localFont(), 28, kNameInk),
+    row->add(engine::create<Label>(longStringFormatShort(player.get_user_name(), 28, 230), localFont(), 28,
+                                   ActivityRankHelper::kNameInk),
              {.at = {textX, size.height - kEdge}, .anchor = anchor::topLeft, .z = kOnRow, .name = "name"});
     m_valueLabel =
-        row->add(engine::create<Label>("", localFont(), 23, kAmountInk),
+        row->add(engine::create<Label>("", localFont(), 23, ActivityRankHelper::kAmountInk),
                  {.at = {textX, kEdge}, .anchor = anchor::bottomLeft, .z = kOnRow, .name = "value", .hidden = true});
 }
 
 void ActivityRankAwardChargeCardDlg::addAwardLines() {
     m_awardText = contentLayer->add(
-        engine::create<Label>("", localFont(), 28, kNameInk),
+        engine::create<Label>("", localFont(), 28, ActivityRankHelper::kNameInk),
         {.at = {kRowMargin, kAwardLineY}, .anchor = anchor::bottomLeft, .z = 1, .name = "awardText", .hidden = true});
-    m_awardValue = contentLayer->add(engine::create<Label>("", Language::instance().getAlphaBoldFont(), 28, kAmountInk),
-                                     {.at = {kAwardValueX, kAwardLineY},
-                                      .anchor = anchor::bottomLeft,
-                                      .z = 1,
-                                      .name = "awardValue",
-                                      .hidden = true});
+    m_awardValue = contentLayer->add(
+        engine::create<Label>("", Language::instance().getAlphaBoldFont(), 28, ActivityRankHelper::kAmountInk),
+        {.at = {kAwardValueX, kAwardLineY},
+         .anchor = anchor::bottomLeft,
+         .z = 1,
+         .name = "awardValue",
+         .hidden = true});
     const TextStyle note{.font = localFont(), .size = 24, .align = Align::Center};
-    m_note = contentLayer->add(engine::create<Label>("", note, kNameInk),
+    m_note = contentLayer->add(engine::create<Label>("", note, ActivityRankHelper::kNameInk),
                                {.at = {contentSize.width / 2, kNoteY}, .z = 1, .name = "note", .hidden = true});
 }
 

@@ -9,6 +9,10 @@ class Sprite;
 /// The rank badge of the ranked activities, and the look at the awards that wait at login.
 class ActivityRankHelper {
 public:
+    /// The inks of a player's name and of the amount beside it, in the rows and in the award.
+    static constexpr engine::Color kNameInk{54, 52, 49};
+    static constexpr engine::Color kAmountInk{215, 81, 23};
+
     /// Null for an empty rank.
     static engine::Node* makeRankIcon(const std::string& rank);
     /// Medals for the first three places, the rank's number on a plate for the others.

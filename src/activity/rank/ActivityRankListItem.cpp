@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kNameInk{54, 52, 49};
-constexpr Color kAmountInk{215, 81, 23};
 constexpr float kRankX = 54;
 constexpr float kHeadX = 108;
 constexpr float kTextGap = 12;
@@ -40,11 +38,11 @@ bool ActivityRankListItem::init(Size size) {
     const float headWidth = m_head->boundingBox().width;
     m_head->setPosition({headWidth / 2 + kHeadX, middle});
     m_textX = headWidth + kHeadX + kTextGap;
-    m_nameLabel = add(create<Label>("", localFont(), 28, kNameInk), {.name = "name"});
+    m_nameLabel = add(create<Label>("", localFont(), 28, ActivityRankHelper::kNameInk), {.name = "name"});
     m_valueIcon = add(create<Sprite>("common_gold_icon.png"), {.anchor = anchor::bottomLeft, .name = "valueIcon"});
-    m_valueLabel =
-        add(create<Label>("", alphaBoldFont(), 24, kAmountInk), {.anchor = anchor::bottomLeft, .name = "value"});
-    m_statusLabel = add(create<Label>("", alphaBoldFont(), 28, kAmountInk),
+    m_valueLabel = add(create<Label>("", alphaBoldFont(), 24, ActivityRankHelper::kAmountInk),
+                       {.anchor = anchor::bottomLeft, .name = "value"});
+    m_statusLabel = add(create<Label>("", alphaBoldFont(), 28, ActivityRankHelper::kAmountInk),
                         {.at = {size.width - kAwardInset, middle}, .name = "status", .hidden = true});
     m_awardButton = add(makeButton("", {.size = kButtonSize}, [this] { notify(m_getAward); }),
                         {.at = {size.width - kAwardInset, middle}, .name = "getAward", .hidden = true});
