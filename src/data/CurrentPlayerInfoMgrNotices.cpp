@@ -29,7 +29,7 @@ void onUpgrade(const QB_PlayerUpgrade_Request& upgrade) {
     currentPlayer().set_user_exp_upgrade(static_cast<std::int64_t>(upgrade.nextLevelExperience));
 }
 
-void onBankrupt(const QB_UserBankrupt_Request& notice) {
+void on_user_bankrupt_rcved(const QB_UserBankrupt_Request& notice) {
     events().raise(kShowBankruptDlgEvent, notice);
 }
 
@@ -75,7 +75,7 @@ void CurrentPlayerInfoMgr::init() {
     register_dc_notify_handler(QB_CMD_PLAYER_CHIPS_CHANGE, *this, &onChipsChange);
     register_dc_notify_handler(QB_CMD_PLAYER_COINS_CHANGE, *this, &onCoinsChange);
     register_dc_notify_handler(QB_CMD_PLAYER_UPGRADE, *this, &onUpgrade);
-    register_dc_notify_handler(QB_CMD_USER_BANKRUPT, *this, &onBankrupt);
+    register_dc_notify_handler(QB_CMD_USER_BANKRUPT, *this, &on_user_bankrupt_rcved);
     register_dc_notify_handler(QB_CMD_PLAYER_GAME_OVER, *this, &on_user_gameover_rcved);
     register_dc_notify_handler(QB_CMD_USER_GAME_ROOM_INFO, *this, &onStillSeated);
 
