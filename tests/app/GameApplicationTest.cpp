@@ -10,15 +10,18 @@
 #include "app/Screens.h"
 #include "app/ServiceDispatchDelegate.h"
 #include "app/StringUtils.h"
+#include "app/UserDefaultHelper.h"
 #include "app/bridge/AudioMessageMgr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "app/bridge/PingHelper.h"
+#include "data/CurrentPlayerInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileIo.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "platform/Script.h"
 #include "support/ExpectedProblems.h"
 #include "support/RunUntil.h"
@@ -155,6 +158,20 @@ TEST_F(ApplicationTest, AVoiceMessageLastsAtLeastASecond) {
     EXPECT_EQ(script.calls.back(), "playRecording 0_1.ogg");
 }
 
+TEST_F(ApplicationTest, TheDevicesOtherAnswersBecomeTheGamesEvents) {
+    listeners.listen(kBatteryChangedEvent, [this](int level) { heard.push_back(fmt::format("battery {}", level)); });
+    listeners.listen(kFeedBackAlbumSelectEvent,
+                     [this](const std::string& path) { heard.push_back("feedback " + path); });
+    listeners.listen(kHeadImgAlbumSelectEvent,
+                     [this](const AlbumPicture& picture) { heard.push_back("head " + picture.path); });
+    listeners.listen(kSendSmsResultEvent, [this](const std::string& result) { heard.push_back("sms " + result); });
+    events().raise(platform::kBatteryChanged, 42);
+    events().raise(platform::kAlbumFileChosen, std::string("a.png"), platform::AlbumPurpose::Feedback);
+    events().raise(platform::kAlbumFileChosen, std::string("b.png"), platform::AlbumPurpose::HeadPicture);
+    events().raise(platform::kSmsSent, 3);
+    EXPECT_THAT(heard, ElementsAre("battery 42", "feedback a.png", "head b.png", "sms 3"));
+}
+
 TEST(DeviceResolution, TheFirstShapeIsKept) {
     for (const auto& [frame, text] :
          {std::pair{Size(2160, 1080), "16:9"}, {{1280, 800}, "16:10"}, {{960, 640}, "3:2"}, {{1024, 768}, "4:3"}}) {
@@ -185,6 +202,28 @@ TEST(PlayAudioHelper, TheSwitchesAreHonouredAndKept) {
     EXPECT_EQ(audio().music(), "");
     nextRun.openBackgroundMusic();
     EXPECT_EQ(audio().music(), "audio/table_bgm.ogg");
+}
+
+TEST(UserDefaultHelper, KeepsEachSettingUnderItsNameAndAGuideFlagForEachPlayer) {
+    EXPECT_TRUE(UserDefaultHelper::getIsNotifyOn());
+    EXPECT_TRUE(UserDefaultHelper::getIsSwitchEatTipsOn());
+    UserDefaultHelper::setIsNotifyOn(false);
+    UserDefaultHelper::setIsSwitchEatTipsOn(false);
+    UserDefaultHelper::setLastLoginUserType(3);
+    EXPECT_FALSE(settings().getBool("setting_NOTIFY", true));
+    EXPECT_FALSE(settings().getBool("EAT_GROUP_SWITCH_ON", true));
+    EXPECT_EQ(settings().getInt("last_login_user_type"), 3);
+    UserDefaultHelper::clearLastLoginUserType();
+    EXPECT_EQ(UserDefaultHelper::getLastLoginUserType(), 0);
+
+    UserBaseInfo player;
+    for (const int id : {7, 8}) {
+        player.userId = id;
+        CurrentPlayerInfo::instance().setUserBaseInfo(player);
+        EXPECT_TRUE(UserDefaultHelper::getChristmasActGuideFlag()) << id;
+        UserDefaultHelper::setChristmasActGuideFlag(false);
+    }
+    EXPECT_FALSE(settings().getBool("USERDEFALT_CHRISTMAS_ACTIVITY_GUIDE_FLAG_KEY7", true));
 }
 
 TEST(ServiceDispatchDelegate, SkipsHandlersThatWereRemovedMeanwhileOrWhoseTargetIsGone) {

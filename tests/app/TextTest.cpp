@@ -48,6 +48,32 @@ TEST(Language, LooksUpAndFillsTexts) {
     EXPECT_THAT(problems.reports, ElementsAre(HasSubstr("g.other")));
 }
 
+TEST(Language, FontsAndLetterWidthsFollowTheLanguage) {
+    struct Case {
+        int code;
+        const char *font, *alphaBold;
+        int letter, capital;
+    };
+    const Case cases[] = {{1, "fonts/lantingheijian.ttf", "fonts/lantingheijian.ttf", 20, 20},
+                          {2, "fonts/tahoma.ttf", "fonts/Helvetica-Bold.ttf", 10, 15},
+                          {3, "fonts/tahoma.ttf", "fonts/tahoma.ttf", 10, 15},
+                          {4, "fonts/arial.ttf", "fonts/arial.ttf", 10, 15},
+                          {5, "fonts/tahoma.ttf", "fonts/Helvetica-Bold.ttf", 10, 15},
+                          {6, "fonts/Helvetica.ttf", "fonts/Helvetica.ttf", 10, 15},
+                          {7, "fonts/Helvetica.ttf", "fonts/Helvetica.ttf", 20, 20}};
+    for (const Case& c : cases) {
+        useLanguage(c.code);
+        const Language& language = Language::instance();
+        EXPECT_EQ(language.getLocalFont(), c.font) << c.code;
+        EXPECT_EQ(language.getAlphaBoldFont(), c.alphaBold) << c.code;
+        EXPECT_EQ(language.getLocalFontSingleWordWidth(20), c.letter) << c.code;
+        EXPECT_EQ(language.getLocalFontCapitalWordWidth(20), c.capital) << c.code;
+        EXPECT_EQ(language.getCurrentPointDot(), c.code == 4 ? "," : ".") << c.code;
+        EXPECT_EQ(language.getLocalBoldFont(), "fonts/tahomabd.ttf");
+        EXPECT_EQ(language.getAlphaFont(), "fonts/Helvetica.ttf");
+    }
+}
+
 TEST(Language, MasksTheServersDirtyWordsAndKeepsThemThroughAFailure) {
     ScriptedApi api;
     for (const auto& [flag, words] : {std::pair{1, R"(["bad",3])"}, {0, "[]"}}) {

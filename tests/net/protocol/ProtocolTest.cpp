@@ -186,6 +186,14 @@ TEST(Parser, NumbersFramesAndAcknowledges) {
     EXPECT_EQ(QB_Client_Parser::makeAck(notify).bytes(), hexBytes("0000004d 00000006 00008005 0000804f 000007e0 0000"));
 }
 
+TEST(Parser, DumpsSixteenBytesALineAndCutsALongDump) {
+    EXPECT_EQ(QB_Client_Parser::hexdump("frame", hexBytes("0102030405060708 090a0b0c0d0e0f10 ff")),
+              "frame:\n0000  01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10\n0010  ff\n");
+    const std::string dump = QB_Client_Parser::hexdump("large", std::string(40000, '\0'));
+    EXPECT_TRUE(dump.ends_with("(cut)\n"));
+    EXPECT_LT(dump.size(), 102100u);
+}
+
 TEST(Parser, ChecksHeaders) {
     EXPECT_TRUE(decode_header(std::string(16, 0)));
     EXPECT_TRUE(decode_header(hexBytes("00000001 0000a000 00004002 0000e003")));

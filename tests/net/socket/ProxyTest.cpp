@@ -203,6 +203,17 @@ TEST_F(SteppedProxy, AHandlerEndsWithItsHolderAndSparesItsSuccessor) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SteppedProxy, AnOversizedCallIsRefusedAndKeepsNothing) {
+    connect();
+    QB_UserTokenLogin_Request large;
+    large.token.assign(QB_Msg_Header::kMaxBodyLength, 'x');
+    const auto held = std::make_shared<int>();
+    EXPECT_FALSE(proxy.send_rpc(large, [held](const SocketResponse&) { ADD_FAILURE(); }));
+    EXPECT_EQ(held.use_count(), 1);
+    call();
+    expectFrames({2});
+}
+
 TEST_F(SteppedProxy, CallsTimeOutOnlyWhileTheWindowIsFull) {
     connect();
     call(2);
