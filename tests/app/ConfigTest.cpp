@@ -64,12 +64,15 @@ TEST(ConfigFolder, ReplacesTheHostWholeAndTheKeysOneByOne) {
     host.replace(host.find("\"3\""), 3, "\"4\"");
     const TemporaryFolder folder;
     writeFileAtomically(folder.path() / "host.json", host);
-    writeFileAtomically(folder.path() / "keys.json", R"({"network_pass_phrase": "ours"})");
+    writeFileAtomically(folder.path() / "keys.json",
+                        R"({"network_pass_phrase": "ours", "default_pass_phrase": "abc"})");
 
     useConfigFolder(folder.path());
     EXPECT_EQ(config().get_api(), 13);
     EXPECT_EQ(config().getCoinToChipLv(), 50'000'000);
     EXPECT_EQ(BaseTool::AES_ecb128_decrypt(QB_Encrypt("secret"), "ours"), "secret");
+    EXPECT_EQ(AES_ecb128_encrypt("secret"), BaseTool::AES_ecb128_encrypt("secret", "abc"));
+    EXPECT_EQ(AES_ecb128_decrypt(BaseTool::AES_ecb128_encrypt("secret", "abc")), "secret");
     EXPECT_EQ(Keys::getInstance().handshakeKey(), packagedKey);
     EXPECT_EQ(Base64Decode(Base64Encode("secret", Base64Mode::Private), Base64Mode::Private), "secret");
 }

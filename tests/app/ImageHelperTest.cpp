@@ -42,7 +42,11 @@ TEST_F(ImageHelperTest, PresetsFallBackOnTheDefaultFrame) {
     images.updateUserHeadImage(create<Sprite>(), 2, kOther, "", note);
     images.updateSpriteImage(create<Sprite>(), 200000, note);
     images.updateSpriteImage(nullptr, 1, note);
-    EXPECT_THAT(widths, ElementsAre(10, -20, 20));
+    images.updateUserHeadImage(nullptr, 1, kOther, "", note);
+    textures().put("user_head_img_200000.png", Image(40, 40));
+    images.updateSpriteImage(create<Sprite>(), 200000, note);
+    images.updateUserHeadImage(create<Sprite>(), 200000, kOther, "", note);
+    EXPECT_THAT(widths, ElementsAre(10, -20, 20, 40, 40));
 }
 
 TEST_F(ImageHelperTest, TheOwnPhotoIsDownloadedOnceForAllWhoWait) {
