@@ -121,6 +121,9 @@ TEST(Format, TimesVersionsAndNumbers) {
          {std::pair{"1.2.3", 10203}, {"2.10.159", 21015}, {"1.2", 10202}, {"12", 0}, {".1", 0}, {"1.2.", 0}, {"", 0}})
         EXPECT_EQ(converVersionStrToInt(version), number) << version;
     EXPECT_EQ(makeRandomN(0), 0);
+    EXPECT_TRUE(isEqualOne(1.00009f));
+    EXPECT_FALSE(isEqualOne(1.0002f));
+    EXPECT_FALSE(isEqualOne(0.9998f));
 }
 
 TEST(Format, FillsPrintfPlacesOnlyWithWhatItWasGiven) {
@@ -161,6 +164,11 @@ TEST(StringUtils, SplitsAndTrims) {
     std::string text = " \ta b\r\n";
     stringTrim(text);
     EXPECT_EQ(text, "a b");
+
+    std::vector<std::string> words{"w"};
+    for (const char* json : {R"(["x", 3, "y"])", R"({"a": "b"})", "[", R"("z")"})
+        jsonStr2Vector(json, words);
+    EXPECT_THAT(words, ElementsAre("w", "x", "y"));
 }
 
 TEST(StringUtils, ShortensByCharacters) {

@@ -97,6 +97,10 @@ TEST(Records, TypedGettersAreStrict) {
     EXPECT_EQ(JsonInterfaceHelper::GetInt64FromObj(json, "wide", -1), 5'000'000'000);
     EXPECT_EQ(JsonInterfaceHelper::GetDoubleFromObj(json, "whole", -1), -1);
     EXPECT_EQ(JsonInterfaceHelper::GetDoubleFromObj(json, "real", -1), 5);
+    EXPECT_EQ(JsonInterfaceHelper::GetFloatFromObj(json, "whole", -1), -1);
+    EXPECT_EQ(JsonInterfaceHelper::GetStringFromObj(json, "text", "-"), "5");
+    EXPECT_EQ(JsonInterfaceHelper::GetStringFromObj(json, "whole", "-"), "-");
+    EXPECT_EQ(JsonInterfaceHelper::GetIntFromObj(Json::parse("[5]"), "0", -1), -1);
 }
 
 TEST(StoreRecords, PurchasesAreLabelled) {
