@@ -214,6 +214,16 @@ TEST_F(SteppedProxy, AnOversizedCallIsRefusedAndKeepsNothing) {
     expectFrames({2});
 }
 
+TEST_F(SteppedProxy, NotifiesWaitInTheQueueButTakeNoPlaceInTheWindow) {
+    connect();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(proxy.send_notify(QB_UserCommNotify_Request()));
+    for (const Frame& notify : expectFrames({1, 2, 3}))
+        EXPECT_EQ(notify.type, FrameType::Notify);
+    call();
+    expectFrames({4});
+}
+
 TEST_F(SteppedProxy, CallsTimeOutOnlyWhileTheWindowIsFull) {
     connect();
     call(2);
