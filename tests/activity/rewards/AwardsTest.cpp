@@ -164,6 +164,27 @@ TEST_F(Awards, AGiftsDialogShownASecondTimeStillFinishesItsClaim) {
     EXPECT_TRUE(gifts->cell(0)->gettedMark()->isVisible());
 }
 
+TEST_F(Awards, AClaimThatFailsCanBeTriedAgainAndOneThatConfirmsNoDayEndsTheGifts) {
+    RegisterAwardDlg& gifts = enterAsNewPlayer();
+    const std::int64_t before = serverChips();
+    spoil("Regaward.getregaward", Fault::refuse(), 1);
+    tap(gifts.claimButton());
+    waitForText(tr("common.common_network_err_tips"));
+    EXPECT_TRUE(gifts.closeButton->isVisible());
+    EXPECT_TRUE(gifts.claimButton()->isEnabled());
+    EXPECT_FALSE(gifts.cell(0)->gettedMark()->isVisible());
+
+    spoil("Regaward.getregaward", Fault::answer(R"({"flag": 1, "success": {"is_award": 0}})"), 1);
+    tap(gifts.claimButton());
+    waitForText(tr("freechip.active_reg_award_outdate"));
+    EXPECT_TRUE(gifts.closeButton->isVisible());
+    EXPECT_FALSE(gifts.claimButton()->isEnabled());
+    EXPECT_FALSE(gifts.cell(0)->gettedMark()->isVisible());
+    EXPECT_EQ(currentPlayer().get_register_awardInfo().dayIndex, RegisterAwardInfo::kDays);
+    EXPECT_EQ(currentPlayer().get_free_chip_datas().registerAward, 0);
+    EXPECT_EQ(serverChips(), before);
+}
+
 struct MissingDay {
     const char* name;
     /// What the server says of the register award.
