@@ -301,6 +301,22 @@ TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
     EXPECT_FALSE(topmost<DailySignDlg>());
 }
 
+TEST_F(Awards, ADayFarDownTheMonthComesIntoViewBeforeItIsStamped) {
+    const std::vector<std::string> month(31, R"({"propid": 1000, "count": 500, "proptype": 1, "imgId": 1})");
+    spoil("Signinaward.signininfoAPP",
+          Fault::answer(fmt::format(R"({{"flag": 1, "success": {{"is_award": 1, "signin_times_this_month": 26,
+                                        "signin_awards_this_month": [{}]}}}})",
+                                    fmt::join(month, ", "))));
+    logIn();
+    auto& signIn = open<DailySignDlg>("Button_sign");
+    waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
+    const Rect shown = signIn.find("sign_grid")->worldBox();
+    const Rect today = signIn.cell(25)->worldBox();
+    EXPECT_TRUE(shown.contains({today.x, today.y}) && shown.contains({today.maxX(), today.maxY()}))
+        << "the 26th lies outside the grid's view";
+    EXPECT_TRUE(signIn.cell(25)->isMarkShown());
+}
+
 struct DayGift {
     const char* name;
     const char* gift;
