@@ -115,6 +115,33 @@ TEST_F(TaskCenter, RefusedClaimsSayWhy) {
     EXPECT_TRUE(showsText(tr("common.common_network_err_tips")));
 }
 
+TEST_F(TaskCenter, ALoadThatFailsKeepsTheCenterClearedAndARefusedBoxStaysToBeOpened) {
+    spoil(kCall, server::Fault::refuse(), 1);
+    open();
+    EXPECT_TRUE(showsText(tr("common.common_network_err_tips")));
+    EXPECT_EQ(progressText(), "Tasks done: 0/1");
+    EXPECT_FALSE(find("totalPregress"));
+    for (int box = 0; box < 3; ++box)
+        EXPECT_EQ(boxStatus(box), 1) << box;
+    EXPECT_EQ(content(0), "");
+    tap(topmost<TaskDlg>()->closeButton);
+    run(0.5f);
+
+    tasks::finishRounds(*this, 1, true, true);
+    open();
+    claim(1);
+    collect();
+    claim(2);
+    collect();
+    ASSERT_EQ(boxStatus(0), 2);
+    answerWith(R"({"flag": 0, "success": "4"})");
+    tap("btn_0");
+    run(1.5f);
+    EXPECT_TRUE(showsText(tr("new_task.error_already_get")));
+    EXPECT_FALSE(topmost<RewardAnimation>());
+    EXPECT_EQ(boxStatus(0), 2);
+}
+
 TEST_F(TaskCenter, SwapsARunningTaskForItsPrice) {
     setChips(5000);
     open();

@@ -3,6 +3,7 @@
 #include "activity/center/GameCountManager.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
 #include "activity/wheel/WheelDlg.h"
+#include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "app/Format.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
@@ -24,6 +25,7 @@
 #include "server/api/Activities.h"
 #include "support/Destinations.h"
 #include "support/Harness.h"
+#include "ui/dialogs/CommShowDlg.h"
 #include "ui/rewards/RewardAnimation.h"
 
 using namespace engine;
@@ -438,6 +440,23 @@ TEST_F(ActivityCenter, AwardedPropsAreListedAndFetchedAgain) {
                           tr("common.common_interact_card_name") + "\r\n1 " + tr("common.common_gift_label") + "\r\n"));
     EXPECT_EQ(callCount("Props.index"), props + 1);
     EXPECT_EQ(callCount("Gift.getusergifts"), gifts + 1);
+}
+
+// No activity number leads to these two, but they work when given a button.
+TEST_F(ActivityCenter, TheTipsAndTheSecondWheelOpenFromTheirOwnMakers) {
+    const auto custom = decodeRecord<ActivitData>(Json::parse(
+        R"({"a": 7, "w": {"title": "Summer fair", "con": "Come back in June", "tipsBtnDesc": "Fine", "tipsBtn": "1"}})"));
+    ActivityCenterDlg& center = open();
+    ActionMaker::makeGoTipsDlg(custom.id, 0, custom, &center)(nullptr);
+    waitUntil([&] { return topmost<CommShowDlg1>(); }, "the tips");
+    EXPECT_TRUE(showsText("Summer fair"));
+    EXPECT_TRUE(showsText("Come back in June"));
+    EXPECT_TRUE(showsText("Fine"));
+    EXPECT_TRUE(isOpen());
+
+    ActionMaker::goWheelOfLove2016Action(custom.id, 0, custom, &center)(nullptr);
+    waitUntil([&] { return topmost<WheelOfLove2016Dlg>(); }, "the second wheel");
+    EXPECT_EQ(topmost<WheelOfLove2016Dlg>()->z(), center.z() + 100);
 }
 
 } // namespace

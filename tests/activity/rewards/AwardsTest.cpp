@@ -164,6 +164,27 @@ TEST_F(Awards, AGiftsDialogShownASecondTimeStillFinishesItsClaim) {
     EXPECT_TRUE(gifts->cell(0)->gettedMark()->isVisible());
 }
 
+TEST_F(Awards, AClaimThatFailsCanBeTriedAgainAndOneThatConfirmsNoDayEndsTheGifts) {
+    RegisterAwardDlg& gifts = enterAsNewPlayer();
+    const std::int64_t before = serverChips();
+    spoil("Regaward.getregaward", Fault::refuse(), 1);
+    tap(gifts.claimButton());
+    waitForText(tr("common.common_network_err_tips"));
+    EXPECT_TRUE(gifts.closeButton->isVisible());
+    EXPECT_TRUE(gifts.claimButton()->isEnabled());
+    EXPECT_FALSE(gifts.cell(0)->gettedMark()->isVisible());
+
+    spoil("Regaward.getregaward", Fault::answer(R"({"flag": 1, "success": {"is_award": 0}})"), 1);
+    tap(gifts.claimButton());
+    waitForText(tr("freechip.active_reg_award_outdate"));
+    EXPECT_TRUE(gifts.closeButton->isVisible());
+    EXPECT_FALSE(gifts.claimButton()->isEnabled());
+    EXPECT_FALSE(gifts.cell(0)->gettedMark()->isVisible());
+    EXPECT_EQ(currentPlayer().get_register_awardInfo().dayIndex, RegisterAwardInfo::kDays);
+    EXPECT_EQ(currentPlayer().get_free_chip_datas().registerAward, 0);
+    EXPECT_EQ(serverChips(), before);
+}
+
 struct MissingDay {
     const char* name;
     /// What the server says of the register award.
@@ -278,6 +299,22 @@ TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
     tap(month.closeButton);
     run(0.5f);
     EXPECT_FALSE(topmost<DailySignDlg>());
+}
+
+TEST_F(Awards, ADayFarDownTheMonthComesIntoViewBeforeItIsStamped) {
+    const std::vector<std::string> month(31, R"({"propid": 1000, "count": 500, "proptype": 1, "imgId": 1})");
+    spoil("Signinaward.signininfoAPP",
+          Fault::answer(fmt::format(R"({{"flag": 1, "success": {{"is_award": 1, "signin_times_this_month": 26,
+                                        "signin_awards_this_month": [{}]}}}})",
+                                    fmt::join(month, ", "))));
+    logIn();
+    auto& signIn = open<DailySignDlg>("Button_sign");
+    waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
+    const Rect shown = signIn.find("sign_grid")->worldBox();
+    const Rect today = signIn.cell(25)->worldBox();
+    EXPECT_TRUE(shown.contains({today.x, today.y}) && shown.contains({today.maxX(), today.maxY()}))
+        << "the 26th lies outside the grid's view";
+    EXPECT_TRUE(signIn.cell(25)->isMarkShown());
 }
 
 struct DayGift {
