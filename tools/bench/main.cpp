@@ -35,11 +35,39 @@ double threadCpuMilliseconds() {
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
+/// Frame times in microsecond bins, so that keeping them takes the same memory in round 200 as in round 20.
+class FrameTimes {
+public:
+    void add(double milliseconds) {
+        const auto bin = static_cast<std::size_t>(std::max(milliseconds, 0.) * 1e3);
+        ++m_counts[std::min(bin, m_counts.size() - 1)];
+        ++m_total;
+    }
+    void clear() {
+        std::ranges::fill(m_counts, 0);
+        m_total = 0;
+    }
+    /// The time that the share of frames took at most.
+    double percentile(double share) const {
+        const auto rank = static_cast<std::uint64_t>(share * static_cast<double>(m_total));
+        std::uint64_t seen = 0;
+        for (std::size_t bin = 0; bin < m_counts.size(); ++bin)
+            if ((seen += m_counts[bin]) > rank)
+                return (static_cast<double>(bin) + 0.5) / 1e3;
+        return static_cast<double>(m_counts.size()) / 1e3;
+    }
+
+private:
+    static constexpr std::size_t kBins = 100'000;
+    std::vector<std::uint32_t> m_counts = std::vector<std::uint32_t>(kBins);
+    std::uint64_t m_total = 0;
+};
+
 /// Builds each frame's draw list too, and times the frames. Counts the frames that a window would draw, which are
 /// those whose list differs from the one before.
 class TimedGame : public Harness {
 public:
-    std::vector<double> frameTimes;
+    FrameTimes frameTimes;
     /// Each step's real time: the frame and the wait for other threads before it.
     std::vector<double> stepTimes;
     int framesDrawn = 0;
@@ -60,12 +88,13 @@ private:
 
     void runFrame() override {
         const double cpuBefore = threadCpuMilliseconds();
-        frameTimes.push_back(millisecondsOf([this] {
+        const double frameTime = millisecondsOf([this] {
             Harness::runFrame();
             director().render(m_list);
-        }));
+        });
+        frameTimes.add(frameTime);
         frameCpuMilliseconds += threadCpuMilliseconds() - cpuBefore;
-        stepTimes.push_back(m_settleTime + frameTimes.back());
+        stepTimes.push_back(m_settleTime + frameTime);
         if (!m_list.looksLike(m_shown))
             ++framesDrawn;
         std::swap(m_list, m_shown);
@@ -127,6 +156,8 @@ void measureTable(int lastRound) {
     report("resident memory at the table, 1x, local server within", atTable, "MiB");
     report("  above an empty GL window", atTable - g_emptyWindowMiB, "MiB", 100);
 
+    // From here on, what the bench and the server's test aid keep would grow with the rounds.
+    game.onServer([](server::World& world) { world.faults.stopRecording(); });
     game.frameTimes.clear();
     double atFirstRound = 0;
     for (int round = 1; round <= lastRound; ++round) {
@@ -136,11 +167,10 @@ void measureTable(int lastRound) {
         if (round == kFirstRound)
             atFirstRound = residentAtTable(game);
         player.playAgain();
+        game.stepTimes.clear();
     }
-    std::vector<double>& times = game.frameTimes;
-    std::ranges::sort(times);
-    report("frame at a table of four, median", times[times.size() / 2], "ms", 0.3);
-    report("frame at a table of four, 99th percentile", times[times.size() * 99 / 100], "ms", 2);
+    report("frame at a table of four, median", game.frameTimes.percentile(0.5), "ms", 0.3);
+    report("frame at a table of four, 99th percentile", game.frameTimes.percentile(0.99), "ms", 2);
     if (lastRound > kFirstRound)
         report(fmt::format("memory's growth from round {} to round {}", kFirstRound, lastRound),
                residentAtTable(game) - atFirstRound, "MiB");

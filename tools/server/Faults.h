@@ -40,6 +40,11 @@ public:
 
     /// Calls are remembered only from here on.
     void startRecording() { m_recording = true; }
+    /// Forgets the calls noted so far, and notes no more.
+    void stopRecording() {
+        m_recording = false;
+        m_calls.clear();
+    }
     /// The "param" of each time the call came, oldest first.
     std::vector<engine::Json> calls(const std::string& call) const;
     std::size_t count(const std::string& call) const { return calls(call).size(); }
