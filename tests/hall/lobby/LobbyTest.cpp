@@ -3,8 +3,10 @@
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/lobby/HallView.h"
+#include "hall/rank/FameDlg.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -70,6 +72,18 @@ TEST_F(Lobby, IsInPlaceAgainAfterEveryVisitToARoomList) {
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_LT((after[i].center() - before[i].center()).length(), 0.01f) << i;
     EXPECT_EQ(get("Panel_center").opacity(), 255);
+}
+
+// The mouse is the only finger, so one button at a time can be pressed; it must also be the one let go of.
+TEST_F(Lobby, APressOpensNothingWhenLetGoOverAnotherButton) {
+    run(0.6f);
+    drag(get("Button_rank").worldBox().center(), get("Button_friend").worldBox().center());
+    run(0.5f);
+    EXPECT_FALSE(topmost<FameDlg>());
+    EXPECT_FALSE(topmost<FriendDlg>());
+
+    tap("Button_friend");
+    waitUntil([this] { return topmost<FriendDlg>() != nullptr; }, "the friends");
 }
 
 TEST_F(Lobby, QuickMatchSeatsThePlayerAfterOneRefusal) {
