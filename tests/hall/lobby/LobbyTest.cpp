@@ -8,6 +8,7 @@
 #include "hall/lobby/HallView.h"
 #include "hall/rank/FameDlg.h"
 #include "support/Harness.h"
+#include "ui/dialogs/QuitDlg.h"
 
 using namespace engine;
 using server::Fault;
@@ -84,6 +85,25 @@ TEST_F(Lobby, APressOpensNothingWhenLetGoOverAnotherButton) {
 
     tap("Button_friend");
     waitUntil([this] { return topmost<FriendDlg>() != nullptr; }, "the friends");
+}
+
+TEST_F(Lobby, TheBackKeyAsksOnceBeforeLoggingOut) {
+    const auto questions = [] {
+        int count = 0;
+        runningScene()->forEachInTree([&](Node& node) { count += dynamic_cast<QuitDlg*>(&node) != nullptr; });
+        return count;
+    };
+    pressBack();
+    pressBack();
+    EXPECT_EQ(questions(), 1);
+    answerDialog("Stay");
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(callCount("Userinfo.onuserlogout"), 0u);
+
+    pressBack();
+    answerDialog("Log Out");
+    EXPECT_TRUE(waitFor("Button_visitor"));
+    EXPECT_EQ(callCount("Userinfo.onuserlogout"), 1u);
 }
 
 TEST_F(Lobby, QuickMatchSeatsThePlayerAfterOneRefusal) {
