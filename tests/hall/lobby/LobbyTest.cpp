@@ -126,11 +126,17 @@ TEST_F(Lobby, QuickMatchSaysWhyItFailedTwiceAndReturns) {
     EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 2 * std::size(cases));
 }
 
-TEST_F(Lobby, QuickMatchNeedsTheChipsOfTheCheapestRoom) {
+TEST_F(Lobby, QuickMatchNeedsANetworkAndTheChipsOfTheCheapestRoom) {
+    script().networkReachable = false;
+    tap("Button_playnow");
+    EXPECT_TRUE(showsText(tr("common.no_network_tips")));
+    script().networkReachable = true;
+
     setChips(999);
     tap("Button_playnow");
     EXPECT_TRUE(showsText(tr("room.table_not_enough_chips_to_game")));
     EXPECT_FALSE(isAtTable());
+    EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 0u);
 
     setChips(1000);
     tap("Button_playnow");
@@ -174,11 +180,13 @@ TEST_F(Lobby, OffersEachTableThatStillHasASeatOnce) {
     EXPECT_TRUE(isAtTable());
 }
 
-TEST_F(Lobby, JoinsATableThatIsAlreadyKnown) {
+TEST_F(Lobby, FollowsARankedPlayerToTheirTable) {
     const auto [address, id] = onServer([](server::World& world) {
         return std::pair(world.gameAddress(), world.tables.match(GAME_MODE::Classic, world.rooms[0], 0).id());
     });
-    HallView::goToTable(address, id);
+    tap("Button_rank");
+    waitUntil([this] { return topmost<FameDlg>() != nullptr; }, "the ranking");
+    topmost<FameDlg>()->traceCallback(address, id);
     waitForSeat();
     EXPECT_EQ(onPlayer([](auto& world, auto& me) { return world.tables.of(me.id)->id(); }), id);
 }
