@@ -1,4 +1,5 @@
 #include "app/Language.h"
+#include "app/ResourceLoader.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
@@ -198,6 +199,24 @@ TEST_F(Lobby, ALoginInTheMiddleOfARoundLeadsStraightBackToIt) {
     tap(waitFor("Button_visitor"));
     waitUntil([this] { return onServer([](auto& world) { return world.faults.count(QB_CMD_ENTER_AREA); }) == 2; });
     EXPECT_TRUE(isAtTable());
+    EXPECT_EQ(director().sceneCount(), 2u);
+}
+
+TEST_F(Lobby, ALoginBackToARoundWaitsForTheTablesPictures) {
+    tap("Button_playnow");
+    waitForRound();
+    restartClient();
+    ResourceLoader& loader = ResourceLoader::getInstance();
+    waitUntil([&] { return loader.m_isRoomResLoaded; }, "the pictures");
+    tap(waitFor("Button_visitor"));
+    // As though they were slower than the login.
+    loader.m_isRoomResLoaded = false;
+    run(2);
+    EXPECT_TRUE(find("loading"));
+    EXPECT_FALSE(topmost<HallView>());
+
+    loader.m_isRoomResLoaded = true;
+    waitUntil([this] { return isAtTable(); }, "the table");
     EXPECT_EQ(director().sceneCount(), 2u);
 }
 
