@@ -1,3 +1,4 @@
+#include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/http/HttpClient.h"
@@ -8,6 +9,7 @@
 #include "hall/settings/VersionUpdateDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "login/LoginHelper.h"
+#include "login/LoginLayer.h"
 #include "login/LoginScene.h"
 #include "platform/Platform.h"
 #include "support/Harness.h"
@@ -262,6 +264,24 @@ TEST_F(Login, AsksOnceBeforeQuitting) {
     EXPECT_FALSE(director().hasEnded());
     tap("button2");
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(Login, TakesWhetherTheSocialLoginIsOpenAndWhyNotFromTheServer) {
+    ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
+    const std::pair<const char*, bool> cases[] = {{R"({"fb": false, "reason": "Closed for today"})", false},
+                                                  {R"({"reason": "Ignored"})", true},
+                                                  {R"({"fb": true})", true}};
+    for (const auto& [answer, open] : cases) {
+        config.set_fb_open(false);
+        spoil("Client.login", Fault::answer(fmt::format(R"({{"flag": 1, "success": {}}})", answer)));
+        LoginLayer::requestFBLogConfig();
+        EXPECT_TRUE(config.is_fb_open());
+        step();
+        EXPECT_EQ(config.is_fb_open(), open) << answer;
+    }
+    LoginLayer::showFBNotOpenDlg();
+    EXPECT_TRUE(showsText("Closed for today"));
+    EXPECT_FALSE(showsText("Ignored"));
 }
 
 TEST_F(Login, TellsWhetherThePlayerStillSitsAtATable) {

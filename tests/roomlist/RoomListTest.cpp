@@ -128,6 +128,19 @@ TEST_F(RoomList, AFailedListReturnsToTheLobbyAndNoFurther) {
     EXPECT_EQ(director().sceneCount(), 1u);
 }
 
+TEST_F(RoomList, SaysSoWhenTheListNeverComesAndStaysUntilLeft) {
+    spoil(QB_CMD_GET_ROOM_LIST, Fault::stall());
+    open();
+    EXPECT_FALSE(find("TimeoutText"));
+    run(29.5f);
+    EXPECT_EQ(get<Label>("TimeoutText").text(), tr("common.common_network_err_tips"));
+    EXPECT_TRUE(find("timeoutLogo"));
+    EXPECT_FALSE(find("loading"));
+    run(10);
+    EXPECT_TRUE(find("TimeoutText"));
+    leave();
+}
+
 TEST_F(RoomList, WorksAsBeforeOnceItHasBeenCovered) {
     open();
     const auto before = blinds(false);

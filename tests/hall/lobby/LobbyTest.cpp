@@ -1,11 +1,15 @@
 #include "app/Language.h"
+#include "app/ResourceLoader.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
+#include "hall/friends/FriendDlg.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/lobby/HallView.h"
+#include "hall/rank/FameDlg.h"
 #include "support/Harness.h"
+#include "ui/dialogs/QuitDlg.h"
 
 using namespace engine;
 using server::Fault;
@@ -72,6 +76,37 @@ TEST_F(Lobby, IsInPlaceAgainAfterEveryVisitToARoomList) {
     EXPECT_EQ(get("Panel_center").opacity(), 255);
 }
 
+// The mouse is the only finger, so one button at a time can be pressed; it must also be the one let go of.
+TEST_F(Lobby, APressOpensNothingWhenLetGoOverAnotherButton) {
+    run(0.6f);
+    drag(get("Button_rank").worldBox().center(), get("Button_friend").worldBox().center());
+    run(0.5f);
+    EXPECT_FALSE(topmost<FameDlg>());
+    EXPECT_FALSE(topmost<FriendDlg>());
+
+    tap("Button_friend");
+    waitUntil([this] { return topmost<FriendDlg>() != nullptr; }, "the friends");
+}
+
+TEST_F(Lobby, TheBackKeyAsksOnceBeforeLoggingOut) {
+    const auto questions = [] {
+        int count = 0;
+        runningScene()->forEachInTree([&](Node& node) { count += dynamic_cast<QuitDlg*>(&node) != nullptr; });
+        return count;
+    };
+    pressBack();
+    pressBack();
+    EXPECT_EQ(questions(), 1);
+    answerDialog("Stay");
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(callCount("Userinfo.onuserlogout"), 0u);
+
+    pressBack();
+    answerDialog("Log Out");
+    EXPECT_TRUE(waitFor("Button_visitor"));
+    EXPECT_EQ(callCount("Userinfo.onuserlogout"), 1u);
+}
+
 TEST_F(Lobby, QuickMatchSeatsThePlayerAfterOneRefusal) {
     spoil(QB_CMD_GET_AUTO_MATCH_ROOM, Fault::refuse(207), 1);
     tap("Button_playnow");
@@ -92,11 +127,17 @@ TEST_F(Lobby, QuickMatchSaysWhyItFailedTwiceAndReturns) {
     EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 2 * std::size(cases));
 }
 
-TEST_F(Lobby, QuickMatchNeedsTheChipsOfTheCheapestRoom) {
+TEST_F(Lobby, QuickMatchNeedsANetworkAndTheChipsOfTheCheapestRoom) {
+    script().networkReachable = false;
+    tap("Button_playnow");
+    EXPECT_TRUE(showsText(tr("common.no_network_tips")));
+    script().networkReachable = true;
+
     setChips(999);
     tap("Button_playnow");
     EXPECT_TRUE(showsText(tr("room.table_not_enough_chips_to_game")));
     EXPECT_FALSE(isAtTable());
+    EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 0u);
 
     setChips(1000);
     tap("Button_playnow");
@@ -140,11 +181,13 @@ TEST_F(Lobby, OffersEachTableThatStillHasASeatOnce) {
     EXPECT_TRUE(isAtTable());
 }
 
-TEST_F(Lobby, JoinsATableThatIsAlreadyKnown) {
+TEST_F(Lobby, FollowsARankedPlayerToTheirTable) {
     const auto [address, id] = onServer([](server::World& world) {
         return std::pair(world.gameAddress(), world.tables.match(GAME_MODE::Classic, world.rooms[0], 0).id());
     });
-    HallView::goToTable(address, id);
+    tap("Button_rank");
+    waitUntil([this] { return topmost<FameDlg>() != nullptr; }, "the ranking");
+    topmost<FameDlg>()->traceCallback(address, id);
     waitForSeat();
     EXPECT_EQ(onPlayer([](auto& world, auto& me) { return world.tables.of(me.id)->id(); }), id);
 }
@@ -156,6 +199,24 @@ TEST_F(Lobby, ALoginInTheMiddleOfARoundLeadsStraightBackToIt) {
     tap(waitFor("Button_visitor"));
     waitUntil([this] { return onServer([](auto& world) { return world.faults.count(QB_CMD_ENTER_AREA); }) == 2; });
     EXPECT_TRUE(isAtTable());
+    EXPECT_EQ(director().sceneCount(), 2u);
+}
+
+TEST_F(Lobby, ALoginBackToARoundWaitsForTheTablesPictures) {
+    tap("Button_playnow");
+    waitForRound();
+    restartClient();
+    ResourceLoader& loader = ResourceLoader::getInstance();
+    waitUntil([&] { return loader.m_isRoomResLoaded; }, "the pictures");
+    tap(waitFor("Button_visitor"));
+    // As though they were slower than the login.
+    loader.m_isRoomResLoaded = false;
+    run(2);
+    EXPECT_TRUE(find("loading"));
+    EXPECT_FALSE(topmost<HallView>());
+
+    loader.m_isRoomResLoaded = true;
+    waitUntil([this] { return isAtTable(); }, "the table");
     EXPECT_EQ(director().sceneCount(), 2u);
 }
 

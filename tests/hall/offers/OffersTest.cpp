@@ -124,6 +124,20 @@ TEST_F(Offers, ChipsInTheBankRuleOutReliefAndABrokePlayerGetsItAtLogin) {
     waitUntil([] { return chips() == 5000; });
 }
 
+TEST_F(Offers, ARunningDiscountIsShownAgainAfterTheNextLogin) {
+    useUpTheRelief();
+    tap(topmost<BankruptcyDlg>()->closeButton);
+    run(2);
+    ASSERT_TRUE(find("HALL_DISCOUNT_BTN"));
+
+    restartClient();
+    if (find("Button_visitor"))
+        logIn();
+    waitForLobby();
+    waitFor("HALL_DISCOUNT_BTN");
+    EXPECT_THAT(get<Label>("HALL_DISCOUNT_BTN/TIME_LABEL").text(), testing::StartsWith("29:"));
+}
+
 TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
     EXPECT_EQ(get("tag_discount/sp_discount").children().size(), std::string("+50%").size());
     click("HALL_FIRSTPAY_BTN");
