@@ -1,5 +1,7 @@
 #include "app/AppEvents.h"
+#include "data/PlayerInfoMgr.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
 #include "game/table/GameScene.h"
@@ -198,6 +200,67 @@ TEST_F(TableSession, ChatFromAnEmptySeatIsSkipped) {
     chat.text = "boo";
     push(chat);
     EXPECT_THAT(runningScene()->find<ScrollView>("ChatRecord")->content()->children(), testing::IsEmpty());
+}
+
+TEST_F(TableSession, QuickStartIsAskedOnceAndShownAtTheSeatsUntilTheServerCallsItOff) {
+    player.arrange({.firstSeat = 0}, 2);
+    player.sitDown(GAME_MODE::Classic);
+    const std::string button = "QuickStartBtn";
+    const auto wantsQuickStart = [&] { return view().getSeats()[0]->view()->child("start_easy")->isVisible(); };
+    game.tap(button);
+    EXPECT_EQ(requests(QB_CMD_APPLY_START_EASY), 1u);
+    EXPECT_FALSE(game.find(button));
+    EXPECT_TRUE(wantsQuickStart());
+
+    push(QB_Message(QB_CMD_RESET_START_EASY));
+    game.run(0.3f);
+    EXPECT_FALSE(wantsQuickStart());
+    EXPECT_TRUE(game.find(button));
+}
+
+TEST_F(TableSession, AnEmptySeatInvitesFriends) {
+    player.arrange({.firstSeat = 0}, 2);
+    player.sitDown(GAME_MODE::Classic);
+    game.tap("Button_invite_2");
+    EXPECT_THAT(game.script().calls, testing::Contains("logEvent ClickInviteInTable"));
+    game.waitForText(tr("login.fb_invited_content"));
+}
+
+TEST_F(TableSession, OthersFacesFriendRequestsAndGiftsShowAtTheirSeats) {
+    startRound();
+    const auto userAt = [&](int position) { return view().getSeats()[position]->getUserInfo().userId; };
+    const auto faceAt = [&](int position) { return view().getSeats()[position]->view()->child("faceAni"); };
+    QB_PlayerTransmitMessage_Request relayed;
+    relayed.kind = TransmitKind::AdvancedEmoticon;
+    for (const std::string& unsound : {std::string("{"), fmt::format(R"({{"user_id":{},"face_id":0}})", userAt(1)),
+                                       std::string(R"({"user_id":12345,"face_id":3})")}) {
+        relayed.content = unsound;
+        push(relayed);
+    }
+    EXPECT_FALSE(faceAt(1));
+    relayed.content = fmt::format(R"({{"user_id":{},"face_id":3}})", userAt(1));
+    push(relayed);
+    EXPECT_TRUE(faceAt(1));
+
+    const auto flights = [&] {
+        return std::ranges::count_if(view().children(), [](const auto& child) {
+            const auto* letter = dynamic_cast<const Sprite*>(child.get());
+            return letter && letter->pictureName() == "mail.png";
+        });
+    };
+    relayed.kind = TransmitKind::AddFriend;
+    relayed.content = fmt::format(R"({{"user_id":{},"friend_id":{}}})", userAt(1), userAt(3));
+    push(relayed);
+    EXPECT_EQ(flights(), 1);
+
+    QB_PlayerPresentGiftNewInter_Request present;
+    present.senderUserId = userAt(2);
+    present.giftId = 10003;
+    present.receiverUserIds = {myId(), userAt(3), 12345};
+    push(present);
+    game.run(1.5f);
+    for (const std::int32_t receiver : {myId(), userAt(3)})
+        EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(receiver)->pictureId, 10003);
 }
 
 using UnsoundEvents = TableOfEachMode;
