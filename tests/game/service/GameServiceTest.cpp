@@ -88,6 +88,28 @@ TEST_F(TableSession, RefusalsEndAtTheRoomList) {
     }
 }
 
+TEST_F(TableSession, ARefusedBuyInOrARoomWithoutThePlayerEndsAtTheRoomList) {
+    QB_PlayerBuyin_Request buyIn;
+    buyIn.result = QB_PlayerBuyin_Request::kNotEnoughChips;
+    QB_FlushRoom_Request strangersRoom;
+    strangersRoom.gameState = 1;
+    strangersRoom.players.resize(1);
+    strangersRoom.players[0].userId = myId() + 1;
+    const std::pair<const QB_Message*, const char*> refusals[] = {{&buyIn, "room.chips_not_enough"},
+                                                                  {&strangersRoom, "room.getroom_fail_tips"}};
+    for (const auto& [message, tip] : refusals) {
+        player.sitDown(GAME_MODE::Classic);
+        const auto quits = requests(QB_CMD_QUIT_AREA);
+        push(*message);
+        game.waitForText(tr(tip));
+        waitForRoomList();
+        EXPECT_EQ(requests(QB_CMD_QUIT_AREA), quits + (message == &buyIn ? 1 : 0));
+        game.run(3);
+        game.pressBack();
+        game.waitForLobby();
+    }
+}
+
 TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
     startRound();
     const std::string address = currentPlayer().get_gamesvr_hostname();
