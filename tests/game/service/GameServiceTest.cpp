@@ -2,6 +2,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
 #include "game/table/GameScene.h"
@@ -283,6 +284,25 @@ TEST_F(TableSession, OthersFacesFriendRequestsAndGiftsShowAtTheirSeats) {
     game.run(1.5f);
     for (const std::int32_t receiver : {myId(), userAt(3)})
         EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(receiver)->pictureId, 10003);
+}
+
+TEST_F(TableSession, KeptConnectFailuresAreSentOnceAndThenForgotten) {
+    constexpr char kKey[] = "GAME_CONNECT_FAILURES";
+    settings().set(kKey, "not a list");
+    currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+    for (const int reason : {4, 7})
+        GameMessageFacade::saveLogConnectFailLocal(reason, kKey);
+    for (int twice = 0; twice < 2; ++twice)
+        GameMessageFacade::sendLogFailuremsgLog(kKey, "debug");
+    GameMessageFacade::sendReconnectStatmsg();
+    game.run(0.5f);
+
+    const auto reports = game.onServer([](server::World& world) { return world.faults.calls("Other.debug"); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].dump(), R"([{"host":"127.0.0.1:1","reason":4,"nettype":1,"netReachable":true},)"
+                                 R"({"host":"127.0.0.1:1","reason":7,"nettype":1,"netReachable":true}])");
+    EXPECT_EQ(settings().getString(kKey), "");
+    EXPECT_EQ(game.callCount("Other.debugRec"), 1u);
 }
 
 using UnsoundEvents = TableOfEachMode;
