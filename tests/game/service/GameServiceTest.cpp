@@ -1,5 +1,8 @@
 #include "app/AppEvents.h"
+#include "data/PlayerInfoMgr.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
 #include "game/table/GameScene.h"
@@ -80,6 +83,28 @@ TEST_F(TableSession, RefusalsEndAtTheRoomList) {
         game.tap("Button_playnow");
         game.waitForText(tr(tip));
         waitForRoomList();
+        game.run(3);
+        game.pressBack();
+        game.waitForLobby();
+    }
+}
+
+TEST_F(TableSession, ARefusedBuyInOrARoomWithoutThePlayerEndsAtTheRoomList) {
+    QB_PlayerBuyin_Request buyIn;
+    buyIn.result = QB_PlayerBuyin_Request::kNotEnoughChips;
+    QB_FlushRoom_Request strangersRoom;
+    strangersRoom.gameState = 1;
+    strangersRoom.players.resize(1);
+    strangersRoom.players[0].userId = myId() + 1;
+    const std::pair<const QB_Message*, const char*> refusals[] = {{&buyIn, "room.chips_not_enough"},
+                                                                  {&strangersRoom, "room.getroom_fail_tips"}};
+    for (const auto& [message, tip] : refusals) {
+        player.sitDown(GAME_MODE::Classic);
+        const auto quits = requests(QB_CMD_QUIT_AREA);
+        push(*message);
+        game.waitForText(tr(tip));
+        waitForRoomList();
+        EXPECT_EQ(requests(QB_CMD_QUIT_AREA), quits + (message == &buyIn ? 1 : 0));
         game.run(3);
         game.pressBack();
         game.waitForLobby();
@@ -198,6 +223,86 @@ TEST_F(TableSession, ChatFromAnEmptySeatIsSkipped) {
     chat.text = "boo";
     push(chat);
     EXPECT_THAT(runningScene()->find<ScrollView>("ChatRecord")->content()->children(), testing::IsEmpty());
+}
+
+TEST_F(TableSession, QuickStartIsAskedOnceAndShownAtTheSeatsUntilTheServerCallsItOff) {
+    player.arrange({.firstSeat = 0}, 2);
+    player.sitDown(GAME_MODE::Classic);
+    const std::string button = "QuickStartBtn";
+    const auto wantsQuickStart = [&] { return view().getSeats()[0]->view()->child("start_easy")->isVisible(); };
+    game.tap(button);
+    EXPECT_EQ(requests(QB_CMD_APPLY_START_EASY), 1u);
+    EXPECT_FALSE(game.find(button));
+    EXPECT_TRUE(wantsQuickStart());
+
+    push(QB_Message(QB_CMD_RESET_START_EASY));
+    game.run(0.3f);
+    EXPECT_FALSE(wantsQuickStart());
+    EXPECT_TRUE(game.find(button));
+}
+
+TEST_F(TableSession, AnEmptySeatInvitesFriends) {
+    player.arrange({.firstSeat = 0}, 2);
+    player.sitDown(GAME_MODE::Classic);
+    game.tap("Button_invite_2");
+    EXPECT_THAT(game.script().calls, testing::Contains("logEvent ClickInviteInTable"));
+    game.waitForText(tr("login.fb_invited_content"));
+}
+
+TEST_F(TableSession, OthersFacesFriendRequestsAndGiftsShowAtTheirSeats) {
+    startRound();
+    const auto userAt = [&](int position) { return view().getSeats()[position]->getUserInfo().userId; };
+    const auto faceAt = [&](int position) { return view().getSeats()[position]->view()->child("faceAni"); };
+    QB_PlayerTransmitMessage_Request relayed;
+    relayed.kind = TransmitKind::AdvancedEmoticon;
+    for (const std::string& unsound : {std::string("{"), fmt::format(R"({{"user_id":{},"face_id":0}})", userAt(1)),
+                                       std::string(R"({"user_id":12345,"face_id":3})")}) {
+        relayed.content = unsound;
+        push(relayed);
+    }
+    EXPECT_FALSE(faceAt(1));
+    relayed.content = fmt::format(R"({{"user_id":{},"face_id":3}})", userAt(1));
+    push(relayed);
+    EXPECT_TRUE(faceAt(1));
+
+    const auto flights = [&] {
+        return std::ranges::count_if(view().children(), [](const auto& child) {
+            const auto* letter = dynamic_cast<const Sprite*>(child.get());
+            return letter && letter->pictureName() == "mail.png";
+        });
+    };
+    relayed.kind = TransmitKind::AddFriend;
+    relayed.content = fmt::format(R"({{"user_id":{},"friend_id":{}}})", userAt(1), userAt(3));
+    push(relayed);
+    EXPECT_EQ(flights(), 1);
+
+    QB_PlayerPresentGiftNewInter_Request present;
+    present.senderUserId = userAt(2);
+    present.giftId = 10003;
+    present.receiverUserIds = {myId(), userAt(3), 12345};
+    push(present);
+    game.run(1.5f);
+    for (const std::int32_t receiver : {myId(), userAt(3)})
+        EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(receiver)->pictureId, 10003);
+}
+
+TEST_F(TableSession, KeptConnectFailuresAreSentOnceAndThenForgotten) {
+    constexpr char kKey[] = "GAME_CONNECT_FAILURES";
+    settings().set(kKey, "not a list");
+    currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+    for (const int reason : {4, 7})
+        GameMessageFacade::saveLogConnectFailLocal(reason, kKey);
+    for (int twice = 0; twice < 2; ++twice)
+        GameMessageFacade::sendLogFailuremsgLog(kKey, "debug");
+    GameMessageFacade::sendReconnectStatmsg();
+    game.run(0.5f);
+
+    const auto reports = game.onServer([](server::World& world) { return world.faults.calls("Other.debug"); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].dump(), R"([{"host":"127.0.0.1:1","reason":4,"nettype":1,"netReachable":true},)"
+                                 R"({"host":"127.0.0.1:1","reason":7,"nettype":1,"netReachable":true}])");
+    EXPECT_EQ(settings().getString(kKey), "");
+    EXPECT_EQ(game.callCount("Other.debugRec"), 1u);
 }
 
 using UnsoundEvents = TableOfEachMode;
