@@ -1,13 +1,18 @@
 #include "Launch.h"
 #include "activity/wheel/WheelOfLove2016Dlg.h"
+#include "app/CommonCustomEventType.h"
 #include "cards/SlientCardCombination.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
+#include "hall/offers/OfferEvents.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
 #include "support/TablePlayer.h"
 #include "ui/dialogs/DlgBase.h"
 
 #include <fmt/ranges.h>
+#include <malloc.h>
 
 #include <ctime>
 
@@ -207,12 +212,13 @@ Opening timeOpening(TimedGame& game, const std::string& name, const std::functio
     return opening;
 }
 
-/// The shown nodes that run actions, by name.
+/// The shown nodes that run actions or play a movement, by name.
 std::string movingNodes() {
     std::set<std::string> names;
     runningScene()->forEachInTree(
         [&](Node& node) {
-            if (node.hasActions())
+            const auto* armature = dynamic_cast<Armature*>(&node);
+            if (node.hasActions() || (armature && armature->isPlaying()))
                 names.insert(node.name().empty() ? "(unnamed)" : node.name());
         },
         true);
@@ -226,9 +232,26 @@ Opening tapToOpen(TimedGame& game, const std::string& button) {
     return timeOpening(game, button, [at] { input().touchEnded(at); });
 }
 
-void measureLobby() {
+/// Frames drawn and their share of a core over a few seconds in which nobody taps.
+void measureStill(TimedGame& game, const std::string& what, bool isStill) {
     constexpr float kStillSeconds = 3;
+    game.run(1);
+    game.framesDrawn = 0;
+    game.frameCpuMilliseconds = 0;
+    game.run(kStillSeconds);
+    report(fmt::format("{}, frames drawn in {} s", what, kStillSeconds), game.framesDrawn, "frames",
+           isStill ? std::optional(0.) : std::nullopt);
+    report("  the frames' CPU time, share of a core", game.frameCpuMilliseconds / (kStillSeconds * 10), "%",
+           isStill ? std::optional(1.) : std::nullopt);
+    if (game.framesDrawn > 0)
+        fmt::print("  what moves: {}\n", movingNodes());
+}
+
+void measureLobby() {
     TimedGame game;
+    // The lobby moves what it offers: the store's discount tag, and the chest and the board of a login award or a
+    // sign-in that waits. Without them, it is still.
+    game.spoil("GetBuyDiscount.goods", server::Fault::refuse());
     const Vec2 guest = game.waitFor("Button_visitor")->worldBox().center();
     input().touchBegan(guest);
     game.step();
@@ -239,14 +262,12 @@ void measureLobby() {
     report(fmt::format("  as a 60 Hz screen shows its {} frames", game.stepTimes.size() - firstStep),
            game.shownMilliseconds(firstStep), "ms", 500);
 
-    game.run(1);
-    game.framesDrawn = 0;
-    game.frameCpuMilliseconds = 0;
-    game.run(kStillSeconds);
-    report(fmt::format("still lobby, frames drawn in {} s", kStillSeconds), game.framesDrawn, "frames", 0);
-    report("  the frames' CPU time, share of a core", game.frameCpuMilliseconds / (kStillSeconds * 10), "%", 1);
-    if (game.framesDrawn > 0)
-        fmt::print("  what moves: {}\n", movingNodes());
+    // As after every award was taken.
+    playerHub().notify_event(FreeChipDatas{});
+    measureStill(game, "still lobby, nothing on offer", true);
+    game.mendServer();
+    events().raise(CommonCustomEventType::MAX_STORE_DISCOUNT_DATA_CHANGE_EVENT, HallDicountData{.discount = 10});
+    measureStill(game, "the lobby as its discount tag bobs", false);
 
     std::vector<std::pair<std::string, Opening>> openings;
     openings.emplace_back("store", tapToOpen(game, "Button_store"));
@@ -305,6 +326,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     if (!paint.empty())
         return bench::paintFirstScreen(paint == "empty");
+    // A freed large buffer, such as a picture's pixels, goes back to the system at once, so that what the memory
+    // figures measure is what is in use.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     measureLaunch();
     measureTable(lastRound);
     measureLobby();
