@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/PlayerInfoMgr.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEvents.h"
 #include "hall/gifts/GiftStoreDlg.h"
@@ -95,6 +96,38 @@ TEST_F(Gifts, OneBoughtForTheTableReachesASecondClient) {
     EXPECT_THAT(present.receiverUserIds, testing::IsSupersetOf({me(), other.id}));
     EXPECT_EQ(chips(), 10000 - 300 * std::ssize(present.receiverUserIds));
     EXPECT_EQ(shownPicture(other.id), kRose);
+}
+
+TEST_F(Gifts, AtTheTableTheOwnShownGiftReachesTheOthersAndGoesWithItsSale) {
+    give(me(), kGuitar);
+    server::Guest other(server(), "other");
+    other.sitDown();
+    events().raise(kGotoSpecifyBlindEvent, 100);
+    waitUntil([&] { return topmost<GameView>() != nullptr; });
+    run(2);
+
+    const auto ownStore = [&] {
+        events().raise(TableEvent::kPlayerGiftStore, UserInfo{me()});
+        run(0.4f);
+        click("tab1");
+    };
+    // A given gift is on show: it is taken down first, and then shown again.
+    for (int time = 0; time < 2; ++time) {
+        ownStore();
+        choose(kGuitar, "right");
+        EXPECT_FALSE(topmost<GiftStoreDlg>());
+    }
+    const auto present = other.game->last<QB_PlayerPresentGiftNewInter_Request>();
+    EXPECT_EQ(present.giftId, kGuitar);
+    EXPECT_THAT(present.receiverUserIds, testing::ElementsAre(me()));
+    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId, kGuitar);
+
+    ownStore();
+    choose(kGuitar, "left");
+    EXPECT_TRUE(topmost<GiftStoreDlg>()) << "a sale keeps the store open";
+    EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
+    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId,
+              GiftData::kNoPicture);
 }
 
 TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {
