@@ -162,6 +162,12 @@ TEST_F(Gifts, ALateListOfAnotherPlayerIsDropped) {
     give(kBot, kGuitar);
     open(GiftStoreDlg::createOfOtherInHall(kBot));
     click("tab1");
+    ASSERT_TRUE(card(kGuitar));
+    tap(card(kGuitar));
+    run(0.4f);
+    EXPECT_FALSE(find("right")) << "another player's gift can only be looked at";
+    click("left");
+    EXPECT_FALSE(topmost<PropItemDetailDlg>());
     EXPECT_TRUE(card(kGuitar));
 
     GiftStoreDlg::createOfOtherInHall(kBot)->show();
