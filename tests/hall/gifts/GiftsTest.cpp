@@ -205,9 +205,17 @@ TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
     create<PropDlg>()->showOnScene();
     run(0.4f);
     click("tab1");
-    tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
-    run(0.4f);
-    click("operation");
+    const auto useTheBox = [&] {
+        tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
+        run(0.4f);
+        click("operation");
+    };
+    spoil("Props.useprop", server::Fault::refuse(), 1);
+    useTheBox();
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_faile_tip")));
+    EXPECT_EQ(chips(), 10000);
+    run(2);
+    useTheBox();
     EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", chips() - 10000)));
     EXPECT_FALSE(showsText("Lucky Box"));
 }
