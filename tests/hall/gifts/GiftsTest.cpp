@@ -5,6 +5,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEvents.h"
+#include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"
@@ -251,6 +252,29 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     game.run(0.2f);
     EXPECT_TRUE(game.showsText("For ever"));
     EXPECT_EQ(game.topmost<GoodsPicture>()->pictureName(), "gift_10000.png");
+}
+
+TEST(GiftCards, ADownloadedPictureIsSeventyFivePointsOnItsLongerSide) {
+    Harness game;
+    game.showFelt();
+    const std::string wide = game.picture().encodePng();
+    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004"})"));
+    game.onServer([&](server::World& world) {
+        world.api.addPicture("wide.png", wide);
+        gift.pictureUrl = world.pictureUrl("wide.png");
+    });
+    auto* card = game.add(create<GiftItem>(gift));
+    game.run(0.3f);
+    const auto& picture = *game.topmost<GoodsPicture>();
+    EXPECT_NE(picture.pictureName(), "gift_10004.png");
+    EXPECT_NEAR(picture.boundingBox().width, 75, 0.5f);
+    EXPECT_LT(picture.boundingBox().height, 75);
+
+    gift.pictureUrl += "-gone";
+    card->SetGiftData(gift, {});
+    game.run(0.3f);
+    EXPECT_EQ(picture.pictureName(), "gift_10004.png") << "a failed download leaves the catalogue's picture";
+    EXPECT_FLOAT_EQ(picture.scale(), 0.5f);
 }
 
 } // namespace
