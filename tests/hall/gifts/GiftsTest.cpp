@@ -201,6 +201,23 @@ TEST_F(Gifts, ASaleConfirmedAfterThePageClosedStillCounts) {
     waitUntil([] { return currentPlayer().get_user_gifts().size() == 1; });
 }
 
+TEST_F(Gifts, TheOwnGiftsPageTakesDownAndShowsAGift) {
+    give(me(), kGuitar);
+    create<PropDlg>()->showOnScene();
+    run(0.4f);
+    const auto marked = [&] {
+        return topmost<Sprite>([](Sprite& mark) { return mark.pictureName() == "gift_using_icon.png"; }) != nullptr;
+    };
+    EXPECT_TRUE(marked());
+    for (const int shown : {GiftData::kNoPicture, kGuitar}) {
+        click("cell0");
+        click("right");
+        run(1);
+        EXPECT_EQ(shownPicture(me()), shown);
+        EXPECT_EQ(marked(), shown == kGuitar);
+    }
+}
+
 TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
     onServer([id = me()](server::World& world) { addProps(*world.players.find(id), server::kRandomChipCard, 1); });
     create<PropDlg>()->showOnScene();
