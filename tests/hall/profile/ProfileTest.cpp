@@ -90,6 +90,10 @@ TEST_F(Profile, APhotoShowsEverywhereAndOutlastsTheRun) {
     openEditor();
     tapAndWait("Button_add", 0.8f);
     EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_cancel_err")));
+    script().albumPixels = {4, 4, "not pixels"};
+    tapAndWait("Button_add", 0.8f);
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_format_err")));
+    EXPECT_FALSE(showsPhoto("Sp_head"));
     pickPhoto();
     EXPECT_TRUE(showsPhoto("Sp_head"));
     tap("CheckBox_male");
