@@ -142,6 +142,20 @@ TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
     EXPECT_EQ(get<Sprite>("Sp_head").pictureName(), "user_head_img_7.png");
 }
 
+TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {
+    openEditor();
+    spoil(kEdit, server::Fault::stall());
+    tap("Button_icon_5");
+    tapAndWait("Button_confrim");
+    tapAndWait("loading/close");
+    EXPECT_FALSE(find("loading"));
+    mendServer();
+    run(1);
+    EXPECT_EQ(stored().imageId, 5) << "the server had it already";
+    EXPECT_FALSE(showsText(tr("common.common_save_info_success")));
+    EXPECT_TRUE(topmost<UserInfoEditDlg>());
+}
+
 TEST_F(Profile, TheServerTakesAPhotoOnlyFromItsAccount) {
     openEditor();
     pickPhoto();
