@@ -127,8 +127,7 @@ TEST_F(Gifts, AtTheTableTheOwnShownGiftReachesTheOthersAndGoesWithItsSale) {
     choose(kGuitar, "left");
     EXPECT_TRUE(topmost<GiftStoreDlg>()) << "a sale keeps the store open";
     EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
-    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId,
-              GiftData::kNoPicture);
+    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId, GiftData::kNoPicture);
 }
 
 TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {

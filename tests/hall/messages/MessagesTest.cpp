@@ -74,9 +74,10 @@ TEST_F(Messages, ARowShowsTheSendersPictureOrTheIconOfItsKind) {
         world.api.addPicture("sender.png", wide);
         return world.pictureUrl("sender.png");
     });
-    answer(*this, "Message.getmessage", fmt::format(R"([
-        {{"msg_id": "1", "msg_type": "2", "img_url": "{0}"}}, {{"msg_id": "2", "msg_type": "2", "img_url": "{0}-gone"}},
-        {{"msg_id": "3", "msg_type": "2"}}])", url));
+    const std::string list = fmt::format(R"([{{"msg_id": "1", "msg_type": "2", "img_url": "{0}"}},
+        {{"msg_id": "2", "msg_type": "2", "img_url": "{0}-gone"}}, {{"msg_id": "3", "msg_type": "2"}}])",
+                                         url);
+    answer(*this, "Message.getmessage", list);
     choose(*this, "Button_msg");
     choose(*this, "tab1");
     run(0.5f);

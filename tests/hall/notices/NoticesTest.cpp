@@ -73,8 +73,8 @@ TEST_F(Notices, APictureComesFromItsAddressOrWithTheGame) {
                      url));
     run(0.5f);
     const auto pictureOf = [&](int id) {
-        const Node* card = topmost<SystemAwardNoticeItem>(
-            [id](SystemAwardNoticeItem& item) { return item.getData().id == id; });
+        const Node* card =
+            topmost<SystemAwardNoticeItem>([id](SystemAwardNoticeItem& item) { return item.getData().id == id; });
         return card ? card->find<Sprite>("content") : nullptr;
     };
     ASSERT_TRUE(pictureOf(1) && pictureOf(2) && pictureOf(3));
