@@ -1,4 +1,5 @@
 #include "app/Language.h"
+#include "data/PlayerInfoMgr.h"
 #include "game/extras/players/MyselfInfoDlg.h"
 #include "hall/friends/FriendDlg.h"
 #include "hall/rank/FameFriendInfoDlg.h"
@@ -26,8 +27,16 @@ struct Friends : testing::Test, Harness {
 
 TEST_F(Friends, ADeletedFriendLeavesTheListAndTheServer) {
     const auto ids = befriend(*this, 3);
+    const auto isCachedFriend = [id = ids[0]] {
+        return PlayerInfoMgr::instance().getPlayerInfo(id).value_or(UserBaseInfoS()).isFriend;
+    };
+    // As a table does for its players.
+    const HandlerTarget table;
+    PlayerInfoMgr::instance().regesterBaseInfo(ids[0], table, [](const UserBaseInfoS&) {});
+    waitUntil(isCachedFriend);
     startDeleting();
     deleteFirst();
+    EXPECT_FALSE(isCachedFriend()) << "a table met later must offer the friendship again";
     EXPECT_EQ(rowCount(), 2);
     EXPECT_FALSE(showsText("Maya"));
     EXPECT_THAT(onPlayer([](auto&, auto& player) { return player.friends; }), testing::ElementsAre(ids[1], ids[2]));

@@ -2,8 +2,10 @@
 
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/PlayerInfoMgr.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEvents.h"
+#include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"
@@ -97,6 +99,37 @@ TEST_F(Gifts, OneBoughtForTheTableReachesASecondClient) {
     EXPECT_EQ(shownPicture(other.id), kRose);
 }
 
+TEST_F(Gifts, AtTheTableTheOwnShownGiftReachesTheOthersAndGoesWithItsSale) {
+    give(me(), kGuitar);
+    server::Guest other(server(), "other");
+    other.sitDown();
+    events().raise(kGotoSpecifyBlindEvent, 100);
+    waitUntil([&] { return topmost<GameView>() != nullptr; });
+    run(2);
+
+    const auto ownStore = [&] {
+        events().raise(TableEvent::kPlayerGiftStore, UserInfo{me()});
+        run(0.4f);
+        click("tab1");
+    };
+    // A given gift is on show: it is taken down first, and then shown again.
+    for (int time = 0; time < 2; ++time) {
+        ownStore();
+        choose(kGuitar, "right");
+        EXPECT_FALSE(topmost<GiftStoreDlg>());
+    }
+    const auto present = other.game->last<QB_PlayerPresentGiftNewInter_Request>();
+    EXPECT_EQ(present.giftId, kGuitar);
+    EXPECT_THAT(present.receiverUserIds, testing::ElementsAre(me()));
+    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId, kGuitar);
+
+    ownStore();
+    choose(kGuitar, "left");
+    EXPECT_TRUE(topmost<GiftStoreDlg>()) << "a sale keeps the store open";
+    EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
+    EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(me()).value_or(GiftData()).pictureId, GiftData::kNoPicture);
+}
+
 TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {
     const std::pair<GiftStoreDlg::UserIds, const char*> cases[] = {
         {{}, "gift_store_dlg.gift_buy_faile"},
@@ -129,6 +162,12 @@ TEST_F(Gifts, ALateListOfAnotherPlayerIsDropped) {
     give(kBot, kGuitar);
     open(GiftStoreDlg::createOfOtherInHall(kBot));
     click("tab1");
+    ASSERT_TRUE(card(kGuitar));
+    tap(card(kGuitar));
+    run(0.4f);
+    EXPECT_FALSE(find("right")) << "another player's gift can only be looked at";
+    click("left");
+    EXPECT_FALSE(topmost<PropItemDetailDlg>());
     EXPECT_TRUE(card(kGuitar));
 
     GiftStoreDlg::createOfOtherInHall(kBot)->show();
@@ -161,14 +200,39 @@ TEST_F(Gifts, ASaleConfirmedAfterThePageClosedStillCounts) {
     waitUntil([] { return currentPlayer().get_user_gifts().size() == 1; });
 }
 
+TEST_F(Gifts, TheOwnGiftsPageTakesDownAndShowsAGift) {
+    give(me(), kGuitar);
+    create<PropDlg>()->showOnScene();
+    run(0.4f);
+    const auto marked = [&] {
+        return topmost<Sprite>([](Sprite& mark) { return mark.pictureName() == "gift_using_icon.png"; }) != nullptr;
+    };
+    EXPECT_TRUE(marked());
+    for (const int shown : {GiftData::kNoPicture, kGuitar}) {
+        click("cell0");
+        click("right");
+        run(1);
+        EXPECT_EQ(shownPicture(me()), shown);
+        EXPECT_EQ(marked(), shown == kGuitar);
+    }
+}
+
 TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
     onServer([id = me()](server::World& world) { addProps(*world.players.find(id), server::kRandomChipCard, 1); });
     create<PropDlg>()->showOnScene();
     run(0.4f);
     click("tab1");
-    tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
-    run(0.4f);
-    click("operation");
+    const auto useTheBox = [&] {
+        tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
+        run(0.4f);
+        click("operation");
+    };
+    spoil("Props.useprop", server::Fault::refuse(), 1);
+    useTheBox();
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_faile_tip")));
+    EXPECT_EQ(chips(), 10000);
+    run(2);
+    useTheBox();
     EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", chips() - 10000)));
     EXPECT_FALSE(showsText("Lucky Box"));
 }
@@ -204,6 +268,29 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     game.run(0.2f);
     EXPECT_TRUE(game.showsText("For ever"));
     EXPECT_EQ(game.topmost<GoodsPicture>()->pictureName(), "gift_10000.png");
+}
+
+TEST(GiftCards, ADownloadedPictureIsSeventyFivePointsOnItsLongerSide) {
+    Harness game;
+    game.showFelt();
+    const std::string wide = game.picture().encodePng();
+    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004"})"));
+    game.onServer([&](server::World& world) {
+        world.api.addPicture("wide.png", wide);
+        gift.pictureUrl = world.pictureUrl("wide.png");
+    });
+    auto* card = game.add(create<GiftItem>(gift));
+    game.run(0.3f);
+    const auto& picture = *game.topmost<GoodsPicture>();
+    EXPECT_NE(picture.pictureName(), "gift_10004.png");
+    EXPECT_NEAR(picture.boundingBox().width, 75, 0.5f);
+    EXPECT_LT(picture.boundingBox().height, 75);
+
+    gift.pictureUrl += "-gone";
+    card->SetGiftData(gift, {});
+    game.run(0.3f);
+    EXPECT_EQ(picture.pictureName(), "gift_10004.png") << "a failed download leaves the catalogue's picture";
+    EXPECT_FLOAT_EQ(picture.scale(), 0.5f);
 }
 
 } // namespace

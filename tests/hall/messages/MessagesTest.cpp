@@ -68,6 +68,26 @@ TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {
     EXPECT_FALSE(find("messages/new"));
 }
 
+TEST_F(Messages, ARowShowsTheSendersPictureOrTheIconOfItsKind) {
+    const std::string wide = picture().encodePng();
+    const std::string url = onServer([&](server::World& world) {
+        world.api.addPicture("sender.png", wide);
+        return world.pictureUrl("sender.png");
+    });
+    const std::string list = fmt::format(R"([{{"msg_id": "1", "msg_type": "2", "img_url": "{0}"}},
+        {{"msg_id": "2", "msg_type": "2", "img_url": "{0}-gone"}}, {{"msg_id": "3", "msg_type": "2"}}])",
+                                         url);
+    answer(*this, "Message.getmessage", list);
+    choose(*this, "Button_msg");
+    choose(*this, "tab1");
+    run(0.5f);
+    const auto& sent = dynamic_cast<Sprite&>(*partOf(0, "icon"));
+    EXPECT_NE(sent.pictureName(), "message_interactive_icon.png");
+    EXPECT_NEAR(sent.boundingBox().width, 66, 0.5f);
+    EXPECT_EQ(dynamic_cast<Sprite&>(*partOf(1, "icon")).pictureName(), "message_friend_icon.png");
+    EXPECT_EQ(dynamic_cast<Sprite&>(*partOf(2, "icon")).pictureName(), "message_interactive_icon.png");
+}
+
 TEST_F(Messages, RowsAreDeletedOnlyInDeleteModeAndOneAtATime) {
     choose(*this, "Button_msg");
     tap(partOf(1, "delete"));

@@ -62,6 +62,27 @@ TEST_F(Notices, AreOrderedByKindAndAUsedOneMovesBack) {
     EXPECT_FALSE(showsText("First"));
 }
 
+TEST_F(Notices, APictureComesFromItsAddressOrWithTheGame) {
+    const std::string wide = picture().encodePng();
+    const std::string url = onServer([&](server::World& world) {
+        world.api.addPicture("notice.png", wide);
+        return world.pictureUrl("notice.png");
+    });
+    open(fmt::format(R"([{{"dataid": 1, "m_picType": -1, "new_imgurl": "{0}"}}, {{"dataid": 2, "m_picType": 2}},
+                         {{"dataid": 3, "m_picType": -1, "new_imgurl": "{0}-gone"}}])",
+                     url));
+    run(0.5f);
+    const auto pictureOf = [&](int id) {
+        const Node* card =
+            topmost<SystemAwardNoticeItem>([id](SystemAwardNoticeItem& item) { return item.getData().id == id; });
+        return card ? card->find<Sprite>("content") : nullptr;
+    };
+    ASSERT_TRUE(pictureOf(1) && pictureOf(2) && pictureOf(3));
+    EXPECT_NEAR(pictureOf(1)->boundingBox().width, 184, 0.5f);
+    EXPECT_EQ(pictureOf(2)->pictureName(), "notice_pic_offline_sign.jpg");
+    EXPECT_TRUE(pictureOf(3)->size().isEmpty());
+}
+
 TEST_F(Notices, BlankCardsFillOutAShortRow) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"[]", {}},

@@ -90,6 +90,10 @@ TEST_F(Profile, APhotoShowsEverywhereAndOutlastsTheRun) {
     openEditor();
     tapAndWait("Button_add", 0.8f);
     EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_cancel_err")));
+    script().albumPixels = {4, 4, "not pixels"};
+    tapAndWait("Button_add", 0.8f);
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_format_err")));
+    EXPECT_FALSE(showsPhoto("Sp_head"));
     pickPhoto();
     EXPECT_TRUE(showsPhoto("Sp_head"));
     tap("CheckBox_male");
@@ -136,6 +140,20 @@ TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
     tap("Button_confrim");
     waitForText("Not saved.");
     EXPECT_EQ(get<Sprite>("Sp_head").pictureName(), "user_head_img_7.png");
+}
+
+TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {
+    openEditor();
+    spoil(kEdit, server::Fault::stall());
+    tap("Button_icon_5");
+    tapAndWait("Button_confrim");
+    tapAndWait("loading/close");
+    EXPECT_FALSE(find("loading"));
+    mendServer();
+    run(1);
+    EXPECT_EQ(stored().imageId, 5) << "the server had it already";
+    EXPECT_FALSE(showsText(tr("common.common_save_info_success")));
+    EXPECT_TRUE(topmost<UserInfoEditDlg>());
 }
 
 TEST_F(Profile, TheServerTakesAPhotoOnlyFromItsAccount) {

@@ -1,4 +1,5 @@
 #include "app/ConfigHelpMgr.h"
+#include "app/Language.h"
 #include "hall/share/ShareEntryDlg.h"
 #include "hall/share/ShareHelper.h"
 #include "support/Social.h"
@@ -51,6 +52,12 @@ TEST_F(Share, AGuestIsAskedAndLoggedInFirst) {
     ShareHelper::imageShare("round.png");
     waitForText("Thanks for sharing! You get 800 chips.");
     EXPECT_EQ(ConfigHelpMgr::getInstance().getBigWinShareAward(), 400);
+
+    script().share = {platform::kFailed, ""};
+    ShareHelper::createShareDialog(share, 3);
+    waitForText(tr("common.share_fail_tips"));
+    EXPECT_EQ(results.back(), platform::kFailed);
+    EXPECT_EQ(callCount("Statistics.feed"), 1u) << "a share that failed is not reported";
 }
 
 } // namespace

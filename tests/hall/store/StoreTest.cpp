@@ -70,6 +70,34 @@ TEST_F(Store, SellsChipsAtGooglePlaysOwnPrice) {
     EXPECT_EQ(callCount(kChipList), listsBefore + 1);
 }
 
+TEST_F(Store, APurchaseThatSendsTheGameAwayIsToldOnItsReturn) {
+    const std::int64_t before = chips();
+    open();
+    tap(packs().item(0)->find("buy"));
+    stayInBackground(5);
+    EXPECT_FALSE(showsText(tr("store.store_buy_success")));
+    run(0.9f);
+    EXPECT_TRUE(showsText(tr("store.store_buy_success")));
+    EXPECT_EQ(chips(), before + 100000);
+}
+
+TEST_F(Store, AListThatFailsLeavesTheStoreEmptyUntilTheNextOpening) {
+    spoil(kChipList, Fault::rubbish());
+    spoil("getOldCoinsShopList.goods", Fault::httpError());
+    spoil("getOrderInfoByUserId.order", Fault::rubbish());
+    open();
+    EXPECT_EQ(packs().itemCount(), 0);
+    EXPECT_TRUE(showsText(tr("store.store_goods_page_default_label")));
+    EXPECT_FALSE(find("loading"));
+    EXPECT_EQ(badgeOf("channel0"), "");
+    EXPECT_THAT(script().calls, testing::Not(Contains(testing::StartsWith("requestProducts"))));
+
+    close();
+    mendServer();
+    open();
+    EXPECT_EQ(packs().itemCount(), 6);
+}
+
 TEST_F(Store, RowsAndBadgesFollowTheServersPacks) {
     spoil(kChipList, Fault::answer(R"({"flag": 1, "success": [
         {"chips_num": "333", "buy_discount": "10", "by_channel": "5", "by_merchant": "3", "pay_type": "1", "goods_price": "25000"},
