@@ -175,7 +175,8 @@ ScrollView* RoomListView::createRoomList(const std::vector<Room>& rooms) {
     }
     list->setSize({std::min(span, content.width), content.height});
     list->setContentSize(content);
-    return m_board->add(list, {.at = {(width() - span) / 2, 236},
+    // Fewer rooms than fit, as on a wide screen, stand in the middle rather than leave a gap at the right.
+    return m_board->add(list, {.at = {(width() - list->width()) / 2, 236},
                                .anchor = anchor::left,
                                .tag = kFirstListTag + static_cast<int>(m_lists.size()),
                                .hidden = true});

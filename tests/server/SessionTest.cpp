@@ -171,9 +171,11 @@ TEST(RealClock, WakesAnIdleServerForItsTasks) {
 TEST(Pictures, ComeOnlyFromTheirFolder) {
     const engine::TemporaryFolder folder;
     engine::writeFileAtomically(folder.path() / "pictures/a.png", "picture bytes");
+    engine::writeFileAtomically(folder.path() / "pictures/a@2x.png", "sharp bytes");
     engine::writeFileAtomically(folder.path() / "secret", "secret bytes");
     LocalServer server({.pictureFolder = folder.path() / "pictures"});
     EXPECT_THAT(fetch(server, "/pictures/a.png"), testing::EndsWith("picture bytes"));
+    EXPECT_THAT(fetch(server, "/pictures/a@2x.png"), testing::EndsWith("sharp bytes"));
     for (const std::string& name : {std::string("../secret"), (folder.path() / "secret").string(), std::string()})
         EXPECT_THAT(fetch(server, "/pictures/" + name), HasSubstr(" 404 ")) << name;
 }

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kSharpMark = "@2x";
+
 /// One of the two packed sizes of a picture.
 struct Source {
     std::string file;
@@ -18,7 +20,7 @@ struct Source {
     static Source choose(const std::string& file) {
         constexpr float kSharpFrom = 1.2f;
         if (const auto dot = file.rfind('.'); dot != std::string::npos && display().pixelsPerPoint() >= kSharpFrom)
-            if (std::string doubled = std::string(file).insert(dot, "@2x"); files().find(doubled))
+            if (std::string doubled = std::string(file).insert(dot, kSharpMark); files().find(doubled))
                 return {std::move(doubled), 2};
         return {file, 1};
     }
@@ -83,6 +85,14 @@ Frame picture(const std::string& name) {
 
 bool hasPicture(const std::string& name) {
     return frames().find(name) || textures().find(name) || files().find(name);
+}
+
+float densityOfFile(std::string_view file) {
+    file = file.substr(0, file.find_first_of("?#"));
+    const auto dot = file.rfind('.');
+    const auto slash = file.rfind('/');
+    const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    return hasExtension && file.substr(0, dot).ends_with(kSharpMark) ? 2 : 1;
 }
 
 } // namespace engine

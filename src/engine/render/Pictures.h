@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -52,5 +53,9 @@ Frame picture(const std::string& name);
 
 /// Whether `picture` would find something.
 bool hasPicture(const std::string& name);
+
+/// What a picture file's name marks it as drawn with: two pixels to a point for "name@2x.png", else one. Takes a web
+/// address too, so that a downloaded picture keeps the size in points of its plain form.
+float densityOfFile(std::string_view file);
 
 } // namespace engine

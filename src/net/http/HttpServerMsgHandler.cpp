@@ -69,9 +69,10 @@ void HttpServerMsgHandler::getHeadImageFromURL(const std::string& url, std::stri
                                                std::function<void(Texture*)> callback) {
     const HttpRequest request = {
         .url = UrlDecode(url), .tag = "getHeadImageFromURL", .ordered = false, .maxBodyBytes = kMostPictureBytes};
-    http().send(request, [key = std::move(key), callback = std::move(callback)](const HttpResponse& response) {
+    const float density = densityOfFile(request.url);
+    http().send(request, [key = std::move(key), density, callback = std::move(callback)](const HttpResponse& response) {
         auto image = HttpRequestHelper::getImageFromResponse(response);
-        Texture* texture = image ? textures().put(key, std::move(*image)) : nullptr;
+        Texture* texture = image ? textures().put(key, std::move(*image), density) : nullptr;
         if (callback)
             callback(texture);
     });

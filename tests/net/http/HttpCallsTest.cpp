@@ -253,4 +253,15 @@ TEST_F(HttpCalls, AHeadPictureIsCachedOnlyWhenItIsOne) {
     EXPECT_EQ(textures().find("bad"), nullptr);
 }
 
+TEST_F(HttpCalls, ADoubledPictureKeepsTheSizeOfItsPlainForm) {
+    api.response = {200, Image(120, 80).encodePng()};
+    for (const std::string url : {"http://p.example/a.png", "http://p.example/a@2x.png?v=3", "http://p.example/a@2x"}) {
+        HttpServerMsgHandler::getHeadImageFromURL(url, url, {});
+        api.deliver();
+    }
+    EXPECT_EQ(textures().find("http://p.example/a.png")->size(), Size(120, 80));
+    EXPECT_EQ(textures().find("http://p.example/a@2x.png?v=3")->size(), Size(60, 40));
+    EXPECT_EQ(textures().find("http://p.example/a@2x")->size(), Size(120, 80));
+}
+
 } // namespace

@@ -100,7 +100,7 @@ JsonText award(World& world, Player& player, int place, const std::string& note)
                              {"rankno", std::to_string(place)},
                              {"imgid", 1},
                              {"title", "Chip race"},
-                             {"imgurl", world.pictureUrl("rank_award_chips.png")},
+                             {"imgurl", world.pictureUrl("rank_award_chips@2x.png")},
                              {"desc1", grouped(chips) + " chips won"},
                              {"desc2", "Your " + ordinal(place) + " place wins "},
                              {"desc3", grouped(prize) + " chips"},

@@ -27,7 +27,7 @@ Player* callerOf(World& world, const Json& request) {
 
 bool isPlainFileName(std::string_view name) {
     return !name.starts_with('.') && std::ranges::all_of(name, [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '@';
     });
 }
 

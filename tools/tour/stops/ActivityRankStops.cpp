@@ -89,8 +89,8 @@ const tour::Stops kStops{
                         [9, "3", 1, "", 2, "700", "Cy", 0, "", ""], [10, "4", 1, "", 2, "20", "Di", 0, "", ""]]}})"));
          showRanking(game, 0);
      }},
-    {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips.png"); }},
-    {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card.png"); }},
+    {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips@2x.png"); }},
+    {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card@2x.png"); }},
     {"activity-rank-award-login",
      [](Harness& game) {
          logInAsWinner(game);

@@ -44,7 +44,7 @@ void showBadges(Harness& game) {
     game.onServer([](server::World& world) {
         world.content.set("room_badges", fmt::format(R"({{"pic": {{"200": [{{"ico": "{0}", "smallico": "2"}}],
                                                                    "500": [{{"ico": "{0}", "smallico": "1"}}]}}}})",
-                                                     world.pictureUrl("room_badge_race.png")));
+                                                     world.pictureUrl("room_badge_race@2x.png")));
     });
     openRooms(game, "Button_tamo_roomlist", 20'000);
 }

@@ -34,7 +34,10 @@ void openProfile(Harness& game, const std::string& name = "Tester") {
 void showPhoto(Harness& game) {
     openProfile(game, std::string(40, 'W'));
     tapAndWait(game, "Button_head");
-    const Image photo = game.picture().resized({0, 0, 400, 400}, 64, 64);
+    // The same 400 points of the screen at every size, so that the photo looks alike in every picture.
+    const Image screen = game.picture();
+    const float side = 400.f * screen.height() / 640;
+    const Image photo = screen.resized({0, 0, side, side}, 64, 64);
     game.script().albumPixels = {64, 64, std::string(photo.pixels(), photo.pixels() + 64 * 64 * 4)};
     game.tap("Button_add");
     game.run(1);
@@ -48,7 +51,8 @@ void open(Harness& game, const Args&... args) {
 }
 
 void showGoods(Harness& game, const std::string& phone, const std::string& email) {
-    const std::string url = game.onServer([](server::World& world) { return world.pictureUrl("room_badge_race.png"); });
+    const std::string url =
+        game.onServer([](server::World& world) { return world.pictureUrl("room_badge_race@2x.png"); });
     open<ShowOrSubmitAwardDlg>(game, 1, "a winner's badge", url, phone, email);
 }
 
