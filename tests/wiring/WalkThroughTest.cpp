@@ -1,4 +1,8 @@
 #include "game/TableFixture.h"
+#include "game/extras/players/MyselfInfoDlg.h"
+#include "hall/gifts/GiftItem.h"
+#include "hall/gifts/GiftStoreDlg.h"
+#include "hall/offers/BankruptcyDlg.h"
 
 namespace {
 
@@ -17,6 +21,58 @@ TEST_F(Absence, UpToAMinuteReconnectsAndLongerAsksForTheSeatFirst) {
         player.catchUp();
     }
     player.move();
+}
+
+} // namespace
+
+namespace {
+
+using TableSeams = TableFixture;
+
+constexpr int kRose = 10004;
+
+// The own seat's dialog opens the gift store knowing who sits at the table, and what is bought there reaches them.
+TEST_F(TableSeams, TheOwnSeatOpensTheGiftStoreForTheTable) {
+    player.arrange({.firstSeat = 0});
+    player.sitDown(GAME_MODE::Classic);
+    player.catchUp();
+    game.tap("SeatView0/HeadBtn");
+    game.run(0.3f);
+    ASSERT_TRUE(game.topmost<MyselfInfoDlg>());
+    game.tap("Button_1");
+    game.run(0.4f);
+    ASSERT_TRUE(game.topmost<GiftStoreDlg>());
+    game.tap(game.topmost<GiftItem>([](GiftItem& item) { return item.gift().giftId == kRose; }));
+    game.run(0.4f);
+    game.tap("left");
+    game.waitUntil([&] { return requests(QB_CMD_APPLY_PRESENT_GIFT_NEWINTER) == 1; }, "the present");
+    const auto seated = std::ssize(service().getPlayersID());
+    EXPECT_GT(seated, 1);
+    game.waitUntil([&] { return currentPlayer().get_user_total_chips() == 10000 - 300 * seated; }, "the price");
+}
+
+// The game server's own bankruptcy notice is not heard at the table; the data center's, heard there, waits in the lobby
+// as the relief offer.
+TEST_F(TableSeams, BankruptcyAtTheTableIsOfferedReliefInTheLobby) {
+    player.arrange({.firstSeat = 0});
+    player.sitDown(GAME_MODE::Classic);
+    player.catchUp();
+    QB_UserBankrupt_Request bankrupt;
+    bankrupt.reliefCount = 1;
+    bankrupt.reliefLimit = 3;
+    bankrupt.reliefAmount = 2000;
+    push(bankrupt);
+    game.onPlayer([&](server::World& world, server::Player& me) { world.dataCenter.push(me.id, bankrupt); });
+    game.run(1);
+    EXPECT_FALSE(game.topmost<BankruptcyDlg>());
+    game.pressBack();
+    game.answerDialog(tr("common.common_confirm_btn_label"));
+    game.waitUntil([&] { return game.topmost<BankruptcyDlg>() != nullptr; }, "the relief offer");
+    game.run(1);
+    int offers = 0;
+    engine::runningScene()->forEachInTree(
+        [&](engine::Node& node) { offers += dynamic_cast<BankruptcyDlg*>(&node) != nullptr; });
+    EXPECT_EQ(offers, 1);
 }
 
 } // namespace
