@@ -75,4 +75,17 @@ TEST_F(TableSeams, BankruptcyAtTheTableIsOfferedReliefInTheLobby) {
     EXPECT_EQ(offers, 1);
 }
 
+// A table that will not take the player's buy-in gives way to the room list, and the seat is given up.
+TEST_F(TableSeams, ARefusedBuyInEndsAtTheRoomList) {
+    player.arrange({.firstSeat = 0}, 2);
+    player.sitDown(GAME_MODE::Classic);
+    player.catchUp();
+    QB_PlayerBuyin_Request refusal;
+    refusal.result = QB_PlayerBuyin_Request::kNotEnoughChips;
+    push(refusal);
+    game.waitForText(tr("room.chips_not_enough"));
+    waitForRoomList();
+    game.waitUntil([&] { return player.standing().tableId == 0; }, "the seat given up");
+}
+
 } // namespace
