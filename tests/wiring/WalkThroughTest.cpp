@@ -3,13 +3,16 @@
 #include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/offers/BankruptcyDlg.h"
+#include "login/LoginScene.h"
+#include "net/protocol/LobbyMessages.h"
 
 namespace {
 
 using Absence = TableFixture;
 
-// A minute away finds the table as it was; a second more, and the server is asked whether the seat is still ours.
-TEST_F(Absence, UpToAMinuteReconnectsAndLongerAsksForTheSeatFirst) {
+// A minute away finds the table as it was; a second more, and the server is asked whether the seat is still ours. Half
+// an hour away starts the whole game again, and the table does nothing more.
+TEST_F(Absence, UpToAMinuteReconnectsLongerAsksForTheSeatFirstAndHalfAnHourRestarts) {
     player.arrange({.firstSeat = 1});
     player.sitDown(GAME_MODE::Classic);
     player.catchUp();
@@ -21,6 +24,13 @@ TEST_F(Absence, UpToAMinuteReconnectsAndLongerAsksForTheSeatFirst) {
         player.catchUp();
     }
     player.move();
+
+    const auto entered = requests(QB_CMD_ENTER_AREA);
+    game.stayInBackground(1800);
+    game.run(1);
+    EXPECT_THAT(game.script().calls, testing::Contains("restart"));
+    EXPECT_EQ(requests(QB_CMD_ENTER_AREA), entered);
+    EXPECT_EQ(game.callCount("Userinfo.getuserstatus"), 1u);
 }
 
 } // namespace
@@ -86,6 +96,23 @@ TEST_F(TableSeams, ARefusedBuyInEndsAtTheRoomList) {
     game.waitForText(tr("room.chips_not_enough"));
     waitForRoomList();
     game.waitUntil([&] { return player.standing().tableId == 0; }, "the seat given up");
+}
+
+// A login on another device in the middle of a round ends both sessions and leaves only the login screen, with no word
+// from the table that was left.
+TEST_F(TableSeams, ALoginElsewhereDuringARoundLeavesOnlyTheLoginScreen) {
+    startRound();
+    game.onPlayer([](server::World& world, server::Player& me) {
+        world.dataCenter.push(me.id, QB_PlayerLoginElsewhere_Request());
+    });
+    game.waitForText(tr("common.common_account_login_repeat_tips"));
+    game.run(20);
+    EXPECT_EQ(engine::director().sceneCount(), 1u);
+    EXPECT_TRUE(game.topmost<LoginScene>());
+    EXPECT_TRUE(game.showsText(tr("common.common_account_login_repeat_tips")));
+    EXPECT_FALSE(game.showsText(tr("common.common_reconnect_label")));
+    EXPECT_FALSE(game.showsText(tr("room.reconnect_tips")));
+    EXPECT_FALSE(player.service());
 }
 
 } // namespace
