@@ -1,5 +1,7 @@
 #include "game/TableFixture.h"
 #include "game/extras/players/MyselfInfoDlg.h"
+#include "game/table/TableZoneManager.h"
+#include "game/widgets/PoolCard.h"
 #include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/offers/BankruptcyDlg.h"
@@ -113,6 +115,34 @@ TEST_F(TableSeams, ALoginElsewhereDuringARoundLeavesOnlyTheLoginScreen) {
     EXPECT_FALSE(game.showsText(tr("common.common_reconnect_label")));
     EXPECT_FALSE(game.showsText(tr("room.reconnect_tips")));
     EXPECT_FALSE(player.service());
+}
+
+// One discard's road: the tap hides the buttons and waits; the card leaves the hand for the pool only once the server
+// has taken it.
+TEST_F(TableSeams, ADiscardChangesTheTableOnlyWhenTheServerHasTakenIt) {
+    const PokerCard discard = cardsOf("2s")[0];
+    player.arrange({.firstSeat = 0, .hands = {{0, {discard}}}});
+    player.sitDown(GAME_MODE::Classic);
+    player.waitForMyTurn();
+    player.move({{Kind::Dig}});
+    player.waitForMyTurn();
+    const auto holds = [&](const auto& cards) {
+        return std::ranges::any_of(cards, [&](const Card* card) { return card->getPoker() == discard; });
+    };
+    game.spoil(QB_CMD_APPLY_DISCARD_CARD, server::Fault::stall());
+    player.tapCard(discard);
+    game.tap(game.waitFor("discard_btn", 1));
+    game.run(1);
+    EXPECT_EQ(requests(QB_CMD_APPLY_DISCARD_CARD), 1u);
+    EXPECT_FALSE(game.find("discard_btn"));
+    EXPECT_TRUE(game.find("groupE"));
+    EXPECT_TRUE(holds(view().handCards()));
+    EXPECT_FALSE(holds(view().zones().poolCards()));
+
+    game.mendServer();
+    game.waitUntil([&] { return holds(view().zones().poolCards()); }, "the card on the pool");
+    EXPECT_FALSE(holds(view().handCards()));
+    player.catchUp();
 }
 
 } // namespace
