@@ -35,10 +35,6 @@ TEST_F(Absence, UpToAMinuteReconnectsLongerAsksForTheSeatFirstAndHalfAnHourResta
     EXPECT_EQ(game.callCount("Userinfo.getuserstatus"), 1u);
 }
 
-} // namespace
-
-namespace {
-
 using TableSeams = TableFixture;
 
 constexpr int kRose = 10004;
