@@ -2,14 +2,13 @@
 
 #include "engine/core/Events.h"
 
-struct GiftData;
+struct GiftStoreUserBuyGiftSuccessData;
 struct HallDicountData;
 struct StoreDiscountList;
 
 /// The custom events that several screens share.
 struct CommonCustomEventType {
-    /// The gift, and the ids of the players it was bought for.
-    static constexpr engine::Event<GiftData, std::vector<int>> GIFT_STORE_USER_BUY_GIFT_SUCCESS{
+    static constexpr engine::Event<GiftStoreUserBuyGiftSuccessData> GIFT_STORE_USER_BUY_GIFT_SUCCESS{
         "GIFT_STORE_USER_BUY_GIFT_SUCCESS"};
     static constexpr engine::Event<StoreDiscountList> STORE_DISCOUNT_DATA_CHANGE_EVENT{
         "STORE_DISCOUNT_DATA_CHANGE_EVENT"};

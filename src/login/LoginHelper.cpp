@@ -58,16 +58,16 @@ void LoginHelper::returnToLogin(bool autoFlag) {
     events().raise(kUserLogoutEvent);
 }
 
-void LoginHelper::applyLoginState(std::function<void()> notSeated, std::function<void()> seated) {
+void LoginHelper::applyLoginState(std::function<void()> notPlaying, std::function<void()> stillPlaying) {
     callApi("online_status", "Userinfo", "getuserstatus", {}, [=](const HttpResponseData& reply) {
         const Json state = reply.result();
         const std::string status = state["online_status"].asString().value_or("0");
         const auto host = state["game_host"].asString();
         const auto room = state["playing_room_id"].asString();
         if (status == "0" || status == "1" || !host || !room)
-            return notify(notSeated);
+            return notify(notPlaying);
         currentPlayer().set_gamesvr_hostname(*host);
         currentPlayer().set_room_id(convertStrToInt(*room));
-        notify(seated);
+        notify(stillPlaying);
     });
 }

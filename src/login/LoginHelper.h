@@ -18,5 +18,5 @@ public:
 
     /// Asks whether the player still sits at a table, and runs one of the two. For the second, the player state names
     /// the room.
-    static void applyLoginState(std::function<void()> notSeated, std::function<void()> seated);
+    static void applyLoginState(std::function<void()> notPlaying, std::function<void()> stillPlaying);
 };

@@ -34,6 +34,8 @@ void Harness::launch() {
     useConfigFolder(m_configFolder.path());
     m_script = &platform::Script::install();
     setScreens(std::make_unique<ScreenRouter>());
+    // The program starts with no scene at all, and so does the client here.
+    director().popScene();
     GameApplication::getInstance().launch();
     step();
 }

@@ -6,6 +6,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/records/GiftStoreUserBuyGiftSuccessData.h"
 #include "game/extras/ChatHelper.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/service/GameService.h"
@@ -69,9 +70,9 @@ void GameService::listenToSocialEvents() {
             m_facade.send_QB_CMD_APPLY_CHAT(text, static_cast<std::int8_t>(kind));
     });
     m_listeners.listenAlone(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS,
-                            [this](const GiftData& gift, const std::vector<int>& userIds) {
-                                m_view->onPlayerPresentGift(m_mySeat, seatsOf(userIds), gift);
-                                m_facade.send_QB_CMD_APPLY_PRESENT_GIFT(userIds, gift);
+                            [this](const GiftStoreUserBuyGiftSuccessData& bought) {
+                                m_view->onPlayerPresentGift(m_mySeat, seatsOf(bought.userIdList), bought.giftData);
+                                m_facade.send_QB_CMD_APPLY_PRESENT_GIFT(bought.userIdList, bought.giftData);
                             });
     m_listeners.listenAlone(kMyselfBaseInfoChangeEvent,
                             [this](const GiftData& gift) { send_apply_my_gift_change(gift); });

@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/records/GiftStoreUserBuyGiftSuccessData.h"
 #include "data/records/JsonFields.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/GoodsTexts.h"
@@ -93,7 +94,7 @@ void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
         HttpServerMsgHandler::queryUserGifts(ownId);
     if (!showsOwnGifts())
         loadOwnedGifts();
-    events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS, purchase.gift, purchase.recipients);
+    events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS, {purchase.gift, purchase.recipients});
     GameCountManager::getInstance().commonCountReport(STATISTICS_BUY_GIFT, 1);
     if (!purchase.atTable && purchase.gift.currency == GiftData::kCurrencyCoins)
         HttpServerMsgHandler::queryUserBaseInfo();
@@ -111,7 +112,7 @@ void GiftStoreDlg::toggleDisplay(const GiftData& gift) {
     if (isAtTable())
         hide();
     toggleOwnGiftDisplay(gift, JsonText::object(), [gift, table = RefPtr(m_table.get())] {
-        events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS, gift.shown ? GiftData() : gift,
-                       {currentPlayer().get_user_id()});
+        events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS,
+                       {gift.shown ? GiftData() : gift, {currentPlayer().get_user_id()}});
     });
 }
