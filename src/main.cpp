@@ -2,9 +2,12 @@
 #include "app/GameApplication.h"
 #include "engine/core/Options.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/Desktop.h"
 #include "wiring/ScreenRouter.h"
+
+#include <fmt/format.h>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -30,6 +33,12 @@ bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels)
     display().openWindow(GameApplication::kWindowTitle);
     platform::installDesktop();
     setScreens(std::make_unique<ScreenRouter>());
+    // One line for each screen shown, for the scripts that start the game.
+    director().setOnSceneShown([](Scene& scene) {
+        if (!scene.name().empty())
+            fmt::print("tamo: showing the {}\n", scene.name());
+        std::fflush(stdout);
+    });
     return runMainLoop(GameApplication::getInstance());
 }
 

@@ -6,6 +6,7 @@
 using namespace engine;
 
 bool LoginScene::init(bool /*autoFlag*/) {
+    setName("login");
     return add(create<LoginLayer>()) != nullptr;
 }
 

@@ -6,6 +6,7 @@
 using namespace engine;
 
 bool RoomListScene::init(GAME_MODE mode) {
+    setName("room list");
     m_service = create<RoomListService>(mode);
     add(m_service->getRoomListView(), {.z = 2, .tag = 2});
     return true;

@@ -95,10 +95,12 @@ void Director::showRunningScene() {
             if (std::ranges::find(m_stack, scene, &RefPtr<Scene>::get) == m_stack.end())
                 scene->stopSubtree();
         m_shown = runningScene();
-        if (m_shown)
-            m_shown->enter();
-        else
-            end();
+        if (!m_shown)
+            return end();
+        const RefPtr<Scene> entered = m_shown;
+        entered->enter();
+        if (m_onSceneShown && entered == m_shown && entered.get() == runningScene())
+            m_onSceneShown(*entered);
     }
 }
 

@@ -46,6 +46,9 @@ public:
     void render(DrawList& list) const;
     Image snapshot() const;
 
+    /// Called with each scene that the screen comes to show, after it has entered.
+    void setOnSceneShown(std::function<void(Scene&)> listener) { m_onSceneShown = std::move(listener); }
+
 private:
     void stepNodes(float seconds);
     void dropScenesAbove(std::size_t count);
@@ -55,6 +58,7 @@ private:
     std::vector<RefPtr<Scene>> m_dropped;
     RefPtr<Scene> m_shown;
     Node::Children m_stepping;
+    std::function<void(Scene&)> m_onSceneShown;
     double m_lastFrameTime;
     float m_frameInterval = 1.f / 60;
     bool m_animating = true;

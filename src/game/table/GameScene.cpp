@@ -16,6 +16,7 @@ constexpr char kForegroundTimer[] = "SERVICE_WILL_ENTER_FOR_GROUND";
 } // namespace
 
 bool GameScene::init(bool, GAME_MODE mode) {
+    setName("table");
     m_service = create<GameService>(mode);
     if (!m_service)
         return false;

@@ -5,6 +5,7 @@
 #include "hall/lobby/HallView.h"
 
 bool HallScene::createHall() {
+    setName("lobby");
     HallView& view = HallView::getInstance();
     view.removeFromParent();
     view.startSession();

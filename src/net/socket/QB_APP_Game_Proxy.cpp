@@ -84,6 +84,7 @@ void QB_APP_Game_Proxy::send_heartbeat() {
 }
 
 bool QB_APP_Game_Proxy::sendAtOnce(FrameType type, const QB_Message& message) {
+    std::lock_guard lock(m_sendMutex);
     const auto frame = m_parser.makeSocketRequest(type, message);
     if (frame)
         m_client.sendImmediatly({.frame = *frame});

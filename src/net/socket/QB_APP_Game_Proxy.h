@@ -83,6 +83,9 @@ private:
     /// Of the last push; it outlives the session.
     std::optional<std::int32_t> m_lastReceivedId;
 
+    /// Held while a frame sent at once takes its sequence id and goes out, so that the heartbeat, sent from the line's
+    /// thread, cannot overtake a frame with a lower id.
+    std::mutex m_sendMutex;
     mutable std::mutex m_mutex;
     std::shared_ptr<Session> m_session;
     std::deque<MessagePtr> m_queue;

@@ -114,6 +114,33 @@ TEST_F(SceneTest, TheStackChangesAtOnceAndTheScreenAtTheEndOfTheFrame) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(SceneTest, TheShownListenerHearsOfEachSceneThatStaysOnScreen) {
+    /// Puts the next scene on top as it enters, as a screen that hands over at once does.
+    struct HandingOver : Logging {
+        void onEnter() override {
+            Logging::onEnter();
+            if (next)
+                director().pushScene(std::exchange(next, nullptr).get());
+        }
+        RefPtr<Scene> next;
+    };
+    std::vector<std::string> shown;
+    director().setOnSceneShown([&](Scene& shownScene) { shown.push_back(shownScene.name()); });
+    director().replaceScene(scene("login"));
+    stage.step();
+    // Replaced before the frame ends: never on screen.
+    director().replaceScene(scene("lobby"));
+    auto* rooms = create<HandingOver>("room list", &log);
+    rooms->next = scene("table");
+    director().replaceScene(rooms);
+    stage.step();
+    director().popScene();
+    stage.step();
+    director().setOnSceneShown(nullptr);
+    EXPECT_THAT(shown, ElementsAre("login", "table", "room list"));
+    EXPECT_THAT(log, ElementsAre("+login", "-login", "+room list", "-room list", "+table", "-table", "+room list"));
+}
+
 TEST_F(SceneTest, ACoveredScenePausesAndADroppedOneIsFreedInMidAction) {
     director().replaceScene(scene("lobby"));
     runningScene()->timers().once(0.5f, [&] { log.push_back("timer"); });

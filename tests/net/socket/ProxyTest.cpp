@@ -170,8 +170,17 @@ TEST_P(EitherClock, FinishesWritesThatTheSocketCannotTakeAtOnce) {
     for (int i = 0; i < 150; ++i)
         proxy.send_request_immediatly(large);
     const auto body = large.encode();
-    for (int id = 1; id <= 150; ++id)
-        ASSERT_TRUE(expectFrames({id})[0].body == body);
+    // A slow machine may take so long that a heartbeat falls due in between: it must not overtake a request.
+    std::int32_t lastId = 0;
+    for (int arrived = 0; arrived < 150;) {
+        const Frame frame = readFrame();
+        ASSERT_GT(frame.sequenceId, lastId);
+        lastId = frame.sequenceId;
+        if (frame.type == FrameType::Heartbeat)
+            continue;
+        ASSERT_TRUE(frame.body == body) << "request " << arrived + 1;
+        ++arrived;
+    }
 }
 
 TEST_P(EitherClock, InTheBackgroundHandlersRunOnTheMainThreadAndMaySendAndShutDown) {
