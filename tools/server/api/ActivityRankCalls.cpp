@@ -141,7 +141,8 @@ Reply loginTips(Call& call) {
         blinds.push(std::to_string(room.blind));
     JsonText rewards = JsonText::array();
     RankAwards& told = call.player.areas.get<RankAwards>();
-    if (const int place = awardedPlace(call.world, call.player); place != 0 && told.toldDay != call.world.agenda.today()) {
+    if (const int place = awardedPlace(call.world, call.player);
+        place != 0 && told.toldDay != call.world.agenda.today()) {
         told.toldDay = call.world.agenda.today();
         rewards.push(award(call.world, call.player, place, "Collect them in the Activities."));
     }

@@ -94,8 +94,7 @@ void relieveIfBroke(World& world, Player& player) {
         return;
     const auto terms = world.content.read<ReliefTerms>("relief");
     OffersTaken& taken = player.areas.get<OffersTaken>();
-    if (const std::int64_t today = world.agenda.today();
-        std::exchange(taken.reliefDay, today) != today)
+    if (const std::int64_t today = world.agenda.today(); std::exchange(taken.reliefDay, today) != today)
         taken.reliefs = 0;
     taken.reliefs = std::min(taken.reliefs, terms.timesPerDay) + 1;
 

@@ -123,7 +123,8 @@ JsonText recentWinners(World& world) {
     for (Player& player : world.players.all()) {
         if (player.isBot()) {
             lines.push_back(
-                {&player, {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % Agenda::kSecondsPerDay}});
+                {&player,
+                 {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % Agenda::kSecondsPerDay}});
             continue;
         }
         for (const WheelWin& win : player.areas.get<WheelSpins>().wins)
