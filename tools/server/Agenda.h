@@ -28,9 +28,13 @@ public:
         std::pair<double, std::uint64_t> m_key;
     };
 
+    static constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
     double now() const { return m_clock.now(); }
     /// Seconds since the epoch.
     std::int64_t wallSeconds() const { return m_clock.wallSeconds(); }
+    /// Days since the epoch; each ends at midnight, UTC.
+    std::int64_t today() const { return wallSeconds() / kSecondsPerDay; }
 
     /// Stops the clock at this date; from then on it moves only through `advance`. Pending tasks keep their delays.
     void setTime(std::int64_t wallSeconds) { m_clock.useSteppedTime(wallSeconds); }

@@ -1,6 +1,6 @@
+#include "engine/core/Options.h"
 #include "server/LocalServer.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -36,20 +36,18 @@ int main(int argc, char** argv) {
     server::Options options;
     std::uint16_t port = kDefaultPort;
     std::filesystem::path configFolder;
-    CLI::App app("A local server for Tamo, with bots to play against.", "tamo-server");
+    engine::Options app("A local server for Tamo, with bots to play against.");
     app.add_option("--port", port, "The API's port; the two after it serve the sockets (0: any free ones)")
         ->check(CLI::Range(0, 65533))
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Fixes the deals");
     app.add_option("--state", options.stateFile, "Keeps the players in this file");
     app.add_option("--write-config", configFolder, "Writes the files that point a client here into this folder");
+    CLI11_PARSE(app, argc, argv);
+    if (port != 0)
+        options.ports = {port, static_cast<std::uint16_t>(port + 1), static_cast<std::uint16_t>(port + 2)};
     try {
-        app.parse(argc, argv);
-        if (port != 0)
-            options.ports = {port, static_cast<std::uint16_t>(port + 1), static_cast<std::uint16_t>(port + 2)};
         serve(options, configFolder);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamo-server: {}\n", error.what());
         return 1;

@@ -111,15 +111,6 @@ ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {
         [=] { return jumpBy(seconds, -offset, height, jumps); });
 }
 
-ActionPtr curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
-    return custom(seconds, [=](Node& node) {
-        return follow(node, [=, from = node.position()](float t) {
-            const Vec2 middle = mix(control1, control2, t);
-            return mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, position, t), t), t);
-        });
-    });
-}
-
 ActionPtr scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
@@ -157,10 +148,6 @@ ActionPtr flipTo(float seconds, Vec2 degrees) {
 ActionPtr flipBy(float seconds, Vec2 degrees) {
     return reversible(seconds, change(&Node::flip, &Node::setFlip, [=](Vec2 from) { return from + degrees; }),
                       [=] { return flipBy(seconds, -degrees); });
-}
-
-ActionPtr skewTo(float seconds, Vec2 degrees) {
-    return custom(seconds, change(&Node::skew, &Node::setSkew, [=](Vec2) { return degrees; }));
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {

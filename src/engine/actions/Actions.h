@@ -36,7 +36,6 @@ ActionPtr moveBy(float seconds, Vec2 offset);
 ActionPtr jumpTo(float seconds, Vec2 position, float height, int jumps);
 ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps);
 /// Along a cubic curve from the present position.
-ActionPtr curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position);
 ActionPtr scaleTo(float seconds, float scale);
 ActionPtr scaleTo(float seconds, float x, float y);
 ActionPtr scaleBy(float seconds, float factor);
@@ -47,7 +46,6 @@ ActionPtr rotateBy(float seconds, float degrees);
 /// About the X and the Y axis.
 ActionPtr flipTo(float seconds, Vec2 degrees);
 ActionPtr flipBy(float seconds, Vec2 degrees);
-ActionPtr skewTo(float seconds, Vec2 degrees);
 ActionPtr fadeTo(float seconds, int opacity);
 /// From the present opacity.
 ActionPtr fadeIn(float seconds);
@@ -93,9 +91,6 @@ ActionPtr forever(ActionPtr action);
 
 /// Bends the action's time: the curve maps progress to progress.
 ActionPtr ease(ActionPtr action, std::function<float(float)> curve);
-ActionPtr easeIn(ActionPtr action, float rate);
-ActionPtr easeOut(ActionPtr action, float rate);
-ActionPtr easeInOut(ActionPtr action, float rate);
 ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);

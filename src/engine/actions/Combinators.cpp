@@ -161,10 +161,6 @@ ActionPtr Ease::reversed() const {
     return ease(m_body->reversed(), outOf(m_curve));
 }
 
-Curve power(float rate) {
-    return [rate](float t) { return std::pow(std::max(t, 0.f), rate); };
-}
-
 float back(float t) {
     constexpr float kOvershoot = 1.70158f; // swings a tenth beyond
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -202,18 +198,6 @@ ActionPtr forever(ActionPtr action) {
 
 ActionPtr ease(ActionPtr action, Curve curve) {
     return action ? std::make_shared<Ease>(std::move(action), std::move(curve)) : nullptr;
-}
-
-ActionPtr easeIn(ActionPtr action, float rate) {
-    return ease(std::move(action), power(rate));
-}
-
-ActionPtr easeOut(ActionPtr action, float rate) {
-    return ease(std::move(action), power(1 / rate));
-}
-
-ActionPtr easeInOut(ActionPtr action, float rate) {
-    return ease(std::move(action), inOutOf(power(rate)));
 }
 
 ActionPtr backIn(ActionPtr action) {

@@ -113,9 +113,4 @@ void Scheduler::runPosted() {
         task();
 }
 
-bool Scheduler::hasPosted() const {
-    std::lock_guard lock(m_postedMutex);
-    return !m_posted.empty();
-}
-
 } // namespace engine

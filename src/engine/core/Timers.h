@@ -64,7 +64,6 @@ public:
     void post(std::function<void()> task);
     /// Runs the tasks queued so far.
     void runPosted();
-    bool hasPosted() const;
 
     /// For timers that belong to no object.
     Timers& timers() { return m_ownTimers; }

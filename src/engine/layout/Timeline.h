@@ -18,7 +18,6 @@ public:
     bool isPlaying() const { return m_playing; }
     /// Poses the nodes; a timeline that is playing goes on from there.
     void goToFrame(float frame);
-    float currentFrame() const { return m_frame; }
     /// Called when a play without a loop reaches its last frame.
     void setOnComplete(std::function<void()> handler) { m_onComplete = std::move(handler); }
 

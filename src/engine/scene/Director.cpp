@@ -30,10 +30,6 @@ void Director::popScene() {
         dropScenesAbove(m_stack.size() - 1);
 }
 
-void Director::popToRootScene() {
-    dropScenesAbove(1);
-}
-
 void Director::replaceScene(Scene* scene) {
     if (scene)
         popScene();

@@ -15,7 +15,6 @@ public:
     void pushScene(Scene* scene);
     /// Popping the last scene ends the game.
     void popScene();
-    void popToRootScene();
     /// Replaces the top scene, or starts the stack.
     void replaceScene(Scene* scene);
     /// Replaces the whole stack.
@@ -37,7 +36,6 @@ public:
     /// While stopped, `step` runs only the tasks posted to the main thread.
     void stopAnimation() { m_animating = false; }
     void startAnimation();
-    bool isAnimating() const { return m_animating; }
 
     /// One frame, as long as the clock has moved since the last: posted tasks, actions, timers, the change of scene,
     /// and the freeing of what nobody holds.

@@ -224,8 +224,6 @@ Transform Node::toParent() const {
     }
     if (pose.flip != Vec2())
         result = result * Transform{std::cos(radians(pose.flip.y)), 0, 0, std::cos(radians(pose.flip.x))};
-    if (pose.skew != Vec2())
-        result = result * Transform{1, std::tan(radians(pose.skew.y)), std::tan(radians(pose.skew.x)), 1};
     return result * Transform{pose.scale.x, 0, 0, pose.scale.y, -pivot.x * pose.scale.x, -pivot.y * pose.scale.y};
 }
 

@@ -158,8 +158,6 @@ public:
     /// Degrees about the X and the Y axis, shown as a narrowing: a card being turned over.
     Vec2 flip() const { return m_pose.flip; }
     void setFlip(Vec2 degrees) { m_pose.flip = degrees; }
-    Vec2 skew() const { return m_pose.skew; }
-    void setSkew(Vec2 degrees) { m_pose.skew = degrees; }
 
     Transform toParent() const;
     Transform toWorld() const;
@@ -281,7 +279,6 @@ private:
         Vec2 scale{1, 1};
         float rotation = 0;
         Vec2 flip;
-        Vec2 skew;
         Pin pin;
     };
 

@@ -63,8 +63,6 @@ void ParticleEmitter::update(float seconds) {
 
     if (m_recipe.duration > 0 && (m_elapsed += seconds) >= m_recipe.duration)
         stopEmitting();
-    if (m_removesItself && !m_emitting && m_particles.empty())
-        removeFromParent();
 }
 
 void ParticleEmitter::draw(DrawList& list, const Paint& paint) {

@@ -16,9 +16,6 @@ public:
     void restart();
     /// Those in the air fly on.
     void stopEmitting() { m_emitting = false; }
-    /// Removes the emitter once it has stopped and its last particle is gone.
-    void setRemovesItself(bool removes) { m_removesItself = removes; }
-    std::size_t particleCount() const { return m_particles.size(); }
 
 protected:
     void update(float seconds) override;
@@ -53,7 +50,6 @@ private:
     float m_elapsed = 0;
     float m_owed = 0;
     bool m_emitting = false;
-    bool m_removesItself = false;
 };
 
 } // namespace engine

@@ -12,7 +12,6 @@ public:
     /// The last two may be null.
     Node* normalImage() const { return m_normal; }
     Node* selectedImage() const { return m_selected; }
-    Node* disabledImage() const { return m_disabled; }
 
     /// The finger comes onto the item, and leaves it.
     virtual void selected() { showOnly(m_selected); }

@@ -12,8 +12,7 @@ bool PageView::init(Size size) {
 void PageView::scrollToPage(int index, float seconds) {
     const int page = std::clamp(index, 0, std::max(0, itemCount() - 1));
     scrollToItem(page, seconds);
-    if (std::exchange(m_currentPage, page) != page)
-        notify(m_onPageChange, page);
+    m_currentPage = page;
 }
 
 bool PageView::onWheel(float notches) {

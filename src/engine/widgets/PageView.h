@@ -17,8 +17,6 @@ public:
 
     int currentPage() const { return m_currentPage; }
     void scrollToPage(int index, float seconds = kTurnSeconds);
-    /// Called when another page becomes the current one.
-    void setOnPageChange(std::function<void(int index)> handler) { m_onPageChange = std::move(handler); }
 
     bool onWheel(float notches) override;
 
@@ -29,7 +27,6 @@ protected:
 
 private:
     int m_currentPage = 0;
-    std::function<void(int)> m_onPageChange;
 };
 
 } // namespace engine

@@ -121,7 +121,7 @@ void ScrollView::endDrag() {
 void ScrollView::onDragEnded(float speed) {
     if (overshoot(m_offset) != 0)
         scrollTo(m_offset, kBounceBackSeconds);
-    else if (m_hasInertia && std::abs(speed) > kSlowestCoast)
+    else if (std::abs(speed) > kSlowestCoast)
         m_speed = speed;
     else
         notify(m_onScroll, Scroll::Stopped);
@@ -165,7 +165,6 @@ void ScrollView::coast(float seconds) {
 Node* ScrollView::cloneAlone() const {
     auto* copy = create<ScrollView>(size(), m_direction);
     copy->m_bounces = m_bounces;
-    copy->m_hasInertia = m_hasInertia;
     copy->setContentSize(m_wantedContentSize);
     for (const Node* node : m_content->children())
         copy->m_content->add(node->clone());

@@ -22,7 +22,6 @@ public:
     /// Whether the content can be pulled past its ends. Off.
     void setBounce(bool bounce) { m_bounces = bounce; }
     /// Whether it glides on after a flick. On.
-    void setInertia(bool inertia) { m_hasInertia = inertia; }
     void setOnScroll(std::function<void(Scroll)> handler) { m_onScroll = std::move(handler); }
 
     /// Points scrolled from the start, and the most there can be.
@@ -73,7 +72,6 @@ private:
     Size m_wantedContentSize;
     Direction m_direction = Direction::Vertical;
     bool m_bounces = false;
-    bool m_hasInertia = true;
     float m_offset = 0;
     bool m_dragging = false;
     float m_offsetAtLastFrame = 0;

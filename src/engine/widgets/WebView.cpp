@@ -89,8 +89,6 @@ void WebView::addAddressBar() {
 }
 
 void WebView::load(const std::string& url) {
-    if (m_onShouldStart && !m_onShouldStart(url))
-        return;
     m_history.resize(std::min(m_history.size(), m_current + 1));
     m_current = m_history.size();
     m_history.push_back(url);
@@ -121,7 +119,6 @@ void WebView::fetch() {
         if (!self || self->m_lastFetch != number)
             return;
         self->showText(response.succeeded() ? plainTextOfHtml(response.body) : "This page could not be loaded.");
-        notify(self->m_onLoaded, self->url(), response.succeeded());
     });
 }
 

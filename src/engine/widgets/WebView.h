@@ -16,11 +16,6 @@ public:
     void goForward();
     std::string url() const { return m_history.empty() ? "" : m_history[m_current]; }
 
-    /// Asked before each load; false refuses it.
-    void setOnShouldStart(std::function<bool(const std::string& url)> handler) { m_onShouldStart = std::move(handler); }
-    void setOnLoaded(std::function<void(const std::string& url, bool succeeded)> handler) {
-        m_onLoaded = std::move(handler);
-    }
     void setOnOpenInBrowser(std::function<void(const std::string& url)> handler) { m_onOpen = std::move(handler); }
 
 private:
@@ -34,8 +29,6 @@ private:
     Label* m_address = nullptr;
     ScrollView* m_page = nullptr;
     Label* m_text = nullptr;
-    std::function<bool(const std::string&)> m_onShouldStart;
-    std::function<void(const std::string&, bool)> m_onLoaded;
     std::function<void(const std::string&)> m_onOpen;
 };
 

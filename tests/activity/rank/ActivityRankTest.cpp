@@ -78,7 +78,7 @@ struct ActivityRanks : testing::Test, Harness {
     /// Won most chips of all yesterday.
     void winYesterday() {
         onPlayer([](server::World& world, server::Player& player) {
-            player.areas.get<server::DailyWinnings>() = {.day = server::today(world), .dayBefore = 900'000'000};
+            player.areas.get<server::DailyWinnings>() = {.day = world.agenda.today(), .dayBefore = 900'000'000};
         });
     }
 };
@@ -402,7 +402,7 @@ TEST_F(ActivityRankLogin, ShowsTheWaitingAwardOnceAndStoresWhereTheRankingCounts
     EXPECT_TRUE(get("Button_tamo_roomlist/rank_tag").isVisible());
 
     onPlayer([](server::World& world, server::Player& player) {
-        player.areas.get<server::DailyWinnings>() = {.day = server::today(world), .dayBefore = 900'000'000};
+        player.areas.get<server::DailyWinnings>() = {.day = world.agenda.today(), .dayBefore = 900'000'000};
     });
     for (const bool shown : {true, false}) {
         restartClient();

@@ -59,9 +59,8 @@ protected:
     /// The next spins give these rewards.
     void giveSpins(int spins, std::vector<int> rewards = {}) {
         onPlayer([&](server::World& world, server::Player& player) {
-            constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
             auto& wheel = player.areas.get<server::WheelSpins>();
-            wheel.day = world.agenda.wallSeconds() / kSecondsPerDay;
+            wheel.day = world.agenda.today();
             wheel.freeUsed = kFreeSpins - spins;
             wheel.riggedRewards = rewards;
         });

@@ -5,7 +5,6 @@ namespace server {
 namespace {
 
 constexpr std::int32_t kGamesActivity = 1;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int kRunning = 2;
 constexpr int kClaimable = 3;
 constexpr int kClosed = 4;
@@ -109,7 +108,7 @@ void countGame(World& world, Player& player) {
 } // namespace
 
 DailyGames& gamesOf(const World& world, Player& player) {
-    const std::int64_t today = world.agenda.wallSeconds() / kSecondsPerDay;
+    const std::int64_t today = world.agenda.today();
     DailyGames& games = player.areas.get<DailyGames>();
     if (games.day != today)
         games = {today};

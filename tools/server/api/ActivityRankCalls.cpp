@@ -70,7 +70,7 @@ int placeOf(const std::vector<Placing>& ranking, const Player& player) {
 /// The place won yesterday whose award still waits, or 0.
 int awardedPlace(World& world, Player& player) {
     const int place = placeOf(rankingOf(world, 1), player);
-    const bool waits = player.areas.get<RankAwards>().collectedDay != today(world) - 1;
+    const bool waits = player.areas.get<RankAwards>().collectedDay != world.agenda.today() - 1;
     return waits && place >= 1 && place <= std::ssize(kPrizes) ? place : 0;
 }
 
@@ -129,7 +129,7 @@ Reply reward(Call& call) {
     const int place = call.number("tab") == kYesterday ? awardedPlace(call.world, call.player) : 0;
     if (place == 0)
         return awards;
-    call.player.areas.get<RankAwards>().collectedDay = today(call.world) - 1;
+    call.player.areas.get<RankAwards>().collectedDay = call.world.agenda.today() - 1;
     call.world.addChips(call.player, kPrizes[place - 1], ChipsReason::Award);
     return awards.push(award(call.world, call.player, place, ""));
 }
@@ -141,8 +141,9 @@ Reply loginTips(Call& call) {
         blinds.push(std::to_string(room.blind));
     JsonText rewards = JsonText::array();
     RankAwards& told = call.player.areas.get<RankAwards>();
-    if (const int place = awardedPlace(call.world, call.player); place != 0 && told.toldDay != today(call.world)) {
-        told.toldDay = today(call.world);
+    if (const int place = awardedPlace(call.world, call.player);
+        place != 0 && told.toldDay != call.world.agenda.today()) {
+        told.toldDay = call.world.agenda.today();
         rewards.push(award(call.world, call.player, place, "Collect them in the Activities."));
     }
     return JsonText::object({{"display", JsonText::object({{"blind", blinds}, {"type", JsonText::array({kRankType})}})},

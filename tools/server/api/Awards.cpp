@@ -8,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 constexpr int kRegisterDays = 5;
 /// What the client reads as a day of the register award that was claimed.
 constexpr int kTaken = 2;
@@ -40,18 +39,13 @@ bool isTaken(const AwardState& state, std::int64_t day) {
 
 /// Days since the player's registration.
 std::int64_t dayOf(World& world, const Player& player) {
-    return (world.agenda.wallSeconds() - player.registerTime) / kDaySeconds;
-}
-
-/// Days since the epoch, which end at midnight, UTC.
-std::int64_t today(World& world) {
-    return world.agenda.wallSeconds() / kDaySeconds;
+    return (world.agenda.wallSeconds() - player.registerTime) / Agenda::kSecondsPerDay;
 }
 
 AwardState& stateOf(World& world, Player& player) {
     AwardState& state = player.areas.get<AwardState>();
-    if (state.loginDay != today(world)) {
-        state.loginDay = today(world);
+    if (state.loginDay != world.agenda.today()) {
+        state.loginDay = world.agenda.today();
         state.loginAwardsTaken = 0;
     }
     return state;
@@ -80,7 +74,7 @@ int signsThisMonth(World& world, Player& player) {
 }
 
 bool hasSignedToday(World& world, Player& player) {
-    return stateOf(world, player).lastSignDay == today(world);
+    return stateOf(world, player).lastSignDay == world.agenda.today();
 }
 
 struct LoginStep {
@@ -190,7 +184,7 @@ JsonText signAwardInfo(World& world, Player& player, bool signIn) {
         AwardState& state = stateOf(world, player);
         state.signsThisMonth = signsThisMonth(world, player) + 1;
         state.signMonth = monthNow(world);
-        state.lastSignDay = today(world);
+        state.lastSignDay = world.agenda.today();
         if (state.signsThisMonth <= std::ssize(gifts))
             paySignGift(world, player, gifts[state.signsThisMonth - 1]);
     }

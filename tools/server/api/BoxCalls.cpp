@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-
 /// A step of the timed box: its waiting time in seconds and its chips.
 struct BoxStep {
     std::int32_t time = 0;
@@ -46,7 +44,7 @@ struct Box {
 Box boxOf(Call& call) {
     TimedBox& state = call.player.areas.get<TimedBox>();
     const std::int64_t now = call.world.agenda.wallSeconds();
-    if (state.stepStart / kSecondsPerDay != now / kSecondsPerDay)
+    if (state.stepStart / Agenda::kSecondsPerDay != call.world.agenda.today())
         state = {.step = 1, .stepStart = now};
     return {state, call.world.content.read<std::vector<BoxStep>>("timed_box"), now};
 }

@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-
 struct ReliefTerms {
     std::int64_t chips = 0;
     int timesPerDay = 0;
@@ -96,8 +94,7 @@ void relieveIfBroke(World& world, Player& player) {
         return;
     const auto terms = world.content.read<ReliefTerms>("relief");
     OffersTaken& taken = player.areas.get<OffersTaken>();
-    if (const std::int64_t today = world.agenda.wallSeconds() / kSecondsPerDay;
-        std::exchange(taken.reliefDay, today) != today)
+    if (const std::int64_t today = world.agenda.today(); std::exchange(taken.reliefDay, today) != today)
         taken.reliefs = 0;
     taken.reliefs = std::min(taken.reliefs, terms.timesPerDay) + 1;
 

@@ -8,11 +8,10 @@ namespace {
 
 constexpr int kDailyRanking = 1;
 constexpr int kListedPlaces = 20;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 DailyWinnings& winningsOf(const World& world, Player& person) {
     DailyWinnings& winnings = person.areas.get<DailyWinnings>();
-    if (const std::int64_t day = today(world); winnings.day != day)
+    if (const std::int64_t day = world.agenda.today(); winnings.day != day)
         winnings = {.day = day, .dayBefore = winnings.day == day - 1 ? winnings.chips : 0};
     return winnings;
 }
@@ -58,13 +57,9 @@ Reply ranking(Call& call) {
 
 } // namespace
 
-std::int64_t today(const World& world) {
-    return world.agenda.wallSeconds() / kSecondsPerDay;
-}
-
 std::int64_t wonAtTables(const World& world, Player& player, int daysAgo) {
     if (player.isBot()) // 1 to 17 percent of their chips
-        return player.chips / 100 * (1 + (today(world) - daysAgo + player.id) * 7 % 17);
+        return player.chips / 100 * (1 + (world.agenda.today() - daysAgo + player.id) * 7 % 17);
     const DailyWinnings& winnings = winningsOf(world, player);
     return daysAgo == 0 ? winnings.chips : winnings.dayBefore;
 }

@@ -5,7 +5,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr std::size_t kTasksShown = 3;
 
 // How far a task has come, as the client numbers it.
@@ -26,10 +25,6 @@ enum Deed { kRound = 1, kWin, kKnock };
 
 bool counts(int deed, const RoundResult& result) {
     return deed == kRound || (deed == kWin && result.rank == 1) || (deed == kKnock && result.knocked);
-}
-
-std::int64_t today(const World& world) {
-    return world.agenda.wallSeconds() / kSecondsPerDay;
 }
 
 Reply refuse(Refusal reason) {
@@ -89,8 +84,8 @@ struct DailyTasks {
 
 DailyTasks& dailyTasksOf(const World& world, Player& player) {
     DailyTasks& tasks = player.areas.get<DailyTasks>();
-    if (tasks.day != today(world))
-        tasks = {today(world)};
+    if (tasks.day != world.agenda.today())
+        tasks = {world.agenda.today()};
     return tasks;
 }
 
@@ -236,8 +231,8 @@ void deal(TaskCenter& center, const CenterTaskKind& task, std::size_t place) {
 
 TaskCenter& taskCenterOf(const World& world, Player& player, const TaskCenterTerms& terms) {
     TaskCenter& center = player.areas.get<TaskCenter>();
-    if (center.day != today(world) || center.held.size() != kTasksShown) {
-        center = {today(world)};
+    if (center.day != world.agenda.today() || center.held.size() != kTasksShown) {
+        center = {world.agenda.today()};
         center.held.resize(kTasksShown);
         for (std::size_t place = 0; place < kTasksShown; ++place)
             if (const CenterTaskKind* task = nextTask(terms, center))

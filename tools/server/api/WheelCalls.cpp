@@ -6,7 +6,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int kSectors = 8;
 constexpr std::size_t kTickerLength = 10;
 /// The award dialogs that ask for the winner's contact: goods and a phone card.
@@ -70,7 +69,7 @@ WheelTerms terms(const World& world) {
 
 WheelSpins& spinsOf(const World& world, Player& player) {
     WheelSpins& spins = player.areas.get<WheelSpins>();
-    if (const std::int64_t today = world.agenda.wallSeconds() / kSecondsPerDay; spins.day != today) {
+    if (const std::int64_t today = world.agenda.today(); spins.day != today) {
         spins.day = today;
         spins.freeUsed = 0;
     }
@@ -124,7 +123,8 @@ JsonText recentWinners(World& world) {
     for (Player& player : world.players.all()) {
         if (player.isBot()) {
             lines.push_back(
-                {&player, {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % 86400}});
+                {&player,
+                 {.reward = 1 + (player.id * 5) % kSectors, .time = now - player.id * 377 % Agenda::kSecondsPerDay}});
             continue;
         }
         for (const WheelWin& win : player.areas.get<WheelSpins>().wins)

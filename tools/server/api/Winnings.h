@@ -15,8 +15,6 @@ struct DailyWinnings {
     static void fields(auto& m, auto& io) { io("day", m.day)("chips", m.chips)("dayBefore", m.dayBefore); }
 };
 
-/// Days since the epoch, on the server's clock.
-std::int64_t today(const World& world);
 /// The chips that the player has won at the tables on a day: today (0 days ago) or yesterday (1). Bots play only in
 /// company, so their days are made up.
 std::int64_t wonAtTables(const World& world, Player& player, int daysAgo = 0);

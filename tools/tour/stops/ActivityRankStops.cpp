@@ -20,7 +20,7 @@ void logInAsWinner(Harness& game) {
     game.onPlayer([](server::World& world, server::Player& player) {
         player.name = "Tester with a rather long name";
         player.areas.get<server::DailyWinnings>() = {
-            .day = server::today(world), .chips = 1'250, .dayBefore = 9'876'543};
+            .day = world.agenda.today(), .chips = 1'250, .dayBefore = 9'876'543};
     });
 }
 

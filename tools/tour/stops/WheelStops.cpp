@@ -18,10 +18,9 @@ template <class Wheel>
 Wheel* openWheel(Harness& game, std::vector<int> rewards = {}, int freeSpinsUsed = 0) {
     game.logIn();
     game.onPlayer([&](server::World& world, server::Player& player) {
-        constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
         auto& spins = player.areas.get<server::WheelSpins>();
         spins.riggedRewards = rewards;
-        spins.day = world.agenda.wallSeconds() / kSecondsPerDay;
+        spins.day = world.agenda.today();
         spins.freeUsed = freeSpinsUsed;
     });
     Wheel* wheel = create<Wheel>();
