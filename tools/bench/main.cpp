@@ -5,6 +5,7 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
+#include "hall/lobby/HallView.h"
 #include "hall/offers/OfferEvents.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
@@ -257,10 +258,17 @@ void measureLobby() {
     game.step();
     input().touchEnded(guest);
     const std::size_t firstStep = game.stepTimes.size();
-    const double realTime = millisecondsOf([&] { game.waitForLobby(); });
+    std::size_t lobbyDrawn = 0;
+    const double realTime = millisecondsOf([&] {
+        game.waitUntil([&] { return game.topmost<HallView>() != nullptr; }, "the lobby's first frame");
+        lobbyDrawn = game.stepTimes.size();
+        game.waitForLobby();
+    });
     report("guest button to lobby, local server, real time", realTime, "ms", 500);
     report(fmt::format("  as a 60 Hz screen shows its {} frames", game.stepTimes.size() - firstStep),
            game.shownMilliseconds(firstStep), "ms", 500);
+    report(fmt::format("  of which the lobby's enter animation, {} frames", game.stepTimes.size() - lobbyDrawn),
+           game.shownMilliseconds(lobbyDrawn), "ms");
 
     // As after every award was taken.
     playerHub().notify_event(FreeChipDatas{});
