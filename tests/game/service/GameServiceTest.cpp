@@ -5,7 +5,6 @@
 #include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
-#include "game/extras/RoomMenuView.h"
 #include "game/table/GameScene.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
