@@ -336,4 +336,25 @@ TEST_P(UnsoundEvents, LeaveTheTableAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(, UnsoundEvents, kEachMode, modeName);
 
+struct LeavingDuringTheKnock : TableSession, testing::WithParamInterface<GAME_MODE> {};
+
+TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {
+    player.arrange({.firstSeat = 1,
+                    .hands = {{1, cardsOf("4h 5h 6h 7h 9c 9d 9s")}},
+                    .pool = cardsOf("2c"),
+                    .pile = cardsOf("Ks")});
+    player.sitDown(GetParam());
+    player.catchUp();
+    game.tap("MenuBtn");
+    game.waitUntil([&] { return !player.standing().isPlaying; }, "the knock");
+    ASSERT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 1);
+    game.run(1.5f);
+    ASSERT_FALSE(game.find("FinalReportView"));
+    game.tap("Btn4");
+    waitForRoomList();
+    EXPECT_EQ(player.standing().tableId, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, LeavingDuringTheKnock, kEachMode, modeName);
+
 } // namespace
