@@ -108,7 +108,7 @@ struct CutRounds : Seats {
             ++missedReports;
     }
 
-    FuzzRun run{0x7a70'0002, 3};
+    FuzzRun run{0x7a70'0002, 3, 1};
     Mutator chance{run.seed(), {""}};
     int cuts = 0;
     int missedReports = 0;
