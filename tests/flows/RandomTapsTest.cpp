@@ -67,6 +67,12 @@ protected:
         return top;
     }
 
+    static int dialogCount() {
+        int count = 0;
+        runningScene()->forEachInTree([&](Node& node) { count += dynamic_cast<DlgBase*>(&node) != nullptr; }, true);
+        return count;
+    }
+
     /// What a finger can reach now: the topmost dialog's buttons and rows, or, with none, the whole screen's.
     static std::vector<Node*> tappable() {
         std::vector<Node*> nodes;
@@ -91,8 +97,7 @@ protected:
     /// Spoils one of the calls made so far, or cuts a line.
     void spoilSomething() {
         const std::vector<std::string> calls = game.onServer([](server::World& world) { return world.faults.names(); });
-        const std::size_t kind = m_chance.below(8);
-        if (kind == 0 || calls.empty()) {
+        if (m_chance.oneIn(8) || calls.empty()) {
             const bool isTable = m_chance.oneIn(2);
             game.onServer([&](server::World& world) {
                 (isTable ? static_cast<server::Service&>(world.gameServer) : world.dataCenter).cutLines();
@@ -122,19 +127,30 @@ protected:
             note("back key");
             game.pressBack();
         } else {
-            Node& node = *nodes[m_chance.below(nodes.size())];
-            note("tap " + describe(node));
-            game.tapAt(*tapPointOf(node));
+            tapOneOf(nodes, "tap");
         }
         game.run(0.05f + static_cast<float>(m_chance.below(40)) / 40);
         if (game.texts() != before)
             m_run.accepted();
-        if (director().hasEnded()) {
-            note("the game ended; start it again");
-            ++m_restarts;
-            game.restartClient();
-        }
+        startAgainIfEnded();
     }
+
+    void tapOneOf(const std::vector<Node*>& nodes, const std::string& why) {
+        Node& node = *nodes[m_chance.below(nodes.size())];
+        note(why + ' ' + describe(node));
+        game.tapAt(*tapPointOf(node));
+    }
+
+    /// A player may quit the game from its login screen.
+    void startAgainIfEnded() {
+        if (!director().hasEnded())
+            return;
+        note("the game ended; start it again");
+        ++m_restarts;
+        game.restartClient();
+    }
+
+    std::string recentSteps() const { return fmt::format("last steps:\n  {}", fmt::join(m_recent, "\n  ")); }
 
     bool isInLobby() const {
         return game.topmost<HallView>([](HallView& lobby) { return lobby.areButtonsEnabled(); }) && !topDialog();
@@ -147,10 +163,7 @@ protected:
         game.run(12);
         bool backOpenedDialog = false;
         for (int stepOut = 0; stepOut <= kStepsOut; ++stepOut) {
-            if (director().hasEnded()) {
-                ++m_restarts;
-                game.restartClient();
-            }
+            startAgainIfEnded();
             if (isInLobby())
                 return;
             if (stepOut == kStepsOut)
@@ -176,9 +189,7 @@ protected:
                 backOpenedDialog = true;
             } else if (askedByBack && !buttons.empty()) {
                 // What the back key asks, such as whether to leave the table, is answered.
-                Node& button = *buttons[m_chance.below(buttons.size())];
-                note("way out: answer with " + describe(button));
-                game.tapAt(*tapPointOf(button));
+                tapOneOf(buttons, "way out: answer with");
             } else if (hasClose && !m_chance.oneIn(3)) {
                 note("way out: close button");
                 game.tap(popup->closeButton);
@@ -189,15 +200,13 @@ protected:
                 note("way out: back key");
                 game.pressBack();
             } else {
-                Node& button = *buttons[m_chance.below(buttons.size())];
-                note("way out: tap " + describe(button));
-                game.tapAt(*tapPointOf(button));
+                tapOneOf(buttons, "way out: tap");
             }
             game.run(2);
         }
         ADD_FAILURE() << "no way back to the lobby; " << seedText() << "\nthe screen says "
-                      << fmt::format("{}", game.texts()) << "\nin the way: " << shownTree() << "\nlast steps:\n  "
-                      << fmt::format("{}", fmt::join(m_recent, "\n  "));
+                      << fmt::format("{}", game.texts()) << "\nin the way: " << shownTree() << '\n'
+                      << recentSteps();
         throw std::runtime_error("no way out");
     }
 
@@ -206,7 +215,14 @@ protected:
         std::vector<std::string> names;
         Node* within = topDialog();
         (within ? within : runningScene())
-            ->forEachInTree([&](Node& node) { names.push_back(describe(node) + ' ' + typeid(node).name()); }, true);
+            ->forEachInTree(
+                [&](Node& node) {
+                    const auto* dialog = dynamic_cast<const DlgBase*>(&node);
+                    names.push_back(describe(node) + ' ' + typeid(node).name() +
+                                    (dialog && dialog->isBusy() ? " (busy)" : ""));
+                },
+                true);
+        names.insert(names.begin(), fmt::format("{} dialogs", dialogCount()));
         return fmt::format("{}", fmt::join(names, ", "));
     }
 
@@ -232,9 +248,7 @@ TEST_F(RandomTaps, NoScreenCrashesOrTrapsThePlayer) {
         }
         findTheWayOut();
     } catch (const std::exception& problem) {
-        ADD_FAILURE() << problem.what() << "\n"
-                      << seedText() << " at tap " << m_run.done() << "\nlast steps:\n  "
-                      << fmt::format("{}", fmt::join(m_recent, "\n  "));
+        ADD_FAILURE() << problem.what() << '\n' << seedText() << " at tap " << m_run.done() << '\n' << recentSteps();
     }
     std::printf("[   TAPS   ] %zu taps, %d faults, %d ways out found, %d restarts\n", m_run.done(), m_faults,
                 m_waysOut + 1, m_restarts);

@@ -108,6 +108,12 @@ struct CutRounds : Seats {
             ++missedReports;
     }
 
+    Footprint measure() {
+        // The server, which shares the memory, remembers every call for the tests.
+        game.onServer([](server::World& world) { world.faults.forgetCalls(); });
+        return Footprint::now();
+    }
+
     FuzzRun run{0x7a70'0002, 3, 1};
     Mutator chance{run.seed(), {""}};
     int cuts = 0;
@@ -122,12 +128,12 @@ TEST_P(CutRounds, TheScreenEqualsTheServerAfterEveryReturnAndNothingGrows) {
             // Measured where each round stands alike: dealt, and shown.
             player.catchUp();
             if (run.done() == kSettledRound + 1)
-                settled = Footprint::now();
+                settled = measure();
             playRoundWithCuts();
             run.accepted();
         }
         player.catchUp();
-        last = Footprint::now();
+        last = measure();
     } catch (const std::exception& problem) {
         FAIL() << problem.what() << "\n"
                << lastDifference << "\nTAMO_FUZZ_SEED=" << run.seed() << " in round " << run.done() << " after " << cuts

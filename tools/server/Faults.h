@@ -48,6 +48,8 @@ public:
 
     /// Calls are remembered only from here on.
     void startRecording() { m_recording = true; }
+    /// Forgets the calls remembered so far, as a long run must.
+    void forgetCalls() { m_calls.clear(); }
     /// The "param" of each time the call came, oldest first.
     std::vector<engine::Json> calls(const std::string& call) const;
     std::size_t count(const std::string& call) const { return calls(call).size(); }
