@@ -219,7 +219,8 @@ protected:
                 [&](Node& node) {
                     const auto* dialog = dynamic_cast<const DlgBase*>(&node);
                     names.push_back(describe(node) + ' ' + typeid(node).name() +
-                                    (dialog && dialog->isBusy() ? " (busy)" : ""));
+                                    (dialog && dialog->isBusy() ? " (busy)" : "") +
+                                    (node.isRunning() ? "" : " (off stage)"));
                 },
                 true);
         names.insert(names.begin(), fmt::format("{} dialogs", dialogCount()));
