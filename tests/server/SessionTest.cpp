@@ -159,6 +159,32 @@ TEST_F(Sessions, CallsCanBeMadeToFailStallOrAnswerRubbish) {
     EXPECT_TRUE(guest.lobby->isClosed());
 }
 
+TEST_F(Sessions, CallsCanGetTheWrongTypesOrLoseTheirLine) {
+    Guest guest(server, "ann");
+    const auto spoil = [&](const auto& call, Fault fault) {
+        server.with([&](World& world) { world.faults.set(call, fault, 1); });
+    };
+    spoil("Userinfo.getuserinfo", Fault::wrongTypes());
+    const Json retyped = guest.call("Userinfo", "getuserinfo");
+    EXPECT_EQ(retyped["flag"].asInt(), 1);
+    EXPECT_EQ(retyped["success"]["user_chips"].dump(), "10000");
+    EXPECT_EQ(retyped["success"]["user_name"].dump(), R"(["ann"])");
+    EXPECT_EQ(guest.call("Userinfo", "getuserinfo")["success"]["user_chips"].dump(), R"("10000")");
+
+    spoil("Userinfo.getuserinfo", Fault::cut());
+    EXPECT_EQ(fetch(server, "/?m=Userinfo&a=getuserinfo", "request={}"), "");
+    EXPECT_EQ(guest.call("Userinfo", "getuserinfo")["flag"].asInt(), 1);
+
+    QB_GetBlindMatchRoom_Request request;
+    request.userId = guest.id;
+    request.blind = 100;
+    spoil(QB_CMD_GET_BLIND_MATCH_ROOM, Fault::wrongTypes());
+    EXPECT_EQ(guest.lobby->ask(request)->cmd, QB_CMD_HEARTBEAT);
+    spoil(QB_CMD_GET_BLIND_MATCH_ROOM, Fault::cut());
+    EXPECT_THROW(guest.lobby->ask(request), std::exception);
+    EXPECT_TRUE(guest.lobby->isClosed());
+}
+
 TEST(RealClock, WakesAnIdleServerForItsTasks) {
     LocalServer server;
     std::optional<Agenda::Timer> timer;

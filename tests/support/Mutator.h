@@ -122,11 +122,12 @@ private:
     std::vector<std::string> m_tokens;
 };
 
-/// How long a fuzzing test runs: `inputs` inputs, or as many as fit in TAMO_FUZZ_SECONDS seconds when that is set.
-/// TAMO_FUZZ_SEED, when set, replaces the test's own seed.
+/// How long a fuzzing test runs: `inputs` inputs, or as many as fit in TAMO_FUZZ_SECONDS seconds when that is set, with
+/// a look at the clock every `inputsPerLook` inputs. TAMO_FUZZ_SEED, when set, replaces the test's own seed.
 class FuzzRun {
 public:
-    FuzzRun(std::uint64_t seed, std::size_t inputs) : m_seed(seed), m_inputs(inputs) {
+    FuzzRun(std::uint64_t seed, std::size_t inputs, std::size_t inputsPerLook = 64)
+        : m_seed(seed), m_inputs(inputs), m_inputsPerLook(inputsPerLook) {
         if (const char* seconds = std::getenv("TAMO_FUZZ_SECONDS"))
             m_seconds = std::strtod(seconds, nullptr);
         if (const char* chosen = std::getenv("TAMO_FUZZ_SEED"))
@@ -141,7 +142,8 @@ public:
     std::uint64_t seed() const { return m_seed; }
     /// Counts one more input, if there is time for it.
     bool more() {
-        if (m_seconds > 0 ? (m_done % 64 == 0 && elapsed() >= m_seconds) || m_stopped : m_done >= m_inputs) {
+        if (m_seconds > 0 ? (m_done % m_inputsPerLook == 0 && elapsed() >= m_seconds) || m_stopped
+                          : m_done >= m_inputs) {
             m_stopped = true;
             return false;
         }
@@ -158,6 +160,7 @@ private:
 
     std::uint64_t m_seed;
     std::size_t m_inputs;
+    std::size_t m_inputsPerLook;
     double m_seconds = 0;
     std::size_t m_done = 0;
     std::size_t m_accepted = 0;

@@ -55,6 +55,8 @@ public:
 
     /// Default values while the player has no seat.
     Standing standing() const;
+    /// Whether the screen has shown all that the server has said, so that it can be compared.
+    bool hasCaughtUp() const;
     /// Null away from the table.
     GameService* service() const;
     /// How many moves of that kind this player has made; `extensions` are the posts that lengthened a meld.
@@ -64,7 +66,6 @@ public:
     int comparisons() const { return m_comparisons; }
 
 private:
-    bool hasCaughtUp() const;
     void compare();
     bool canMove() const;
     Card* shownCard(const PokerCard& card) const;

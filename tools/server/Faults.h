@@ -10,7 +10,7 @@ namespace server {
 
 /// What happens to a call in place of its proper answer.
 struct Fault {
-    enum class Kind { Refuse, HttpError, Stall, Answer };
+    enum class Kind { Refuse, HttpError, Stall, Answer, WrongTypes, Cut };
 
     Kind kind = Kind::Refuse;
     int code = 0;
@@ -24,7 +24,15 @@ struct Fault {
     /// These very bytes are the body of the reply or of the answer frame.
     static Fault answer(std::string body) { return {Kind::Answer, 0, std::move(body)}; }
     static Fault rubbish() { return answer("\x01<\xff"); }
+    /// The proper reply, with its texts as numbers and its numbers and flags as texts; a socket request gets the answer
+    /// of another command.
+    static Fault wrongTypes() { return {Kind::WrongTypes}; }
+    /// The connection closes in place of an answer.
+    static Fault cut() { return {Kind::Cut}; }
 };
+
+/// The JSON of a reply body, "response=" and all, with the types of its values swapped as `Fault::wrongTypes` says.
+std::string withWrongTypes(const std::string& body);
 
 /// Lets tests spoil calls and see which were made. An API call is named "Module.action", a picture "picture", and a
 /// socket request by its command number.
@@ -40,15 +48,19 @@ public:
 
     /// Calls are remembered only from here on.
     void startRecording() { m_recording = true; }
-    /// Forgets the calls noted so far, and notes no more.
+    /// Forgets the calls remembered so far, as a long run must.
+    void forgetCalls() { m_calls.clear(); }
+    /// Forgets the calls remembered so far, and remembers no more.
     void stopRecording() {
         m_recording = false;
-        m_calls.clear();
+        forgetCalls();
     }
     /// The "param" of each time the call came, oldest first.
     std::vector<engine::Json> calls(const std::string& call) const;
     std::size_t count(const std::string& call) const { return calls(call).size(); }
     std::size_t count(std::int32_t command) const { return count(nameOf(command)); }
+    /// Every call that has come since the recording started.
+    std::vector<std::string> names() const;
 
     /// Notes the call, then runs `serve` with the fault that applies: at once, or later and without one after a stall.
     void pass(const std::string& call, const engine::Json& param,

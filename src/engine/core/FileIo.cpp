@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +13,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// A draft is named after its file, with a dot and this many letters or digits after it.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -40,7 +45,7 @@ std::optional<std::string> readFile(const fs::path& path) {
 bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + std::string(kDraftSuffix);
     const int descriptor = ::mkstemp(draft.data());
     if (descriptor < 0)
         return false;
@@ -49,6 +54,18 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
         return true;
     fs::remove(draft, ignored);
     return false;
+}
+
+void removeDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + '.';
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string_view rest = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        if (name.starts_with(prefix) && rest.size() == kDraftSuffix.size() - 1 &&
+            std::ranges::all_of(rest, [](unsigned char c) { return std::isalnum(c); }))
+            fs::remove(entry.path(), error);
+    }
 }
 
 fs::path programFolder() {

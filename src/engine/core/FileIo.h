@@ -13,6 +13,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file in one step, so that a crash leaves the old bytes or the new. Only its owner can read it. Missing
 /// folders are made.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// Removes the drafts that writes of the file left when they were cut short. Only for a file that one process writes.
+void removeDrafts(const std::filesystem::path& path);
 
 /// The folder of the running program.
 std::filesystem::path programFolder();

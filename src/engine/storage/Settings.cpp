@@ -14,6 +14,7 @@ Settings::Settings() {
     if (files().dataFolder().empty())
         return;
     m_file = files().dataFolder() / "settings.json";
+    removeDrafts(m_file);
     std::error_code ignored;
     if (!fs::exists(m_file, ignored))
         return;

@@ -157,7 +157,11 @@ private:
     float ON_QB_CMD_GAME_BORING_OVER(const QB_GameBoringOver_Request& end);
     float ON_QB_CMD_GAME_SILENT_KNOCK_OVER(const QB_GameSilentKnockOver_Request& end);
     float ON_QB_CMD_GAME_SILENT_BORING_OVER(const QB_GameSilentKnockOver_Request& end);
+    /// Adds what each other player won or lost in the round that ended to the chips at their seat.
+    void bookOthersChips(const QB_GameKnockOver_Request& end) { bookOthersChips(end.accounts); }
+    void bookOthersChips(const QB_GameBoringOver_Request& end) { bookOthersChips(end.accounts); }
     void bookOthersChips(const QB_GameSilentKnockOver_Request& end);
+    void bookOthersChips(const std::vector<GameAccountInfo>& accounts);
     void endRound();
 
     // GameServicePopups.cpp

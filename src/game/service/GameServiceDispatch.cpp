@@ -80,14 +80,20 @@ void GameService::on_game_msg(const QB_Message& message) {
     case QB_CMD_PLAYER_POST_CARD:        return routeToQueue(message, &Self::ON_QB_CMD_PLAYER_POST_CARD);
     case QB_CMD_PLAYER_DISCARD_CARD:     return routeToQueue(message, &Self::ON_QB_CMD_PLAYER_DISCARD_CARD);
     case QB_CMD_PLAYER_TRY_KNOCK:        return route(message, &Self::ON_QB_CMD_PLAYER_TRY_KNOCK);
-    case QB_CMD_GAME_KNOCK_OVER:         return routeToQueue(message, &Self::ON_QB_CMD_GAME_KNOCK_OVER);
+    // Each end books the others' chips, which no other message brings while they stay seated.
+    case QB_CMD_GAME_KNOCK_OVER:
+        route<QB_GameKnockOver_Request>(message, &Self::bookOthersChips);
+        return routeToQueue(message, &Self::ON_QB_CMD_GAME_KNOCK_OVER);
     case QB_CMD_GAME_BORING_OVER:
         PlayerInfoMgr::instance().notifyForceupdate();
+        route<QB_GameBoringOver_Request>(message, &Self::bookOthersChips);
         return routeToQueue(message, &Self::ON_QB_CMD_GAME_BORING_OVER);
     case QB_CMD_GAME_SILENT_KNOCK_OVER:
-        route(message, &Self::bookOthersChips);
-        return routeToQueue(message, &Self::ON_QB_CMD_GAME_SILENT_KNOCK_OVER);
-    case QB_CMD_GAME_SILENT_BORING_OVER: return routeToQueue(message, &Self::ON_QB_CMD_GAME_SILENT_BORING_OVER);
+    case QB_CMD_GAME_SILENT_BORING_OVER:
+        route<QB_GameSilentKnockOver_Request>(message, &Self::bookOthersChips);
+        return routeToQueue(message, message.cmd == QB_CMD_GAME_SILENT_KNOCK_OVER
+                                         ? &Self::ON_QB_CMD_GAME_SILENT_KNOCK_OVER
+                                         : &Self::ON_QB_CMD_GAME_SILENT_BORING_OVER);
 
     case QB_CMD_PLAYER_CHAT:             return route(message, &Self::ON_QB_CMD_PLAYER_CHAT);
     case QB_CMD_PLAYER_FACESHOW:         return route(message, &Self::ON_QB_CMD_PLAYER_FACESHOW);

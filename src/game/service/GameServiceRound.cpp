@@ -117,7 +117,11 @@ float GameService::ON_QB_CMD_GAME_SILENT_BORING_OVER(const QB_GameSilentKnockOve
 }
 
 void GameService::bookOthersChips(const QB_GameSilentKnockOver_Request& end) {
-    for (const GameAccountInfo& account : end.accounts) {
+    bookOthersChips(std::vector<GameAccountInfo>(end.accounts.begin(), end.accounts.end()));
+}
+
+void GameService::bookOthersChips(const std::vector<GameAccountInfo>& accounts) {
+    for (const GameAccountInfo& account : accounts) {
         if (account.seat == m_mySeat || !m_players.contains(account.seat))
             continue;
         UserInfo& player = m_players.at(account.seat);

@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr int kContainerTag = 100;
+constexpr int kAnimationTag = 101;
 constexpr float kAnimationSeconds = 0.2f;
 constexpr float kScaleChange = 0.15f;
 constexpr float kScaleOnNarrowScreens = 0.85f;
@@ -47,8 +48,13 @@ void DlgBase::showOnScene(int z) {
     show();
 }
 
+bool DlgBase::isBusy() const {
+    // An animation that was cut short, as taking the dialog from its parent does, leaves it as it stands.
+    return m_busy && container && container->hasAction(kAnimationTag);
+}
+
 void DlgBase::destroy() {
-    if (!container || m_busy)
+    if (!container || isBusy())
         return;
     animate(act::fadeOut(kAnimationSeconds), container->scale() - kScaleChange, [this] {
         removeFromParent();
@@ -62,7 +68,8 @@ void DlgBase::animate(ActionPtr fade, float scale, std::function<void()> done) {
     container->setCascadeOpacity(true);
     disableTouchesInside();
     container->run(act::sequence(act::spawn(std::move(fade), act::scaleTo(kAnimationSeconds, scale)),
-                                 act::call([kept = RefPtr(this), done = std::move(done)] { done(); })));
+                                 act::call([kept = RefPtr(this), done = std::move(done)] { done(); })),
+                   kAnimationTag);
 }
 
 void DlgBase::requestClose() {

@@ -26,7 +26,7 @@ public:
     /// Closes the dialog, unless it is busy.
     virtual void destroy();
     /// Whether it is opening or closing.
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const;
     /// Whether the back key closes the dialog. Off.
     void setBackBtnEnable(bool enabled) { m_backBtnEnabled = enabled; }
 

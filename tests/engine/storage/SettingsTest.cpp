@@ -46,6 +46,23 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAside) {
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), "[3]");
     EXPECT_EQ(Settings().getInt("type"), 1);
     EXPECT_EQ(problems.reports.size(), 2u);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1")) << "is no draft";
+}
+
+TEST_F(SettingsTest, TheDraftsOfWritesCutShortAreClearedAtTheStart) {
+    settings().set("type", 3);
+    for (const char* draft : {"settings.json.a1B2c3", "settings.json.ZZZZZZ"})
+        writeFileAtomically(folder.path() / draft, "{\"type\": ");
+    for (const char* other : {"settings.json.damaged", "settings.json.a1B2c", "other.json.a1B2c3"})
+        writeFileAtomically(folder.path() / other, "{}");
+
+    const Settings nextRun;
+    EXPECT_EQ(nextRun.getInt("type"), 3);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "settings.json.damaged", "settings.json.a1B2c",
+                                                    "other.json.a1B2c3"));
 }
 
 } // namespace

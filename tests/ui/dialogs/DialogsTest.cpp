@@ -88,6 +88,23 @@ TEST_F(Dialogs, TheBackKeyClosesOnlyTheTopDialogThatAsksForIt) {
     EXPECT_TRUE(lower->isRunning());
 }
 
+TEST_F(Dialogs, APopupWhoseOpeningWasCutShortStillCloses) {
+    const RefPtr popup =
+        create<CommonPopupModelDlgBase>(POPUP_TYPE::TitlePlate, popupSize::small, POPUP_TITLE_TYPE::Standing);
+    popup->closedCallback = note("closed");
+    popup->showOnScene();
+    game.step();
+    // Taking it from its parent stops its actions.
+    popup->removeFromParent();
+    runningScene()->add(popup.get());
+    game.run(kAnimation);
+    EXPECT_FALSE(popup->isBusy());
+
+    game.tap("close");
+    game.run(kAnimation);
+    EXPECT_THAT(log, ElementsAre("closed"));
+}
+
 TEST_F(Dialogs, ThePlainDialogsCloseButtonMakesNoRequest) {
     open<CommonModelDlg>(Size(400, 300));
     game.tapAt(kOutside);

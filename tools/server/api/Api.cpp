@@ -16,6 +16,8 @@ constexpr int kNotFound = 404;
 HttpReply spoiled(const Fault& fault, std::string_view module) {
     if (fault.kind == Fault::Kind::HttpError)
         return {fault.code};
+    if (fault.kind == Fault::Kind::Cut)
+        return {.isCut = true};
     return {.body = fault.kind == Fault::Kind::Answer ? fault.body : Reply::refused("", fault.code).body(module)};
 }
 
@@ -88,13 +90,19 @@ void Api::serve(const HttpRequest& request, std::function<void(const HttpReply&)
     if (request.path.starts_with(kPicturesPath)) {
         const std::string name = request.path.substr(kPicturesPath.size());
         return m_world.faults.pass("picture", {}, [=, this](const std::optional<Fault>& fault) {
-            reply(fault ? spoiled(*fault, "") : picture(name));
+            reply(fault && fault->kind != Fault::Kind::WrongTypes ? spoiled(*fault, "") : picture(name));
         });
     }
     const std::string name = request.module.empty() ? request.path : request.module + '.' + request.action;
     const Json json = jsonOf(request, m_handlers.contains(name) && m_handlers[name].isEnciphered);
     m_world.faults.pass(name, json["param"], [=, this](const std::optional<Fault>& fault) {
-        reply(fault ? spoiled(*fault, request.module) : call(name, request, json));
+        if (!fault)
+            return reply(call(name, request, json));
+        if (fault->kind != Fault::Kind::WrongTypes)
+            return reply(spoiled(*fault, request.module));
+        HttpReply retyped = call(name, request, json);
+        retyped.body = withWrongTypes(retyped.body);
+        reply(retyped);
     });
 }
 

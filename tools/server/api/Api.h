@@ -21,6 +21,8 @@ struct HttpRequest {
 struct HttpReply {
     int status = 200;
     std::string body;
+    /// The connection closes with no reply at all.
+    bool isCut = false;
 };
 
 /// A call that anybody may make.

@@ -43,6 +43,12 @@ void Service::answer(Line& line, const QB_Message& request, const std::optional<
     const FrameType type = answerTypeOf(request.frameType);
     if (fault && fault->kind == Fault::Kind::Answer)
         return line.send({request.sequenceId, type, fault->body});
+    if (fault && fault->kind == Fault::Kind::Cut)
+        return line.close();
+    if (fault && fault->kind == Fault::Kind::WrongTypes) {
+        const std::int32_t other = request.cmd == QB_CMD_HEARTBEAT ? m_loginAnswerCommand : QB_CMD_HEARTBEAT;
+        return sendMessage(line, *resultOf(other, 0), type, request.sequenceId);
+    }
 
     const bool isLogin = request.cmd == m_loginCommand;
     Answer answer;

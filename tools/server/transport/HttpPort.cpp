@@ -1,7 +1,9 @@
 #include "server/transport/HttpPort.h"
 
 #include <event2/buffer.h>
+#include <event2/bufferevent.h>
 #include <event2/keyvalq_struct.h>
+#include <sys/socket.h>
 
 namespace server {
 namespace {
@@ -34,6 +36,9 @@ HttpRequest readRequest(evhttp_request* raw) {
 }
 
 void sendReply(evhttp_request* raw, const HttpReply& reply) {
+    // The reply then goes nowhere, and frees the request as one to a client that has gone does.
+    if (evhttp_connection* connection = evhttp_request_get_connection(raw); reply.isCut && connection)
+        ::shutdown(bufferevent_getfd(evhttp_connection_get_bufferevent(connection)), SHUT_RDWR);
     evbuffer_add(evhttp_request_get_output_buffer(raw), reply.body.data(), reply.body.size());
     evhttp_send_reply(raw, reply.status, nullptr, nullptr);
 }
