@@ -2,11 +2,18 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -40,6 +47,64 @@ bool isNestedWithin(const Value& value, int levels) {
     return true;
 }
 
+/// Hands the reader's tokens on to a document, reading each number itself. The library's own reading of a long decimal
+/// with a far exponent reaches outside its tables, so numbers come as text and the C library, which is exact for any
+/// length, reads them.
+class NumberReading {
+public:
+    explicit NumberReading(rapidjson::Document& document) : m_document(document) {}
+
+    bool outOfRange() const { return m_outOfRange; }
+
+    bool Null() { return m_document.Null(); }
+    bool Bool(bool value) { return m_document.Bool(value); }
+    bool Int(int value) { return m_document.Int(value); }
+    bool Uint(unsigned value) { return m_document.Uint(value); }
+    bool Int64(std::int64_t value) { return m_document.Int64(value); }
+    bool Uint64(std::uint64_t value) { return m_document.Uint64(value); }
+    bool Double(double value) { return m_document.Double(value); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return m_document.String(text, length, copy);
+    }
+    bool StartObject() { return m_document.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_document.Key(text, length, copy); }
+    bool EndObject(rapidjson::SizeType members) { return m_document.EndObject(members); }
+    bool StartArray() { return m_document.StartArray(); }
+    bool EndArray(rapidjson::SizeType items) { return m_document.EndArray(items); }
+
+    /// The reader has checked the grammar: an optional minus, digits, then perhaps a fraction and an exponent.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const std::string_view number(text, length);
+        if (number.find_first_of(".eE") == std::string_view::npos) {
+            if (number.starts_with('-')) {
+                if (std::int64_t value; whole(number, value))
+                    return m_document.Int64(value);
+            } else if (std::uint64_t value; whole(number, value)) {
+                return m_document.Uint64(value);
+            }
+        }
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+        const std::string terminated(number);
+        const double value = strtod_l(terminated.c_str(), nullptr, plain);
+        // Too small a number reads as zero or nearly, as it should; too large a one has no value.
+        if (!std::isfinite(value)) {
+            m_outOfRange = true;
+            return false;
+        }
+        return m_document.Double(value);
+    }
+
+private:
+    template <class Integer>
+    static bool whole(std::string_view number, Integer& value) {
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        return error == std::errc() && end == number.data() + number.size();
+    }
+
+    rapidjson::Document& m_document;
+    bool m_outOfRange = false;
+};
+
 template <class Write>
 std::string written(Write write) {
     rapidjson::StringBuffer buffer;
@@ -50,15 +115,25 @@ std::string written(Write write) {
 } // namespace
 
 Json Json::parse(std::string_view text, std::string* error) {
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     auto document = std::make_shared<Document>();
-    // Full precision, so that a number written out reads back as the same.
-    document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(
-        text.empty() ? "" : text.data(), text.size());
-    if (!document->HasParseError())
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    rapidjson::ParseResult result;
+    bool outOfRange = false;
+    auto read = [&](rapidjson::Document& handler) {
+        NumberReading reading(handler);
+        result = rapidjson::Reader().Parse<kFlags>(input, reading);
+        outOfRange = reading.outOfRange();
+        return !result.IsError();
+    };
+    document->Populate(read);
+    if (!result.IsError())
         return {document, static_cast<const Value*>(document.get())};
     if (error)
-        *error = fmt::format("line {}: {}", std::ranges::count(text.substr(0, document->GetErrorOffset()), '\n') + 1,
-                             rapidjson::GetParseError_En(document->GetParseError()));
+        *error = fmt::format("line {}: {}", std::ranges::count(text.substr(0, result.Offset()), '\n') + 1,
+                             outOfRange ? "Number too big to be stored in double."
+                                        : rapidjson::GetParseError_En(result.Code()));
     return {};
 }
 

@@ -66,6 +66,9 @@ const std::vector<std::string> kTokens = {
     "1e308",
     "-1e308",
     "1e400",
+    // Long decimals with far exponents, which reach outside the tables of an inexact number reader.
+    "0.0000000000000000000000000000001e-325",
+    "-12345678901234567890.123e-330",
     "0.5",
     "-0.0",
     R"("")",

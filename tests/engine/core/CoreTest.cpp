@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -140,6 +143,50 @@ TEST(Json, NumbersReadBackAsWritten) {
         const std::string dumped = Json::parse(text).dump();
         EXPECT_EQ(Json::parse(dumped).dump(), dumped) << text;
     }
+}
+
+TEST(Json, ReadsEveryNumberExactlyAndSafely) {
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        // Long decimals with far exponents once made the reader index outside its tables.
+        {"0.0000000000000000000000000000001e-325", 0.0},
+        {"-0.0000000000000000000000000000001e-325", -0.0},
+        {"0." + zeros + "1e-300", 0.0},
+        {"1" + zeros.substr(0, 300) + "e-300", 1.0},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"0.1", 0.1},
+        {"1e308", 1e308},
+        {"-9223372036854775809", -9223372036854775809.0},
+        {"18446744073709551616", 18446744073709551616.0},
+        {"1e309", std::nullopt},
+        {"1.8e308", std::nullopt},
+        {"1" + zeros, std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        std::string error;
+        const Json json = Json::parse("[" + text + "]", &error);
+        if (!value) {
+            EXPECT_FALSE(json) << text;
+            EXPECT_THAT(error, testing::HasSubstr("line 1")) << text;
+            continue;
+        }
+        ASSERT_TRUE(json.at(0).isNumber()) << text << ": " << error;
+        EXPECT_EQ(json.at(0).asDouble(), value) << text;
+        EXPECT_EQ(std::signbit(*json.at(0).asDouble()), std::signbit(*value)) << text;
+    }
+
+    const Json whole = Json::parse("[-2147483648,4294967295,-9223372036854775808,18446744073709551615,-0]");
+    EXPECT_EQ(whole.at(0).asInt(), -2147483648);
+    EXPECT_EQ(whole.at(1).asInt(), std::nullopt);
+    EXPECT_EQ(whole.at(1).asInt64(), 4294967295);
+    EXPECT_EQ(whole.at(2).asInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(whole.at(3).asUint64(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(whole.at(3).asInt64(), std::nullopt);
+    EXPECT_EQ(whole.at(4).asInt(), 0);
 }
 
 TEST(JsonText, KeepsOrderAndEscapes) {
