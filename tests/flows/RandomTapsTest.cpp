@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include "engine/text/Label.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
 #include "net/protocol/Commands.h"
@@ -10,6 +11,8 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <map>
+#include <set>
 
 using namespace engine;
 using server::Fault;
@@ -161,7 +164,8 @@ protected:
     void findTheWayOut() {
         game.mendServer();
         game.run(12);
-        bool backOpenedDialog = false;
+        std::set<const Node*> dialogsBefore;
+        bool stepWasLeaving = false;
         for (int stepOut = 0; stepOut <= kStepsOut; ++stepOut) {
             startAgainIfEnded();
             if (isInLobby())
@@ -182,23 +186,29 @@ protected:
             std::erase_if(buttons, [&](Node* node) {
                 return !dynamic_cast<Widget*>(node) || (popup && node == popup->closeButton);
             });
-            const bool askedByBack = std::exchange(backOpenedDialog, false) && dialog;
-            if (!dialog) {
+            // A dialog that a step out brought up asks whether to go: whether to leave the table, or to give up a
+            // prize. It is answered, and the same question asked again gets its next answer, so that one goes on.
+            const bool isQuestion = std::exchange(stepWasLeaving, false) && dialog && !dialogsBefore.contains(dialog);
+            dialogsBefore = dialogs();
+            if (isQuestion && !buttons.empty()) {
+                const std::size_t answer = m_answersTried[questionOf(*dialog)]++ % buttons.size();
+                note(fmt::format("way out: answer {} of {} with", answer + 1, buttons.size()));
+                game.tap(buttons[answer]);
+            } else if (!dialog) {
                 note("way out: back key");
                 game.pressBack();
-                backOpenedDialog = true;
-            } else if (askedByBack && !buttons.empty()) {
-                // What the back key asks, such as whether to leave the table, is answered.
-                tapOneOf(buttons, "way out: answer with");
+                stepWasLeaving = true;
             } else if (hasClose && !m_chance.oneIn(3)) {
                 note("way out: close button");
                 game.tap(popup->closeButton);
+                stepWasLeaving = true;
             } else if (dynamic_cast<NModelDlgBase*>(dialog) && m_chance.oneIn(2)) {
                 note("way out: tap beside the dialog");
                 game.tapAt({4, 4});
             } else if (buttons.empty() || m_chance.oneIn(2)) {
                 note("way out: back key");
                 game.pressBack();
+                stepWasLeaving = true;
             } else {
                 tapOneOf(buttons, "way out: tap");
             }
@@ -208,6 +218,29 @@ protected:
                       << fmt::format("{}", game.texts()) << "\nin the way: " << shownTree() << '\n'
                       << recentSteps();
         throw std::runtime_error("no way out");
+    }
+
+    static std::set<const Node*> dialogs() {
+        std::set<const Node*> all;
+        runningScene()->forEachInTree(
+            [&](Node& node) {
+                if (dynamic_cast<DlgBase*>(&node) || dynamic_cast<BaseDialog*>(&node))
+                    all.insert(&node);
+            },
+            true);
+        return all;
+    }
+
+    /// What a dialog says, which tells one question from another.
+    static std::string questionOf(Node& dialog) {
+        std::string words = typeid(dialog).name();
+        dialog.forEachInTree(
+            [&](Node& node) {
+                if (const auto* label = dynamic_cast<Label*>(&node))
+                    words += '|' + label->text();
+            },
+            true);
+        return words;
     }
 
     /// The topmost dialog's shown nodes, or the scene's.
@@ -234,6 +267,8 @@ protected:
     int m_faults = 0;
     int m_restarts = 0;
     int m_waysOut = 0;
+    /// By question, how many of its answers have been tried.
+    std::map<std::string, std::size_t> m_answersTried;
 };
 
 TEST_F(RandomTaps, NoScreenCrashesOrTrapsThePlayer) {
