@@ -54,7 +54,8 @@ public:
     /// Whether a completion is still to come.
     bool isBusy() const { return !m_completions->empty(); }
 
-    /// Seconds on the engine's clock: to connect, and then between two pieces of the transfer.
+    /// Seconds on the engine's clock: to connect, and then for the whole of the transfer, redirects included. A
+    /// transfer that has not ended by then has no answer.
     void setTimeouts(double connect, double read);
     /// For tests: from now on the responder answers in place of the network. Completions still come later.
     void setResponder(Responder responder) { m_responder = std::move(responder); }

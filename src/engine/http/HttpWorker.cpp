@@ -35,6 +35,8 @@ public:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &onBody);
+        set(CURLOPT_PREREQDATA, this);
+        set(CURLOPT_PREREQFUNCTION, &onConnected);
         m_deadline = engine::clock().now() + m_job.connectTimeout;
         m_ended = curl_multi_add_handle(m_multi, m_easy) != CURLM_OK;
     }
@@ -64,7 +66,7 @@ public:
 
     /// Hands the response over once the transfer has ended or timed out, and says so.
     bool deliverIfOver() {
-        if (!m_ended && !hasTimedOut())
+        if (!m_ended && engine::clock().now() <= m_deadline)
             return false;
         m_job.deliver(std::move(m_response));
         return true;
@@ -105,13 +107,13 @@ private:
         set(CURLOPT_HTTPHEADER, m_headers);
     }
 
-    bool hasTimedOut() {
-        const double now = engine::clock().now();
-        const curl_off_t moved = info<long>(CURLINFO_REQUEST_SIZE) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
-                                 info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
-        if (std::exchange(m_bytesMoved, moved) != moved)
-            m_deadline = now + m_job.readTimeout;
-        return now > m_deadline;
+    /// From the first connection on, the transfer has the read time-out for all the rest: a server that sends a byte
+    /// now and then must not hold up the calls behind it.
+    static int onConnected(void* self, char*, char*, int, int) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (!std::exchange(transfer.m_connected, true))
+            transfer.m_deadline = engine::clock().now() + transfer.m_job.readTimeout;
+        return CURL_PREREQFUNC_OK;
     }
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -128,8 +130,8 @@ private:
     curl_slist* m_headers = nullptr;
     std::string m_body;
     HttpResponse m_response;
-    curl_off_t m_bytesMoved = 0;
     double m_deadline = 0;
+    bool m_connected = false;
     bool m_ended = false;
 };
 

@@ -41,6 +41,17 @@ struct HttpClientTest : Test {
         ASSERT_EQ(write(connections.back(), bytes.data(), bytes.size()), std::ssize(bytes));
     }
 
+    void drip(int connection, std::string_view bytes) {
+        ASSERT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+
+    /// Returns once the client has come round again, and so has read all that was sent to it before.
+    void waitForTheClient() {
+        http().send({.url = "http://" + listener.address + "/probe", .ordered = false});
+        receive();
+        reply("");
+    }
+
     bool finish() {
         return runUntil([] { return !http().isBusy(); });
     }
@@ -68,6 +79,27 @@ TEST_F(HttpClientTest, CallsGoInOrderPastAStalledPictureWhichThenTimesOut) {
     engine::clock().advance(31);
     ASSERT_TRUE(finish());
     EXPECT_THAT(results, ElementsAre("/first 200 one", "/second 404 none", "/picture -1 "));
+}
+
+TEST_F(HttpClientTest, ADrippingAnswerEndsAtTheTimeOutAndTheNextCallGoesOn) {
+    constexpr double kStep = 9;
+    send("/dripping");
+    send("/next");
+    receive();
+    const int dripping = connections.back();
+    drip(dripping, "HTTP/1.1 200 X\r\nContent-Length: 100\r\n\r\n");
+    for (int byte = 0; byte < 3; ++byte) {
+        engine::clock().advance(kStep);
+        drip(dripping, "x");
+        waitForTheClient();
+    }
+    EXPECT_TRUE(results.empty());
+
+    engine::clock().advance(31 - 3 * kStep);
+    EXPECT_THAT(receive(), StartsWith("GET /next "));
+    reply("two");
+    ASSERT_TRUE(finish());
+    EXPECT_THAT(results, ElementsAre("/dripping -1 ", "/next 200 two"));
 }
 
 TEST_F(HttpClientTest, OnlyWebAddressesAndBoundedBodiesAreFetched) {
