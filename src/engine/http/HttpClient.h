@@ -26,6 +26,9 @@ struct HttpRequest {
     bool ordered = true;
     /// A longer answer counts as no answer.
     std::size_t maxBodyBytes = 8 << 20;
+    /// Whether a redirect is followed, with GET and never from https down to http. Off, a redirect is the answer:
+    /// the calls of an API carry their credentials in the body, which must go to no other address.
+    bool followsRedirects = false;
 };
 
 struct HttpResponse {

@@ -102,11 +102,23 @@ TEST_F(HttpClientTest, ADrippingAnswerEndsAtTheTimeOutAndTheNextCallGoesOn) {
     EXPECT_THAT(results, ElementsAre("/dripping -1 ", "/next 200 two"));
 }
 
+TEST_F(HttpClientTest, ACallFollowsNoRedirectSoItsBodyGoesNowhereElse) {
+    const Listener otherService;
+    for (const int status : {302, 307}) {
+        send("/call", {.method = HttpMethod::Post, .body = "token=secret"});
+        receive("secret");
+        reply("", status, fmt::format("Location: http://{}/\r\n", otherService.address));
+    }
+    ASSERT_TRUE(finish());
+    EXPECT_THAT(results, ElementsAre("/call 302 ", "/call 307 "));
+    EXPECT_LT(accept(otherService.descriptor, nullptr, nullptr), 0);
+}
+
 TEST_F(HttpClientTest, OnlyWebAddressesAndBoundedBodiesAreFetched) {
     const Listener otherService;
     send("file:///etc/passwd");
-    send("/moved");
-    send("/escape");
+    send("/moved", {.followsRedirects = true});
+    send("/escape", {.followsRedirects = true});
     send("/large", {.maxBodyBytes = 4});
     EXPECT_THAT(results, IsEmpty());
 
