@@ -81,5 +81,8 @@ inline HttpClient& http() {
 
 /// Whether the address starts with "http://" or "https://".
 bool isWebAddress(std::string_view url);
+/// Where a web address leads, as "scheme://host:port" in lower case with the port always written; empty for any
+/// other address. Two addresses with the same origin reach the same server.
+std::string webOrigin(const std::string& url);
 
 } // namespace engine
