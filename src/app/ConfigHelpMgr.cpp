@@ -4,6 +4,7 @@
 #include "app/UserDefaultHelper.h"
 #include "app/bridge/PingHelper.h"
 #include "engine/core/Problems.h"
+#include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -138,6 +139,14 @@ void ConfigHelpMgr::change_php_host() {
         m_apiHost = m_domain = m_slaveDomain = m_secondDomain;
     else if (m_apiHost == m_secondDomain)
         m_apiHost = m_domain = m_slaveDomain = m_primaryDomain;
+}
+
+bool ConfigHelpMgr::isOnConfiguredHost(const std::string& url) const {
+    const std::string origin = webOrigin(url);
+    const auto isThere = [&](const std::string* host) { return webOrigin(*host) == origin; };
+    return !origin.empty() &&
+           std::ranges::any_of(std::array{&m_apiHost, &m_domain, &m_primaryDomain, &m_secondDomain, &m_slaveDomain},
+                               isThere);
 }
 
 int ConfigHelpMgr::get_api() const {

@@ -21,6 +21,9 @@ public:
     int initFromServer(const std::string& text);
     /// Switches between the primary and the second domain, for the next attempt after a failed login.
     void change_php_host();
+    /// Whether the address leads to one of the API's hosts, which serve its pictures too: the same scheme, host and
+    /// port as the primary, second or secondary domain, or the current host.
+    bool isOnConfiguredHost(const std::string& url) const;
 
     const std::string& get_phpsvr_hostname() const { return m_apiHost; }
     const std::string& get_phpsvr_api_dir() const { return m_apiDir; }

@@ -1,5 +1,7 @@
 #include "app/ImageHelper.h"
 
+#include "app/ConfigHelpMgr.h"
+#include "app/cipher/UrlCoding.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/core/Notify.h"
 #include "net/http/HttpServerMsgHandler.h"
@@ -34,6 +36,11 @@ void showTexture(Sprite* sprite, Texture* texture, const ImageHelper::Callback& 
 }
 
 } // namespace
+
+std::string ImageHelper::fromConfiguredHost(const std::string& url) {
+    // Decoded, as the download takes it.
+    return ConfigHelpMgr::getInstance().isOnConfiguredHost(UrlDecode(url)) ? url : "";
+}
 
 void ImageHelper::updateSpriteImage(Sprite* sprite, int imageId, const Callback& callback, const std::string& prefix) {
     if (!sprite)

@@ -13,6 +13,10 @@ public:
     static constexpr char kHeadPrefix[] = "user_head_img_";
     static constexpr char kDefaultFrame[] = "user_head_img_default_female.png";
 
+    /// A picture's address that another player sent, kept only when it leads to a configured host. Empty otherwise,
+    /// which shows the packaged picture.
+    static std::string fromConfiguredHost(const std::string& url);
+
     static ImageHelper& instance() { return engine::shared<ImageHelper>(); }
     static void destroy() { engine::destroyShared<ImageHelper>(); }
 

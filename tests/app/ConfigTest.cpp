@@ -57,6 +57,30 @@ TEST(Config, TheHostSwitchesOnlyBetweenTwoKnownDomains) {
     }
 }
 
+TEST(Config, AnAddressIsOnAConfiguredHostOnlyWithItsSchemeHostAndPort) {
+    // No secondary domain, which must not let an empty address through.
+    ConfigHelpMgr::replaceHostFile(Json::parse(
+        R"({"php_host": "http://api.test:8470", "php_domain": "http://Api.test:8470", "php_domain_2": "https://second.test/api"})"));
+    struct Case {
+        const char* url;
+        bool isOn;
+    };
+    for (const Case& c : {Case{"http://api.test:8470/pictures/a.png", true},
+                          {"HTTP://API.TEST:8470/a.png", true},
+                          {"https://second.test:443/a.png", true},
+                          {"https://second.test/elsewhere/b.png", true},
+                          {"http://second.test/a.png", false},
+                          {"http://api.test:8471/a.png", false},
+                          {"http://api.test/a.png", false},
+                          {"http://api.test:8470@elsewhere.test/a.png", false},
+                          {"http://api.test.elsewhere.test:8470/a.png", false},
+                          {"http://elsewhere.test/http://api.test:8470/a.png", false},
+                          {"ftp://api.test:8470/a.png", false},
+                          {"api.test:8470/a.png", false},
+                          {"", false}})
+        EXPECT_EQ(config().isOnConfiguredHost(c.url), c.isOn) << c.url;
+}
+
 TEST(ConfigFolder, ReplacesTheHostWholeAndTheKeysOneByOne) {
     const std::string packagedKey = Keys::getInstance().handshakeKey();
     EXPECT_EQ(config().get_api(), 12);

@@ -4,6 +4,8 @@
 #include "engine/core/Timers.h"
 #include "engine/http/HttpWorker.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -45,6 +47,28 @@ bool isWebAddress(std::string_view url) {
                                   [](unsigned char letter) { return std::tolower(letter); });
     };
     return startsWith("http://") || startsWith("https://");
+}
+
+std::string webOrigin(const std::string& url) {
+    // The parser that the transfer itself uses, so that the origin is the server that it would reach.
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!isWebAddress(url) || url.find('\0') != std::string::npos || !parsed ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {};
+    const auto part = [&](CURLUPart which, unsigned flags) {
+        char* text = nullptr;
+        std::string value;
+        if (curl_url_get(parsed.get(), which, &text, flags) == CURLUE_OK)
+            value = text;
+        curl_free(text);
+        return value;
+    };
+    const std::string host = part(CURLUPART_HOST, 0);
+    if (host.empty())
+        return {};
+    std::string origin = part(CURLUPART_SCHEME, 0) + "://" + host + ':' + part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    std::ranges::transform(origin, origin.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return origin;
 }
 
 } // namespace engine

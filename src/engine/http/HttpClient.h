@@ -26,6 +26,9 @@ struct HttpRequest {
     bool ordered = true;
     /// A longer answer counts as no answer.
     std::size_t maxBodyBytes = 8 << 20;
+    /// Whether a redirect is followed, with GET and never from https down to http. Off, a redirect is the answer:
+    /// the calls of an API carry their credentials in the body, which must go to no other address.
+    bool followsRedirects = false;
 };
 
 struct HttpResponse {
@@ -54,7 +57,8 @@ public:
     /// Whether a completion is still to come.
     bool isBusy() const { return !m_completions->empty(); }
 
-    /// Seconds on the engine's clock: to connect, and then between two pieces of the transfer.
+    /// Seconds on the engine's clock: to connect, and then for the whole of the transfer, redirects included. A
+    /// transfer that has not ended by then has no answer.
     void setTimeouts(double connect, double read);
     /// For tests: from now on the responder answers in place of the network. Completions still come later.
     void setResponder(Responder responder) { m_responder = std::move(responder); }
@@ -77,5 +81,8 @@ inline HttpClient& http() {
 
 /// Whether the address starts with "http://" or "https://".
 bool isWebAddress(std::string_view url);
+/// Where a web address leads, as "scheme://host:port" in lower case with the port always written; empty for any
+/// other address. Two addresses with the same origin reach the same server.
+std::string webOrigin(const std::string& url);
 
 } // namespace engine

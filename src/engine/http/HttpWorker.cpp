@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ constexpr int kIdleMilliseconds = 60'000;
 
 bool isOnThisMachine(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+bool isSecure(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.size() >= kScheme.size() && strncasecmp(url.data(), kScheme.data(), kScheme.size()) == 0;
 }
 
 } // namespace
@@ -35,6 +41,8 @@ public:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &onBody);
+        set(CURLOPT_PREREQDATA, this);
+        set(CURLOPT_PREREQFUNCTION, &onConnected);
         m_deadline = engine::clock().now() + m_job.connectTimeout;
         m_ended = curl_multi_add_handle(m_multi, m_easy) != CURLM_OK;
     }
@@ -56,15 +64,24 @@ public:
 
     bool isOrdered() const { return m_job.request.ordered; }
 
+    /// Ends the transfer, or follows its redirect.
     void end(CURLcode result) {
         m_ended = true;
-        if (result == CURLE_OK)
+        if (result != CURLE_OK)
+            return;
+        const char* next = info<const char*>(CURLINFO_REDIRECT_URL);
+        if (!m_job.request.followsRedirects || !next) {
             m_response = {static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), std::move(m_body)};
+            return;
+        }
+        const std::string from = info<const char*>(CURLINFO_EFFECTIVE_URL);
+        if (std::string to = next; ++m_redirects <= kMostRedirects && mayRedirect(from, to))
+            follow(to);
     }
 
     /// Hands the response over once the transfer has ended or timed out, and says so.
     bool deliverIfOver() {
-        if (!m_ended && !hasTimedOut())
+        if (!m_ended && engine::clock().now() <= m_deadline)
             return false;
         m_job.deliver(std::move(m_response));
         return true;
@@ -83,12 +100,13 @@ private:
         return value;
     }
 
+    static bool mayRedirect(std::string_view from, std::string_view to) {
+        return isWebAddress(to) && !(isSecure(from) && !isSecure(to));
+    }
+
     void setAddress(const std::string& url) {
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMostRedirects);
         if (isOnThisMachine(url))
             set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
     }
@@ -105,13 +123,22 @@ private:
         set(CURLOPT_HTTPHEADER, m_headers);
     }
 
-    bool hasTimedOut() {
-        const double now = engine::clock().now();
-        const curl_off_t moved = info<long>(CURLINFO_REQUEST_SIZE) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
-                                 info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
-        if (std::exchange(m_bytesMoved, moved) != moved)
-            m_deadline = now + m_job.readTimeout;
-        return now > m_deadline;
+    /// Asks the next address with GET, as browsers do, so that no body goes to it.
+    void follow(const std::string& url) {
+        curl_multi_remove_handle(m_multi, m_easy);
+        m_body.clear();
+        set(CURLOPT_HTTPGET, 1L);
+        setAddress(url);
+        m_ended = curl_multi_add_handle(m_multi, m_easy) != CURLM_OK;
+    }
+
+    /// From the first connection on, the transfer has the read time-out for all the rest: a server that sends a byte
+    /// now and then must not hold up the calls behind it.
+    static int onConnected(void* self, char*, char*, int, int) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (!std::exchange(transfer.m_connected, true))
+            transfer.m_deadline = engine::clock().now() + transfer.m_job.readTimeout;
+        return CURL_PREREQFUNC_OK;
     }
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -128,8 +155,9 @@ private:
     curl_slist* m_headers = nullptr;
     std::string m_body;
     HttpResponse m_response;
-    curl_off_t m_bytesMoved = 0;
     double m_deadline = 0;
+    long m_redirects = 0;
+    bool m_connected = false;
     bool m_ended = false;
 };
 

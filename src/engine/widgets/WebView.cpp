@@ -115,7 +115,8 @@ void WebView::fetch() {
     showText(url().empty() ? "" : "Loading\u2026");
     if (url().empty())
         return;
-    http().send({.url = url(), .ordered = false}, [self = WeakPtr(this), number](const HttpResponse& response) {
+    const HttpRequest page = {.url = url(), .ordered = false, .followsRedirects = true};
+    http().send(page, [self = WeakPtr(this), number](const HttpResponse& response) {
         if (!self || self->m_lastFetch != number)
             return;
         self->showText(response.succeeded() ? plainTextOfHtml(response.body) : "This page could not be loaded.");

@@ -1,6 +1,7 @@
 #include "activity/center/GameCountManager.h"
 #include "app/CommonCustomEventType.h"
 #include "app/Format.h"
+#include "app/ImageHelper.h"
 #include "app/Language.h"
 #include "app/cipher/BaseTool.h"
 #include "data/CurrentPlayerInfo.h"
@@ -195,7 +196,7 @@ void GameService::ON_QB_CMD_PLAYER_PRESENT_GIFT(const QB_PlayerPresentGiftNewInt
         return;
     GiftData gift;
     gift.pictureId = present.giftId;
-    gift.pictureUrl = present.giftImageUrl;
+    gift.pictureUrl = ImageHelper::fromConfiguredHost(present.giftImageUrl);
     m_view->onPlayerPresentGift(getSeatidByUserid(present.senderUserId), seatsOf(present.receiverUserIds), gift);
 }
 
@@ -268,7 +269,7 @@ void GameService::on_Rcv_player_gift_change(const Json& body) {
     const auto pictureId = body["gift_id"].asString();
     GiftData gift;
     gift.pictureId = pictureId ? toInt(*pictureId) : -1;
-    gift.pictureUrl = body["gift_url"].asString().value_or("");
+    gift.pictureUrl = ImageHelper::fromConfiguredHost(body["gift_url"].asString().value_or(""));
     const std::int32_t userId = toInt(body["user_id"].asString().value_or(""));
     if (userId != 0 && (gift.pictureId != -1 || !gift.pictureUrl.empty()))
         PlayerInfoMgr::instance().notifyUserLastestGift(userId, gift);

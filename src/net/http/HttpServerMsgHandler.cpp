@@ -67,8 +67,11 @@ void HttpServerMsgHandler::queryUserAwards() {
 
 void HttpServerMsgHandler::getHeadImageFromURL(const std::string& url, std::string key,
                                                std::function<void(Texture*)> callback) {
-    const HttpRequest request = {
-        .url = UrlDecode(url), .tag = "getHeadImageFromURL", .ordered = false, .maxBodyBytes = kMostPictureBytes};
+    const HttpRequest request = {.url = UrlDecode(url),
+                                 .tag = "getHeadImageFromURL",
+                                 .ordered = false,
+                                 .maxBodyBytes = kMostPictureBytes,
+                                 .followsRedirects = true};
     const float density = densityOfFile(request.url);
     http().send(request, [key = std::move(key), density, callback = std::move(callback)](const HttpResponse& response) {
         auto image = HttpRequestHelper::getImageFromResponse(response);

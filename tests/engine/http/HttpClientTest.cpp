@@ -41,6 +41,17 @@ struct HttpClientTest : Test {
         ASSERT_EQ(write(connections.back(), bytes.data(), bytes.size()), std::ssize(bytes));
     }
 
+    void drip(int connection, std::string_view bytes) {
+        ASSERT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+
+    /// Returns once the client has come round again, and so has read all that was sent to it before.
+    void waitForTheClient() {
+        http().send({.url = "http://" + listener.address + "/probe", .ordered = false});
+        receive();
+        reply("");
+    }
+
     bool finish() {
         return runUntil([] { return !http().isBusy(); });
     }
@@ -70,11 +81,44 @@ TEST_F(HttpClientTest, CallsGoInOrderPastAStalledPictureWhichThenTimesOut) {
     EXPECT_THAT(results, ElementsAre("/first 200 one", "/second 404 none", "/picture -1 "));
 }
 
+TEST_F(HttpClientTest, ADrippingAnswerEndsAtTheTimeOutAndTheNextCallGoesOn) {
+    constexpr double kStep = 9;
+    send("/dripping");
+    send("/next");
+    receive();
+    const int dripping = connections.back();
+    drip(dripping, "HTTP/1.1 200 X\r\nContent-Length: 100\r\n\r\n");
+    for (int byte = 0; byte < 3; ++byte) {
+        engine::clock().advance(kStep);
+        drip(dripping, "x");
+        waitForTheClient();
+    }
+    EXPECT_TRUE(results.empty());
+
+    engine::clock().advance(31 - 3 * kStep);
+    EXPECT_THAT(receive(), StartsWith("GET /next "));
+    reply("two");
+    ASSERT_TRUE(finish());
+    EXPECT_THAT(results, ElementsAre("/dripping -1 ", "/next 200 two"));
+}
+
+TEST_F(HttpClientTest, ACallFollowsNoRedirectSoItsBodyGoesNowhereElse) {
+    const Listener otherService;
+    for (const int status : {302, 307}) {
+        send("/call", {.method = HttpMethod::Post, .body = "token=secret"});
+        receive("secret");
+        reply("", status, fmt::format("Location: http://{}/\r\n", otherService.address));
+    }
+    ASSERT_TRUE(finish());
+    EXPECT_THAT(results, ElementsAre("/call 302 ", "/call 307 "));
+    EXPECT_LT(accept(otherService.descriptor, nullptr, nullptr), 0);
+}
+
 TEST_F(HttpClientTest, OnlyWebAddressesAndBoundedBodiesAreFetched) {
     const Listener otherService;
     send("file:///etc/passwd");
-    send("/moved");
-    send("/escape");
+    send("/moved", {.followsRedirects = true});
+    send("/escape", {.followsRedirects = true});
     send("/large", {.maxBodyBytes = 4});
     EXPECT_THAT(results, IsEmpty());
 

@@ -7,6 +7,7 @@
 #include "game/extras/RoomMenuView.h"
 #include "game/table/GameData.h"
 #include "net/http/HttpServerMsgHandler.h"
+#include "support/Listener.h"
 
 using namespace engine;
 
@@ -179,6 +180,49 @@ TEST_F(TableTalk, GiftAddressCannotSpeakForAnotherPlayer) {
         push(relayed);
         EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(other)->pictureId, 7);
     }
+}
+
+TEST_F(TableTalk, OtherPlayersGiftPicturesComeOnlyFromTheConfiguredHosts) {
+    const Listener elsewhere;
+    const std::string png = game.picture().encodePng();
+    const std::string own = game.onServer([&](server::World& world) {
+        world.api.addPicture("gift.png", png);
+        return world.pictureUrl("gift.png");
+    });
+    const auto userAt = [&](int position) { return view().getSeats()[position]->getUserInfo().userId; };
+    const auto giftAt = [&](int position) {
+        return view().getSeats()[position]->view()->child("GiftBtn")->child<Sprite>(1);
+    };
+    struct Case {
+        std::string url;
+        int presented, changed;
+    };
+    const std::string elsewhereUrl = "http://" + elsewhere.address + "/gift.png";
+    // The configured host only seems to follow the "@": the download decodes the address first.
+    const std::string disguisedUrl = "http://" + elsewhere.address + "%2F@" + own.substr(own.find("//") + 2);
+    for (const Case& c : {Case{elsewhereUrl, 10003, 10001}, Case{disguisedUrl, 10004, 10002}}) {
+        QB_PlayerPresentGiftNewInter_Request present;
+        present.senderUserId = userAt(2);
+        present.giftId = c.presented;
+        present.giftImageUrl = c.url;
+        present.receiverUserIds = {userAt(3)};
+        push(present);
+        QB_PlayerTransmitMessage_Request relayed;
+        relayed.kind = TransmitKind::GiftChange;
+        relayed.content =
+            fmt::format(R"({{"gift_id":"{}","gift_url":"{}","user_id":"{}"}})", c.changed, c.url, userAt(1));
+        push(relayed);
+        game.run(1.5f);
+        EXPECT_EQ(giftAt(3)->pictureName(), fmt::format("gift_{}.png", c.presented)) << c.url;
+        EXPECT_EQ(giftAt(1)->pictureName(), fmt::format("gift_{}.png", c.changed)) << c.url;
+    }
+    EXPECT_LT(accept(elsewhere.descriptor, nullptr, nullptr), 0);
+
+    QB_PlayerTransmitMessage_Request relayed;
+    relayed.kind = TransmitKind::GiftChange;
+    relayed.content = fmt::format(R"({{"gift_id":"10001","gift_url":"{}","user_id":"{}"}})", own, userAt(1));
+    push(relayed);
+    game.waitUntil([&] { return giftAt(1)->frame().texture == textures().find(own); }, "the configured host's picture");
 }
 
 TEST_F(TableTalk, MenuSwitchesTheMusicAndStopsListeningWithItsTable) {

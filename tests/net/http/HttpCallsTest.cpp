@@ -241,6 +241,7 @@ TEST_F(HttpCalls, AHeadPictureIsCachedOnlyWhenItIsOne) {
     api.response = {200, png};
     fetch("http%3A%2F%2Fheads.example%2Fa.png", "good");
     EXPECT_EQ(api.requests.back().url, "http://heads.example/a.png");
+    EXPECT_TRUE(api.requests.back().followsRedirects) << "pictures move about, unlike the calls";
     api.response = {200, "<html>"};
     fetch("http://heads.example/b.png", "bad");
 
