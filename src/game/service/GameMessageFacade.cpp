@@ -12,46 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::int32_t kTableCommands[] = {QB_CMD_SESSION_OPEN,
-                                           QB_CMD_SESSION_REOPEN,
-                                           QB_CMD_SESSION_CLOSE,
-                                           QB_CMD_SESSION_FAIL,
-                                           QB_CMD_AREA_WAIT_TIMEOUT,
-                                           QB_CMD_USER_LOGIN_GAMESVR,
-                                           QB_CMD_ENTER_AREA,
-                                           QB_CMD_FLUSH_ROOM,
-                                           QB_CMD_PLAYER_SITDOWN,
-                                           QB_CMD_PLAYER_STANDUP,
-                                           QB_CMD_PLAYER_QUIT_ROOM,
-                                           QB_CMD_PLAYER_BUYIN,
-                                           QB_CMD_WAIT_PLAYER_JOIN,
-                                           QB_CMD_PLEASE_READY_GAME,
-                                           QB_CMD_PLAYER_GAME_READY,
-                                           QB_CMD_PLAYER_START_EASY,
-                                           QB_CMD_RESET_START_EASY,
-                                           QB_CMD_START_GAME_MATCH,
-                                           QB_CMD_DEAL_CARDS,
-                                           QB_CMD_ACTIVE_PLAYER,
-                                           QB_CMD_PLAYER_DIG_CARD,
-                                           QB_CMD_PLAYER_PICK_CARD,
-                                           QB_CMD_PLAYER_EAT_CARD,
-                                           QB_CMD_PLAYER_POST_CARD,
-                                           QB_CMD_PLAYER_DISCARD_CARD,
-                                           QB_CMD_PLAYER_TRY_KNOCK,
-                                           QB_CMD_GAME_KNOCK_OVER,
-                                           QB_CMD_GAME_BORING_OVER,
-                                           QB_CMD_GAME_SILENT_KNOCK_OVER,
-                                           QB_CMD_GAME_SILENT_BORING_OVER,
-                                           QB_CMD_PLAYER_TRUSTEE_ON,
-                                           QB_CMD_PLAYER_TRUSTEE_OFF,
-                                           QB_CMD_PLAYER_FACESHOW,
-                                           QB_CMD_PLAYER_CHAT,
-                                           QB_CMD_PLAYER_USE_PROPS,
-                                           QB_CMD_PLAYER_PRESENT_CHIPS,
-                                           QB_CMD_PLAYER_PRESENT_GIFT_NEWINTER,
-                                           QB_CMD_PLAYER_TRANSMIT_MESSAGE};
-constexpr std::int32_t kDataCenterNotices[] = {QB_CMD_PLAYER_UPGRADE, QB_CMD_PLAYER_CHIPS_CHANGE};
-
 /// A request that names the player and the room.
 template <class Request = QB_Game_Msg>
 Request request(std::int32_t command) {
@@ -87,16 +47,19 @@ void enqueueMeld(std::int32_t command, const PostCombination& meld) {
 
 void GameMessageFacade::regesterServer() {
     unRegesterServer();
-    for (const std::int32_t command : kTableCommands)
-        m_commandHandlers.keep(QB_APP_Game_Proxy::instance().register_cmd_handler(command, m_onMessage));
-    for (const std::int32_t command : kDataCenterNotices)
-        playerHub().register_dc_notify_handler(command, *this, m_onMessage);
+    for (const TableCommand& command : m_commands) {
+        if (command.sender == TableCommand::Sender::GameServer)
+            m_commandHandlers.keep(QB_APP_Game_Proxy::instance().register_cmd_handler(command.cmd, m_onMessage));
+        else
+            playerHub().register_dc_notify_handler(command.cmd, *this, m_onMessage);
+    }
 }
 
 void GameMessageFacade::unRegesterServer() {
     m_commandHandlers.clear();
-    for (const std::int32_t command : kDataCenterNotices)
-        playerHub().unRegister_dc_notify_handler(command, *this);
+    for (const TableCommand& command : m_commands)
+        if (command.sender == TableCommand::Sender::DataCenter)
+            playerHub().unRegister_dc_notify_handler(command.cmd, *this);
 }
 
 void GameMessageFacade::send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR() {

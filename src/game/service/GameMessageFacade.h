@@ -2,13 +2,16 @@
 
 #include "data/HandlerTable.h"
 #include "data/records/GiftData.h"
+#include "game/service/TableCommand.h"
 #include "net/protocol/TableRequests.h"
 #include "net/socket/QB_APP_Game_Proxy.h"
 
 /// The table's end of the wire: it passes on what the servers say about the table, and builds the table's requests.
 class GameMessageFacade : private HandlerTarget {
 public:
-    explicit GameMessageFacade(MessageHandler onMessage) : m_onMessage(std::move(onMessage)) {}
+    /// Each of the commands reaches `onMessage`, from the server that sends it.
+    GameMessageFacade(std::span<const TableCommand> commands, MessageHandler onMessage)
+        : m_commands(commands), m_onMessage(std::move(onMessage)) {}
 
     void regesterServer();
     void unRegesterServer();
@@ -54,6 +57,7 @@ public:
     static void saveLogConnectFailLocal(int reason, const std::string& key);
 
 private:
+    const std::span<const TableCommand> m_commands;
     const MessageHandler m_onMessage;
     engine::Subscriptions m_commandHandlers;
 };

@@ -25,7 +25,7 @@ bool GameService::init(GAME_MODE mode) {
 }
 
 void GameService::onExit() {
-    m_leaving = true;
+    m_state.go(TableState::Change::Leave);
     m_timers.cancelAll();
     m_listeners.clear();
     m_steps.clear();
@@ -43,11 +43,11 @@ bool GameService::isMe(std::int32_t userId) {
 }
 
 bool GameService::isRoundRunning() const {
-    return m_gameStatus == userStatesEnum::Playing;
+    return m_state.gameStatus() == userStatesEnum::Playing;
 }
 
 void GameService::setGameStatus(userStatesEnum status) {
-    m_gameStatus = status;
+    m_state.setGameStatus(status);
     events().raise(TableEvent::kGameStateChange, status);
 }
 

@@ -7,6 +7,8 @@
 #include "game/extras/FaceEmotionType.h"
 #include "game/service/GameMessageFacade.h"
 #include "game/service/StepQueue.h"
+#include "game/service/TableCommand.h"
+#include "game/service/TableState.h"
 #include "game/service/Throttles.h"
 #include "game/table/TableEvents.h"
 #include "net/protocol/LobbyMessages.h"
@@ -20,15 +22,21 @@ class GameView;
 /// view one by one, and turns the events that the view raises into requests.
 class GameService : public engine::Ref, public CurrentInfoHandler {
 public:
+    static constexpr int kSeats = 4;
+    /// Whether a table has a seat of that number.
+    static bool isSeat(int seat) { return seat >= 0 && seat < kSeats; }
+
     bool init(GAME_MODE mode);
     /// The scene has left the stage. Nothing happens to the table after this.
     void onExit();
 
     GameView* getGameView() const { return m_view; }
     ComunicationLayer* getComunicationView() const { return m_chatLayer; }
-    userStatesEnum getState() const { return m_gameStatus; }
+    userStatesEnum getState() const { return m_state.gameStatus(); }
     /// Whether the view shows the room, with every event that has arrived played out.
-    bool isUpToDate() const { return m_roomFlushed && !m_inBackground && m_steps.isIdle(); }
+    bool isUpToDate() const {
+        return m_state.isIn(TableState::kInRoom) && !m_state.isInBackground() && m_steps.isIdle();
+    }
 
     /// Both are -1 when there is no such player.
     int getSeatidByUserid(std::int32_t userId) const;
@@ -36,6 +44,7 @@ public:
     /// In the order of their seats.
     std::vector<std::int32_t> getPlayersID() const;
 
+    /// The one door of the table's commands, which drops each one that is not legal now.
     void on_game_msg(const QB_Message& message);
     void WillEnterBackground();
     void applicationWillEnterForeground(long secondsAway);
@@ -68,10 +77,9 @@ private:
         std::int32_t roomId;
     };
 
-    static constexpr int kSeats = 4;
     static constexpr char kRoomWaitTimer[] = "GET_MATCHROOM_DATA_COMPLETE_CUSTOM_TIMER";
+    static constexpr char kQuitSpinnerTimer[] = "APPLY_TRY_QUIT_ROOM_CUSTOM_TIMER";
 
-    static bool isSeat(int seat) { return seat >= 0 && seat < kSeats; }
     static bool isMe(std::int32_t userId);
     bool isRoundRunning() const;
     void setGameStatus(userStatesEnum status);
@@ -94,6 +102,7 @@ private:
     void ON_QB_CMD_USER_LOGIN_GAMESVR(const QB_Message& message);
     void ON_QB_CMD_ENTER_AREA(const QB_Response& answer);
     void ON_QB_CMD_PLAYER_BUYIN(const QB_PlayerBuyin_Request& buyIn);
+    /// What is heard while the application is in the background.
     void handle_game_msg_inforeground(const QB_Message& message);
 
     // GameServiceLeaving.cpp
@@ -110,13 +119,10 @@ private:
     void on_tryQuitRoomForChangeRoom(const SocketResponse& response);
     void on_changeRoom_hroom_reponse(const SocketResponse& response);
     void quitRoomAndReconnect(const RoomAddress& room);
-    void cancelLeaving();
 
     // GameServiceDispatch.cpp
-    template <class Message>
-    void route(const QB_Message& message, void (GameService::*handler)(const Message&));
-    template <class Message>
-    void routeToQueue(const QB_Message& message, float (GameService::*step)(const Message&));
+    /// Every command that the table hears, each once.
+    static std::span<const TableCommand> tableCommands();
     void waitforMutex(StepQueue::Step step);
 
     // GameServiceSeats.cpp
@@ -132,9 +138,11 @@ private:
     void unseatPlayer(std::int32_t userId);
     void ON_QB_CMD_PLAYER_GAME_READY(const QB_PlayerGameReady_Request& ready);
     void ON_QB_CMD_PLAYER_START_EASY(const QB_PlayerGameReady_Request& ready);
+    void ON_QB_CMD_RESET_START_EASY();
     void ON_QB_CMD_PLAYER_TRUSTEE_ON(const QB_PlayerTrusteeOn_Request& trustee);
     void ON_QB_CMD_PLAYER_TRUSTEE_OFF(const QB_PlayerTrusteeOn_Request& trustee);
     void ON_QB_CMD_PLAYER_CHIPS_CHANGE(const QB_PlayerChipsChange_Request& change);
+    /// The data center's hub shows the relief in the lobby, so the table does not hear this.
     void ON_QB_CMD_USER_BANKRUPT(const QB_UserBankrupt_Request& bankruptcy);
     void on_player_levelup(const QB_PlayerUpgrade_Request& upgrade);
     void on_playerInfo_updated(const UserBaseInfoS& profile);
@@ -144,6 +152,12 @@ private:
     void initGameRoom();
     void listenToMoves();
     void listenToButtons();
+    /// What is done with the start and the ends of a round as soon as they come, before their turn to be shown. Each
+    /// end books the others' chips, which no other message brings while they stay seated.
+    void onArrival(const QB_StartGameMatch_Request&);
+    void onArrival(const QB_GameKnockOver_Request& end);
+    void onArrival(const QB_GameBoringOver_Request& end);
+    void onArrival(const QB_GameSilentKnockOver_Request& end);
     float ON_QB_CMD_START_GAME_MATCH(const QB_StartGameMatch_Request&);
     float ON_QB_CMD_DEAL_CARDS(const QB_DealCards_Request& deal);
     float ON_QB_CMD_ACTIVE_PLAYER(const QB_ActivePlayer_Request& turn);
@@ -158,9 +172,6 @@ private:
     float ON_QB_CMD_GAME_SILENT_KNOCK_OVER(const QB_GameSilentKnockOver_Request& end);
     float ON_QB_CMD_GAME_SILENT_BORING_OVER(const QB_GameSilentKnockOver_Request& end);
     /// Adds what each other player won or lost in the round that ended to the chips at their seat.
-    void bookOthersChips(const QB_GameKnockOver_Request& end) { bookOthersChips(end.accounts); }
-    void bookOthersChips(const QB_GameBoringOver_Request& end) { bookOthersChips(end.accounts); }
-    void bookOthersChips(const QB_GameSilentKnockOver_Request& end);
     void bookOthersChips(const std::vector<GameAccountInfo>& accounts);
     void endRound();
 
@@ -194,21 +205,13 @@ private:
     GAME_MODE m_gameMode = GAME_MODE::Classic;
     engine::RefPtr<GameView> m_view;
     engine::RefPtr<ComunicationLayer> m_chatLayer;
-    GameMessageFacade m_facade{[this](const QB_Message& message) { on_game_msg(message); }};
+    GameMessageFacade m_facade{tableCommands(), [this](const QB_Message& message) { on_game_msg(message); }};
 
+    TableState m_state;
     /// By seat.
     std::map<int, UserInfo> m_players;
     int m_mySeat = -1;
-    userStatesEnum m_gameStatus = userStatesEnum::Idle;
     StepQueue m_steps;
-
-    /// The snapshot of this connection has come. The events before it are part of it.
-    bool m_roomFlushed = false;
-    /// False while the player is being asked whether to reconnect.
-    bool m_reconnectAllowed = true;
-    bool m_inBackground = false;
-    bool m_changingRoom = false;
-    bool m_leaving = false;
     /// The friend's table to go to after this round.
     std::optional<RoomAddress> m_trace;
     /// The last "your turn" notification.

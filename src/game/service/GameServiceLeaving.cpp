@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr char kQuitSpinnerTimer[] = "APPLY_TRY_QUIT_ROOM_CUSTOM_TIMER";
 /// Long enough for a queued request to be written before the line closes.
 constexpr float kSendSeconds = 0.1f;
 constexpr float kReadTipSeconds = 1.5f;
@@ -25,13 +24,12 @@ void showNetworkError() {
 } // namespace
 
 bool GameService::isAtTable() const {
-    return !m_leaving && m_view->parent() == runningScene();
+    return m_state.phase() != TablePhase::Left && m_view->parent() == runningScene();
 }
 
 void GameService::leave(Exit exit) {
-    if (!isAtTable())
+    if (!isAtTable() || !m_state.go(TableState::Change::Leave))
         return;
-    m_leaving = true;
     if (exit == Exit::PreviousScene)
         director().popScene();
     else if (exit == Exit::RoomList)
@@ -89,9 +87,8 @@ void GameService::on_tryQuitRoom_reponse(const SocketResponse& response) {
 }
 
 void GameService::tryChangeRoom() {
-    if (isRoundRunning())
+    if (isRoundRunning() || !m_state.go(TableState::Change::ChangeTable))
         return;
-    m_changingRoom = true;
     m_view->showLoadingAnimation();
     m_facade.askToQuitRoom(whileAtTable(&GameService::on_tryQuitRoomForChangeRoom));
 }
@@ -100,32 +97,27 @@ void GameService::on_tryQuitRoomForChangeRoom(const SocketResponse& response) {
     if (response.code == SocketResponse::kAnswered)
         return m_facade.askForOtherRoom(GameData::getInstance().getBlind(),
                                         whileAtTable(&GameService::on_changeRoom_hroom_reponse));
-    m_changingRoom = false;
+    m_state.go(TableState::Change::StayAtTable);
     m_view->stopLoadingAnimation();
     showNetworkError();
 }
 
 void GameService::on_changeRoom_hroom_reponse(const SocketResponse& response) {
-    m_changingRoom = false;
     const auto match = response.answer<QB_GetAutoMatchRoom_Response>();
     if (match && match->result == 0)
         return quitRoomAndReconnect({match->address, match->roomId});
+    m_state.go(TableState::Change::StayAtTable);
     showNetworkError();
     leaveAfter(kSendSeconds, Exit::RoomList);
 }
 
-void GameService::cancelLeaving() {
-    // A new connection forgets the remote calls of the old one, so their answers will not come.
-    m_changingRoom = false;
-    m_timers.cancel(kQuitSpinnerTimer);
-}
-
 void GameService::quitRoomAndReconnect(const RoomAddress& room) {
+    if (!m_state.go(TableState::Change::Connect))
+        return;
     m_facade.send_apply_quit_room();
     currentPlayer().set_gamesvr_hostname(room.server);
     currentPlayer().set_room_id(room.roomId);
     m_facade.unRegesterServer();
-    m_roomFlushed = false;
     m_trace.reset();
     m_timers.once(kSendSeconds, [this] { connectToServer(); });
 }

@@ -1,4 +1,5 @@
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/PlayerInfoMgr.h"
 #include "game/service/GameService.h"
 #include "game/table/GameView.h"
 
@@ -50,6 +51,23 @@ void GameService::listenToButtons() {
     m_listeners.listenAlone(TableEvent::kReportGoBack, [this] { gobackToHall(); });
     m_listeners.listenAlone(TableEvent::kGoBack, [this] { gobackToHall(); });
     m_listeners.listenAlone(TableEvent::kChangeRoom, [this] { tryChangeRoom(); });
+}
+
+void GameService::onArrival(const QB_StartGameMatch_Request&) {
+    PlayerInfoMgr::instance().notifyForceupdate();
+}
+
+void GameService::onArrival(const QB_GameKnockOver_Request& end) {
+    bookOthersChips(end.accounts);
+}
+
+void GameService::onArrival(const QB_GameBoringOver_Request& end) {
+    PlayerInfoMgr::instance().notifyForceupdate();
+    bookOthersChips(end.accounts);
+}
+
+void GameService::onArrival(const QB_GameSilentKnockOver_Request& end) {
+    bookOthersChips(std::vector<GameAccountInfo>(end.accounts.begin(), end.accounts.end()));
 }
 
 float GameService::ON_QB_CMD_START_GAME_MATCH(const QB_StartGameMatch_Request&) {
@@ -114,10 +132,6 @@ float GameService::ON_QB_CMD_GAME_SILENT_KNOCK_OVER(const QB_GameSilentKnockOver
 float GameService::ON_QB_CMD_GAME_SILENT_BORING_OVER(const QB_GameSilentKnockOver_Request& end) {
     endRound();
     return m_view->onBoringOver(end);
-}
-
-void GameService::bookOthersChips(const QB_GameSilentKnockOver_Request& end) {
-    bookOthersChips(std::vector<GameAccountInfo>(end.accounts.begin(), end.accounts.end()));
 }
 
 void GameService::bookOthersChips(const std::vector<GameAccountInfo>& accounts) {

@@ -26,7 +26,7 @@ void GameService::ON_QB_CMD_FLUSH_ROOM(const Snapshot& room) {
         sound.activeSeat = -1;
 
     m_timers.cancel(kRoomWaitTimer);
-    m_roomFlushed = true;
+    m_state.go(TableState::Change::ShowRoom);
     m_steps.clear();
     waitforMutex([this, sound] { return showRoom(sound); });
 }
@@ -97,7 +97,7 @@ void GameService::showPlayerStates(const Snapshot& room) {
             m_view->showPlayerTookover(player.seat);
         else
             m_view->cancelPlayerTookover(player.seat);
-        m_view->setPlayerStatus(player.seat, static_cast<SeatStatus>(m_gameStatus));
+        m_view->setPlayerStatus(player.seat, static_cast<SeatStatus>(m_state.gameStatus()));
     }
 }
 
@@ -122,8 +122,6 @@ float GameService::ON_QB_CMD_PLAYER_SITDOWN(const QB_PlayerSitDown_Request& arri
 
 void GameService::ON_QB_CMD_PLAYER_QUIT_ROOM(const QB_PlayerQuitRoom_Request& departure) {
     const std::int32_t userId = departure.userId;
-    if (m_changingRoom)
-        return;
     if (isMe(userId)) {
         unseatPlayer(userId);
         return leave(Exit::RoomList);
@@ -156,6 +154,10 @@ void GameService::ON_QB_CMD_PLAYER_GAME_READY(const QB_PlayerGameReady_Request& 
 
 void GameService::ON_QB_CMD_PLAYER_START_EASY(const QB_PlayerGameReady_Request& ready) {
     m_view->setPlayerQuick(ready.seat, true);
+}
+
+void GameService::ON_QB_CMD_RESET_START_EASY() {
+    m_view->resetPlayerQuick();
 }
 
 void GameService::ON_QB_CMD_PLAYER_TRUSTEE_ON(const QB_PlayerTrusteeOn_Request& trustee) {

@@ -28,9 +28,11 @@ void GameService::waitForRoom() {
 }
 
 void GameService::connectToServer() {
-    m_roomFlushed = false;
+    if (!m_state.go(TableState::Change::Connect))
+        return;
     m_steps.clear();
-    cancelLeaving();
+    // The new line forgets the remote calls of the old one, so their answers will not come.
+    m_timers.cancel(kQuitSpinnerTimer);
     m_view->showLoadingAnimation();
     GameSvrHeartbeater::getInstance().stopHeartBeater();
     disconnect();
@@ -76,7 +78,7 @@ void GameService::on_connect_failed() {
 }
 
 void GameService::showSelectReconnectDlg() {
-    if (!std::exchange(m_reconnectAllowed, false))
+    if (!m_state.go(TableState::Change::AskToReconnect))
         return;
     auto* dialog =
         TipDlgModel::makeDlg(tr("common.common_tip_label"), tr("common.common_reconnect_backtologin_tips"),
@@ -85,8 +87,8 @@ void GameService::showSelectReconnectDlg() {
     dialog->closeRequestCallback = backToLogin;
     dialog->setButton1Callback(backToLogin);
     dialog->setButton2Callback([self = RefPtr(this)] {
-        self->m_reconnectAllowed = true;
-        self->connectToServer();
+        if (self->m_state.go(TableState::Change::Retry))
+            self->connectToServer();
     });
     dialog->showOnScene(zOrder::oneButtonTip - 1);
 }
@@ -132,7 +134,7 @@ void GameService::ON_QB_CMD_PLAYER_BUYIN(const QB_PlayerBuyin_Request& buyIn) {
 }
 
 void GameService::WillEnterBackground() {
-    m_inBackground = true;
+    m_state.setInBackground(true);
     QB_APP_Game_Proxy::instance().setDispatchImmediately(true);
     if (!isRoundRunning())
         disconnect();
@@ -150,15 +152,14 @@ void GameService::handle_game_msg_inforeground(const QB_Message& message) {
 }
 
 void GameService::applicationWillEnterForeground(long secondsAway) {
-    m_inBackground = false;
+    m_state.setInBackground(false);
     QB_APP_Game_Proxy::instance().setDispatchImmediately(false);
-    if (!m_reconnectAllowed)
-        return;
     if (secondsAway <= kShortAbsenceSeconds)
         return connectToServer();
 
     // The events of the absence were dropped, so no later one fits the view.
-    m_roomFlushed = false;
+    if (!m_state.go(TableState::Change::Connect))
+        return;
     m_view->showLoadingAnimation();
     LoginHelper::applyLoginState([self = RefPtr(this)] { self->leave(Exit::PreviousScene); },
                                  [self = RefPtr(this)] {

@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
+#include "game/extras/ComunicationLayer.h"
 #include "game/table/GameScene.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
@@ -54,6 +55,18 @@ struct TableSession : TableFixture {
         game.waitForLobby();
         game.run(3);
         EXPECT_TRUE(game.topmost<HallView>());
+    }
+
+    /// A line from the seat on the right, which the table keeps in its chat record if it hears it.
+    static QB_PlayerChat_Request chatFromTheRight() {
+        QB_PlayerChat_Request chat;
+        chat.seat = 1;
+        chat.text = "boo";
+        return chat;
+    }
+
+    static std::size_t chatRecords(GameService& table) {
+        return table.getComunicationView()->find<ScrollView>("ChatRecord")->content()->children().size();
     }
 };
 
@@ -131,6 +144,52 @@ TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
     game.answerDialog(tr("common.common_backtologin_label"));
     game.waitUntil([&] { return game.topmost<LoginScene>() != nullptr; }, "the login screen");
     EXPECT_EQ(director().sceneCount(), 1u);
+}
+
+TEST_F(TableSession, EventsOfANewLineWaitForItsSnapshot) {
+    startRound();
+    game.spoil(QB_CMD_ENTER_AREA, Fault::stall());
+    game.spoil(QB_CMD_APPLY_FLUSHROOM, Fault::stall());
+    const auto snapshots = requests(QB_CMD_APPLY_FLUSHROOM);
+    events().raise(kMatchRoomDataComplete);
+    game.waitUntil([&] { return requests(QB_CMD_APPLY_FLUSHROOM) > snapshots; }, "the new line");
+    // The seats of the old line are still known, but this one has not said who sits there.
+    push(chatFromTheRight());
+    EXPECT_EQ(chatRecords(service()), 0u);
+
+    game.mendServer();
+    player.catchUp();
+    push(chatFromTheRight());
+    EXPECT_EQ(chatRecords(service()), 1u);
+}
+
+TEST_F(TableSession, NothingIsHeardAfterLeaving) {
+    startRound();
+    const RefPtr table(&service());
+    QB_PlayerQuitRoom_Request departure;
+    departure.userId = myId();
+    // Both in one frame, as the data center's hub and the game's line may hand them over.
+    table->on_game_msg(departure);
+    table->on_game_msg(chatFromTheRight());
+    EXPECT_EQ(chatRecords(*table), 0u);
+    waitForRoomList();
+}
+
+TEST_F(TableSession, NothingReconnectsBehindTheQuestionWhetherTo) {
+    startRound();
+    const std::string address = currentPlayer().get_gamesvr_hostname();
+    currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+    events().raise(kMatchRoomDataComplete);
+    game.waitForText(tr("common.common_reconnect_label"));
+    currentPlayer().set_gamesvr_hostname(address);
+    const auto entries = requests(QB_CMD_ENTER_AREA);
+    events().raise(kMatchRoomDataComplete);
+    game.run(1);
+    EXPECT_EQ(requests(QB_CMD_ENTER_AREA), entries);
+
+    game.answerDialog(tr("common.common_reconnect_label"));
+    player.move();
+    EXPECT_EQ(requests(QB_CMD_ENTER_AREA), entries + 1);
 }
 
 TEST_F(TableSession, BackAsksDuringARoundOnly) {
