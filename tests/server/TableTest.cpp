@@ -91,6 +91,20 @@ TEST_F(Seated, BotsFillTheTableAndTheNextDealWaitsForThePerson) {
     EXPECT_THAT(bob.game->news(), Contains(1014));
 }
 
+TEST(Ready, SaidAgainPutsOffNeitherTheBotsNorTheDeal) {
+    // About once a second, and more often than the shortest of the waits for a bot or for the deal.
+    for (const double period : {1.0, 0.4}) {
+        LocalServer server({.seed = 1, .steppedTime = kTestDate});
+        Guest ann(server, "ann");
+        ann.sitDown();
+        for (double waited = 0; waited < 5; waited += period) {
+            server.advance(period);
+            ann.send(QB_CMD_APPLY_GAME_READY);
+        }
+        EXPECT_THAT(ann.game->news(), ElementsAre(1012, 1003, 1005, 1005, 1005, 1013, 1014, 1015)) << period;
+    }
+}
+
 TEST_F(Seated, QuickStartDealsWithOneBot) {
     ann.sitDown(GAME_MODE::NewWays);
     ann.send(QB_CMD_APPLY_START_EASY);
