@@ -245,5 +245,31 @@ TEST_F(Seated, ChatIsEchoedButRelayedMessagesAreNotAndMustNameTheirSender) {
     EXPECT_THAT(bob.game->news(), ElementsAre(1034, 1046, 1046));
 }
 
+TEST_F(Seated, AGiftReachesTheTableWithNoAddressThatItsSenderWrote) {
+    dealToBoth();
+    constexpr std::int32_t kRose = 10004;
+    const std::string elsewhere = "http://elsewhere.example/x.png";
+    QB_ApplyPresentGiftNewInter_Request present;
+    present.giftId = kRose;
+    present.giftImageUrl = elsewhere;
+    present.targetUserIds = {bob.id};
+    EXPECT_EQ(ann.send(present), 0);
+    const auto given = bob.game->last<QB_PlayerPresentGiftNewInter_Request>();
+    EXPECT_EQ(std::tuple(given.senderUserId, given.giftId, given.giftImageUrl, given.receiverUserIds),
+              std::tuple(ann.id, kRose, std::string(), std::vector{bob.id}));
+
+    QB_ApplyTransmitMessage_Request change;
+    change.kind = TransmitKind::GiftChange;
+    for (const auto& [sent, relayed] : std::vector<std::pair<std::string, std::string>>{
+             {R"({{"gift_id":"10004","gift_url":"{0}","user_id":"{1}"}})",
+              R"({{"gift_id":"10004","gift_url":"","user_id":"{1}"}})"},
+             {R"({{"user_id":{1},"gift_url":"{0}","more":"{0}"}})", R"({{"gift_url":"","user_id":{1}}})"}}) {
+        change.content = fmt::format(fmt::runtime(sent), elsewhere, ann.id);
+        EXPECT_EQ(ann.send(change), 0);
+        EXPECT_EQ(bob.game->last<QB_PlayerTransmitMessage_Request>().content,
+                  fmt::format(fmt::runtime(relayed), elsewhere, ann.id));
+    }
+}
+
 } // namespace
 } // namespace server
