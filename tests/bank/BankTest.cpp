@@ -98,6 +98,29 @@ TEST_F(Bank, OpensOnlyToItsPasswordAndADepositShowsInTheLobby) {
     EXPECT_EQ(get<Label>("userMoney").text(), "7,750");
 }
 
+TEST_F(Bank, FiveWrongPasswordsShutItForAWhileAndOpeningItSaysWhy) {
+    openWithNewPassword();
+    keyIn("2500");
+    click("enterBtn");
+    click("closeBtn");
+    click("entry");
+    for (int wrong = 0; wrong < 5; ++wrong) {
+        fill("inputTxt", "wrong one");
+        click("bank_ok_btn");
+    }
+    EXPECT_EQ(get("errorTxt").opacity(), 255);
+    click("closeBtn");
+
+    click("entry");
+    waitForText("Too many wrong passwords. You can try again in 15 minutes.");
+    EXPECT_FALSE(find("inputTxt"));
+    const auto chips = onServer([id = currentPlayer().get_user_id()](server::World& world) {
+        const server::Player& player = *world.players.find(id);
+        return std::pair(player.chips, player.bankChips);
+    });
+    EXPECT_EQ(chips, std::pair(std::int64_t{7500}, std::int64_t{2500}));
+}
+
 TEST_F(Bank, DisplayHoldsThirteenDigitsInGroups) {
     click("entry");
     click("bank_pwd_skipbtn");

@@ -56,6 +56,41 @@ TEST(DeviceId, IsKeptInTheDataFolder) {
     EXPECT_NE(device().terminalInfo(), info);
 }
 
+TEST(DeviceId, ADamagedOneIsSetAsideAndOneThatCantBeReadIsNeverReplaced) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "device-id";
+    const auto idOfThisRun = [&] {
+        files().setDataFolder(folder.path());
+        const std::string id = deviceId();
+        shutDown();
+        return id;
+    };
+    const std::string kept = "0123456789abcdef0123456789abcdef\n";
+    writeFileAtomically(file, kept);
+    EXPECT_EQ(idOfThisRun(), kept.substr(0, 32));
+    EXPECT_EQ(readFile(file), kept);
+
+    const std::vector<std::string> damaged{"", "0123456789abcdef"};
+    for (std::size_t number = 1; number <= damaged.size(); ++number) {
+        writeFileAtomically(file, damaged[number - 1]);
+        ExpectedProblems problems;
+        const std::string id = idOfThisRun();
+        EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(number)), damaged[number - 1]);
+        EXPECT_THAT(problems.reports, ElementsAre(HasSubstr("damaged device id")));
+        EXPECT_EQ(idOfThisRun(), id);
+    }
+
+    // Nobody can read a folder as a file, not even root, who can read a file without permissions.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    ExpectedProblems problems;
+    EXPECT_EQ(idOfThisRun(), "");
+    EXPECT_THAT(problems.reports, ElementsAre(HasSubstr("can't read")));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-3"));
+}
+
 TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
     PaymentPlugin* plugin = loadPaymentPlugin(kGooglePlayPlugin);
     plugin->setResultListener(this);

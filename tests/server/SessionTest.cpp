@@ -232,6 +232,35 @@ TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
     EXPECT_THAT(*engine::readFile(options.stateFile), HasSubstr(R"("diary":{"days":{"monday":[1,1]}})"));
 }
 
+TEST(StateFile, KeepsTheBankPasswordCheckShutAfterFiveWrongTries) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json", .steppedTime = kTestDate};
+    std::optional<LocalServer> server(std::in_place, options);
+    std::optional<Guest> ann(std::in_place, *server, "ann");
+    const auto bank = [&](const std::string& act, const std::string& password = "") {
+        const Json reply = ann->call("Bank", "main", texts({{"act", act}, {"pwd", password}, {"chips", "2500"}}));
+        return std::pair(*reply["flag"].asInt(), reply["success"].asString().value_or(reply["success"].dump()));
+    };
+    const auto shutFor = [](const std::string& minutes) {
+        return std::pair(0, "Too many wrong passwords. You can try again in " + minutes + ".");
+    };
+    ASSERT_EQ(bank("addPwd", "secret").first, 1);
+    ASSERT_EQ(bank("saveChips").first, 1);
+    for (int wrong = 1; wrong < 5; ++wrong)
+        EXPECT_EQ(bank("verification", "secreT"), std::pair(0, std::string("The password is wrong."))) << wrong;
+    EXPECT_EQ(bank("verification", "secreT"), shutFor("15 minutes"));
+    EXPECT_EQ(bank("verification", "secret"), shutFor("15 minutes")) << "even the right one is turned away";
+
+    server.emplace(options);
+    ann.emplace(*server, "ann");
+    server->advance(14 * 60 + 1);
+    EXPECT_EQ(bank("initInfo"), std::pair(3, shutFor("1 minute").second));
+    EXPECT_EQ(bank("verification", "secret"), shutFor("1 minute"));
+    server->advance(60);
+    EXPECT_EQ(bank("verification", "secreT"), std::pair(0, std::string("The password is wrong.")));
+    EXPECT_EQ(bank("verification", "secret"), std::pair(1, std::string(R"({"chips":"7500","deposit":"2500"})")));
+}
+
 TEST(StateFile, IsRefusedAndLeftAloneWhenDamaged) {
     const engine::TemporaryFolder folder;
     const Options options{.stateFile = folder.path() / "state.json"};

@@ -91,6 +91,20 @@ TEST_F(Seated, BotsFillTheTableAndTheNextDealWaitsForThePerson) {
     EXPECT_THAT(bob.game->news(), Contains(1014));
 }
 
+TEST(Ready, SaidAgainPutsOffNeitherTheBotsNorTheDeal) {
+    // About once a second, and more often than the shortest of the waits for a bot or for the deal.
+    for (const double period : {1.0, 0.4}) {
+        LocalServer server({.seed = 1, .steppedTime = kTestDate});
+        Guest ann(server, "ann");
+        ann.sitDown();
+        for (double waited = 0; waited < 5; waited += period) {
+            server.advance(period);
+            ann.send(QB_CMD_APPLY_GAME_READY);
+        }
+        EXPECT_THAT(ann.game->news(), ElementsAre(1012, 1003, 1005, 1005, 1005, 1013, 1014, 1015)) << period;
+    }
+}
+
 TEST_F(Seated, QuickStartDealsWithOneBot) {
     ann.sitDown(GAME_MODE::NewWays);
     ann.send(QB_CMD_APPLY_START_EASY);
@@ -229,6 +243,32 @@ TEST_F(Seated, ChatIsEchoedButRelayedMessagesAreNotAndMustNameTheirSender) {
     }
     EXPECT_THAT(ann.game->news(), ElementsAre(1034));
     EXPECT_THAT(bob.game->news(), ElementsAre(1034, 1046, 1046));
+}
+
+TEST_F(Seated, AGiftReachesTheTableWithNoAddressThatItsSenderWrote) {
+    dealToBoth();
+    constexpr std::int32_t kRose = 10004;
+    const std::string elsewhere = "http://elsewhere.example/x.png";
+    QB_ApplyPresentGiftNewInter_Request present;
+    present.giftId = kRose;
+    present.giftImageUrl = elsewhere;
+    present.targetUserIds = {bob.id};
+    EXPECT_EQ(ann.send(present), 0);
+    const auto given = bob.game->last<QB_PlayerPresentGiftNewInter_Request>();
+    EXPECT_EQ(std::tuple(given.senderUserId, given.giftId, given.giftImageUrl, given.receiverUserIds),
+              std::tuple(ann.id, kRose, std::string(), std::vector{bob.id}));
+
+    QB_ApplyTransmitMessage_Request change;
+    change.kind = TransmitKind::GiftChange;
+    for (const auto& [sent, relayed] : std::vector<std::pair<std::string, std::string>>{
+             {R"({{"gift_id":"10004","gift_url":"{0}","user_id":"{1}"}})",
+              R"({{"gift_id":"10004","gift_url":"","user_id":"{1}"}})"},
+             {R"({{"user_id":{1},"gift_url":"{0}","more":"{0}"}})", R"({{"gift_url":"","user_id":{1}}})"}}) {
+        change.content = fmt::format(fmt::runtime(sent), elsewhere, ann.id);
+        EXPECT_EQ(ann.send(change), 0);
+        EXPECT_EQ(bob.game->last<QB_PlayerTransmitMessage_Request>().content,
+                  fmt::format(fmt::runtime(relayed), elsewhere, ann.id));
+    }
 }
 
 } // namespace

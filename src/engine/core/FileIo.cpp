@@ -68,6 +68,15 @@ void removeDrafts(const fs::path& path) {
     }
 }
 
+std::optional<fs::path> setFileAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = path.string() + ".damaged-" + std::to_string(number);
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
 fs::path programFolder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path();

@@ -15,6 +15,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 /// Removes the drafts that writes of the file left when they were cut short. Only for a file that one process writes.
 void removeDrafts(const std::filesystem::path& path);
+/// Renames a damaged file to the first free "<name>.damaged-<number>" beside it, so that nothing is lost and a new one
+/// can take its place. The new name, or nothing when it could not be moved.
+std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& path);
 
 /// The folder of the running program.
 std::filesystem::path programFolder();

@@ -49,14 +49,10 @@ Json Settings::find(const std::string& key) const {
 }
 
 void Settings::setFileAside() {
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged-{}", m_file.string(), number);
-    fs::rename(m_file, aside, error);
-    reportProblem(fmt::format("damaged settings \"{}\"", (error ? m_file : aside).string()));
+    const auto aside = engine::setFileAside(m_file);
+    reportProblem(fmt::format("damaged settings \"{}\"", aside.value_or(m_file).string()));
     // The file may hold unfinished purchases, so it is never written over.
-    if (error)
+    if (!aside)
         m_file.clear();
 }
 

@@ -23,21 +23,37 @@ std::filesystem::path dataFile(const char* name) {
     return folder.empty() ? folder : folder / name;
 }
 
+/// The guest's account on the server is named by this id, so a file that may hold one is never written over.
 struct DeviceId {
     static constexpr std::size_t kLength = 32;
 
     DeviceId() {
         const auto file = dataFile("device-id");
-        text = readFile(file).value_or("").substr(0, kLength);
-        if (text.size() == kLength && text.find_first_not_of("0123456789abcdef") == std::string::npos)
-            return;
+        std::error_code error;
+        if (!file.empty() && (std::filesystem::exists(file, error) || error)) {
+            const auto stored = readFile(file);
+            if (!stored) {
+                // Not damaged, perhaps only out of reach for now: without an id the guest can't log in.
+                reportProblem("can't read \"" + file.string() + '"');
+                return;
+            }
+            if (stored->size() >= kLength && stored->find_first_not_of("0123456789abcdef") >= kLength) {
+                text = stored->substr(0, kLength);
+                return;
+            }
+            const auto aside = setFileAside(file);
+            reportProblem("damaged device id \"" + aside.value_or(file).string() + '"');
+            if (!aside)
+                return;
+        }
         std::random_device random;
-        for (text.clear(); text.size() < kLength;)
+        while (text.size() < kLength)
             text += fmt::format("{:08x}", random());
         if (!file.empty() && !writeFileAtomically(file, text))
             reportProblem("can't write \"" + file.string() + '"');
     }
 
+    /// Empty when the kept one can't be read.
     std::string text;
 };
 

@@ -7,6 +7,12 @@ namespace server {
 namespace {
 
 constexpr int kLocked = 2;
+/// The client shows the reason when the bank is opened.
+constexpr int kUnavailable = 3;
+/// Wrong passwords in a row before the check stops listening for a while.
+constexpr int kWrongPasswordsAllowed = 5;
+constexpr std::int64_t kShutSeconds = 15 * 60;
+constexpr std::int64_t kSecondsPerMinute = 60;
 
 struct Vault {
     static constexpr auto kName = "bank";
@@ -16,9 +22,14 @@ struct Vault {
     std::string hint;
     /// The token digest of the session that has given the password.
     std::string openTo;
+    /// Since the last right one or the last shutting.
+    int wrongPasswords = 0;
+    /// Seconds since the epoch; until then no password is checked.
+    std::int64_t shutUntil = 0;
 
     static void fields(auto& m, auto& io) {
         io("visited", m.visited)("passwordHash", m.passwordHash)("hint", m.hint)("openTo", m.openTo);
+        io("wrongPasswords", m.wrongPasswords)("shutUntil", m.shutUntil);
     }
 };
 
@@ -34,17 +45,46 @@ JsonText balances(const Player& player) {
     return texts({{"chips", player.chips}, {"deposit", player.bankChips}});
 }
 
+/// Empty while passwords are checked.
+std::string shutNotice(const Call& call, const Vault& vault) {
+    const std::int64_t seconds = vault.shutUntil - call.world.agenda.wallSeconds();
+    if (seconds <= 0)
+        return "";
+    const std::int64_t minutes = (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
+    return fmt::format("Too many wrong passwords. You can try again in {} minute{}.", minutes, minutes == 1 ? "" : "s");
+}
+
 /// Every visit starts with a locked door.
 Reply visit(Call& call, Vault& vault) {
     vault.openTo.clear();
-    if (!vault.passwordHash.empty())
-        return Reply::refused(vault.hint, kLocked);
+    if (!vault.passwordHash.empty()) {
+        const std::string notice = shutNotice(call, vault);
+        return notice.empty() ? Reply::refused(vault.hint, kLocked) : Reply::refused(notice, kUnavailable);
+    }
     return balances(call.player).add("isFirst", std::exchange(vault.visited, true) ? 0 : 1);
 }
 
+/// Nothing when the password is right, or there is none; otherwise why not.
+std::optional<std::string> refusalOf(const Call& call, Vault& vault) {
+    if (vault.passwordHash.empty())
+        return std::nullopt;
+    // While shut, not even the right password is let through, or the guessing would only pause.
+    if (std::string notice = shutNotice(call, vault); !notice.empty())
+        return notice;
+    if (hashOf(call.text("pwd"), vault.passwordHash.c_str()) == vault.passwordHash) {
+        vault.wrongPasswords = 0;
+        return std::nullopt;
+    }
+    if (++vault.wrongPasswords < kWrongPasswordsAllowed)
+        return "The password is wrong.";
+    vault.wrongPasswords = 0;
+    vault.shutUntil = call.world.agenda.wallSeconds() + kShutSeconds;
+    return shutNotice(call, vault);
+}
+
 Reply verify(Call& call, Vault& vault) {
-    if (!vault.passwordHash.empty() && hashOf(call.text("pwd"), vault.passwordHash.c_str()) != vault.passwordHash)
-        return Reply::refused("The password is wrong.");
+    if (const auto refusal = refusalOf(call, vault))
+        return Reply::refused(*refusal);
     vault.openTo = call.player.tokenDigest;
     return balances(call.player);
 }

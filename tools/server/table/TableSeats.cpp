@@ -109,10 +109,15 @@ void Table::setReady(int seat) {
         return send(seat, refusal);
     }
     // Bots wait for a person, so that their marks don't appear under the end of the last round.
+    bool changed = false;
     for (auto& [number, other] : m_seats)
-        if ((number == seat || other.player.isBot()) && !std::exchange(other.isReady, true))
+        if ((number == seat || other.player.isBot()) && !std::exchange(other.isReady, true)) {
             announceReady(number, QB_CMD_PLAYER_GAME_READY);
-    planDeal();
+            changed = true;
+        }
+    // A client that says it again must not put the deal off.
+    if (changed)
+        planDeal();
 }
 
 void Table::askQuickStart(int seat) {

@@ -33,25 +33,36 @@ bool relay(Table& table, int seat, const QB_ApplyUseProps_Request& request) {
     return true;
 }
 
+// The receivers fetch a gift's picture from the address that they are given. The server's gifts are drawn from their
+// ids and have none, so they are given none, whatever the sender wrote.
+
 bool relay(Table& table, int seat, const QB_ApplyPresentGiftNewInter_Request& request) {
     QB_PlayerPresentGiftNewInter_Request event;
     event.senderUserId = request.userId;
     event.giftId = request.giftId;
-    event.giftImageUrl = request.giftImageUrl;
     event.receiverUserIds = request.targetUserIds;
     table.sendToAll(event, seat);
     return true;
 }
 
+/// The members that the receivers read, but no address.
+std::string giftChange(const Json& content) {
+    JsonText change = JsonText::object();
+    if (const Json giftId = content["gift_id"])
+        change.add("gift_id", giftId);
+    return change.add("gift_url", "").add("user_id", content["user_id"]).text();
+}
+
 bool relay(Table& table, int seat, const QB_ApplyTransmitMessage_Request& request) {
     // The receivers believe this member, which is a number or a text by the kind of message.
-    const Json sender = Json::parse(request.content)["user_id"];
+    const Json content = Json::parse(request.content);
+    const Json sender = content["user_id"];
     if (sender.asString().value_or(sender.dump()) != std::to_string(request.userId))
         return false;
     QB_PlayerTransmitMessage_Request event;
     event.kind = request.kind;
     event.value1 = request.value;
-    event.content = request.content;
+    event.content = request.kind == TransmitKind::GiftChange ? giftChange(content) : request.content;
     table.sendToAll(event, seat);
     return true;
 }
