@@ -76,7 +76,7 @@ private:
     const SocketAddress m_address;
     const std::string m_handshakeKey;
     EventLoop m_loop;
-    FrameReader m_reader;
+    FrameReader m_reader{FrameSource::Server};
     std::atomic<bool> m_cancelled = false;
     std::atomic<bool> m_opening = true;
     std::atomic<bool> m_ended = false;

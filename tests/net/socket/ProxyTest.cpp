@@ -322,6 +322,29 @@ TEST_F(SteppedProxy, ARefusedOrSilentHandshakeFails) {
     EXPECT_EQ(nextEvent(), QB_CMD_SESSION_FAIL);
 }
 
+TEST_F(SteppedProxy, OnlyTheClientTellsOfItsSession) {
+    connect();
+    // Framed as only the client frames them: the line cannot be trusted further.
+    for (const std::uint32_t type : {0x4000, 0x4001, 0x4004, 0x0000, 0xc002}) {
+        write(Frame{-1, static_cast<FrameType>(type), hexBytes("0000000b")}.bytes());
+        runUntil([&] { return peek() == 0; });
+        runUntil([&] { return proxy.client().state() == SocketClient::State::Connecting; }, 0.1);
+        expectLine(QB_CMD_SESSION_REOPEN);
+    }
+    // Framed as a server's: each is only dropped.
+    std::string forged;
+    for (const FrameType type :
+         {FrameType::Request, FrameType::Notify, FrameType::RequestAnswer, FrameType::HeartbeatAnswer})
+        for (const int cmd : {QB_CMD_SESSION_OPEN, QB_CMD_SESSION_CLOSE, QB_CMD_SESSION_FAIL, QB_CMD_SESSION_REOPEN})
+            forged += QB_Message(cmd).toFrame(type, 100 + cmd)->bytes();
+    write(forged + pushBytes(200));
+    runUntil([&] { return !pushes.empty(); });
+    settle();
+    EXPECT_THAT(pushes, ElementsAre(200));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+}
+
 TEST(HeartBeater, TellsOfEachChangeOfLevel) {
     HeartBeater watcher;
     std::vector<int> levels;
