@@ -171,7 +171,12 @@ bool QB_APP_Game_Proxy::isRepeat(std::int32_t sequenceId) {
 void QB_APP_Game_Proxy::disptchMessage(MessagePtr message) {
     if (dispatchesImmediately())
         return postToMainThread([this, message] { handleResponse(*message); });
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    // The client's own events are let in: they are few, and the session needs them.
+    if (m_queue.size() >= kMostQueuedMessages && message->frameType != FrameType::SessionEvent) {
+        lock.unlock();
+        return m_client.closeAndConnect();
+    }
     m_queue.push_back(std::move(message));
 }
 

@@ -68,6 +68,7 @@ void SocketClient::shutdown() {
     m_lineDropped = false;
     m_sendQueue.clear();
     m_received.clear();
+    m_receivedBytes = 0;
     m_outstanding.clear();
 }
 
@@ -138,6 +139,7 @@ std::optional<SocketResponse> SocketClient::handleRepsonses() {
         return std::nullopt;
     SocketResponse response{.frame = std::move(m_received.front())};
     m_received.pop_front();
+    m_receivedBytes -= response.frame.body.size();
     // The server numbers its pushes by itself, so only an answer can complete a request.
     response.hasRequest = isAnswer(response.frame.type) && m_outstanding.erase(response.frame.sequenceId) > 0;
     return response;
@@ -224,7 +226,12 @@ void SocketClient::dropLine() {
 }
 
 void SocketClient::pushSessionEvent(const QB_Message& event) {
-    m_received.push_back(event.toFrame(FrameType::SessionEvent, kSessionEventId).value());
+    hold(event.toFrame(FrameType::SessionEvent, kSessionEventId).value());
+}
+
+void SocketClient::hold(Frame frame) {
+    m_receivedBytes += frame.body.size();
+    m_received.push_back(std::move(frame));
 }
 
 // A retired line may still report while its thread winds down; only the present one is heard.
@@ -252,10 +259,13 @@ void SocketClient::onLineFrame(SocketLine& line, Frame frame) {
     std::lock_guard lock(m_mutex);
     if (&line != m_line.get())
         return;
+    // Only the server's frames are turned away: the client's own session events are few, and the session needs them.
+    if (m_received.size() >= kMostHeldFrames || m_receivedBytes + frame.body.size() > kMostHeldBytes)
+        return dropLine();
     m_heartBeater.notifyReceived();
     if (isAnswer(frame.type))
         m_unansweredIds.erase(frame.sequenceId);
-    m_received.push_back(std::move(frame));
+    hold(std::move(frame));
 }
 
 void SocketClient::onLineHeartbeatDue(SocketLine& line) {

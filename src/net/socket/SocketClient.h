@@ -16,6 +16,11 @@ class SocketClient : private SocketLine::Owner {
 public:
     enum class State { ShutDown, Disconnected, Connecting, Connected };
 
+    // Of received frames not yet handed on, which go one a tick. A server that gets further ahead loses its line; an
+    // honest one sends a round's start in a few frames and a reconnect's snapshot in one, of some hundred bytes each.
+    static constexpr std::size_t kMostHeldFrames = 1024;
+    static constexpr std::size_t kMostHeldBytes = 4 << 20;
+
     /// Called on the client's threads, one call at a time, and never once `shutdown` has returned.
     struct Callbacks {
         std::function<void(const SocketResponse&)> onFrame;
@@ -74,6 +79,7 @@ private:
     bool send(SocketRequest& request);
     std::optional<SocketResponse> takeTimedOut();
     void pushSessionEvent(const QB_Message& event);
+    void hold(Frame frame);
 
     const std::string m_tag;
     const Callbacks m_callbacks;
@@ -93,6 +99,7 @@ private:
     std::vector<std::shared_ptr<SocketLine>> m_retiredLines;
     std::deque<SocketRequest> m_sendQueue;
     std::deque<Frame> m_received;
+    std::size_t m_receivedBytes = 0;
     std::map<std::int32_t, SocketRequest> m_outstanding;
     /// Of every request, heartbeat and notify written to this line and not yet answered, tracked or not.
     std::set<std::int32_t> m_unansweredIds;

@@ -345,6 +345,64 @@ TEST_F(SteppedProxy, OnlyTheClientTellsOfItsSession) {
     EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
 }
 
+TEST_F(SteppedProxy, AFloodOfFramesDropsTheLineOnceTheClientHoldsTooMany) {
+    const std::string heartbeatAnswer = QB_Heartbeat_Response().toFrame(FrameType::HeartbeatAnswer, 1)->bytes();
+    const std::string largeNotify =
+        Frame{1, FrameType::Notify, std::string(QB_Msg_Header::kMaxBodyLength, '\0')}.bytes();
+    struct Flood {
+        std::string frame;
+        std::size_t count;
+    };
+    for (const auto& [frameBytes, count] :
+         {Flood{pushBytes(1), SocketClient::kMostHeldFrames}, Flood{heartbeatAnswer, SocketClient::kMostHeldFrames},
+          Flood{largeNotify, SocketClient::kMostHeldBytes / QB_Msg_Header::kMaxBodyLength}}) {
+        connect();
+        std::string flood;
+        for (std::size_t i = 0; i < count; ++i)
+            flood += frameBytes;
+        // As many as the client holds stay on the line; one more does not.
+        write(flood);
+        for (std::size_t handed = 0; handed < count; ++handed)
+            frame();
+        settle();
+        EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+        write(flood + frameBytes);
+        expectLine(QB_CMD_SESSION_REOPEN);
+        EXPECT_TRUE(events.empty());
+        proxy.shutdown();
+    }
+}
+
+TEST_F(SteppedProxy, MessagesThatTheMainThreadLeavesWaitingDropTheLineOnceTooMany) {
+    connect();
+    inBackground = true;
+    for (std::size_t id = 1; id <= QB_APP_Game_Proxy::kMostQueuedMessages + 1; ++id) {
+        write(pushBytes(static_cast<int>(id)));
+        frame();
+    }
+    // The client's own event still finds a place.
+    acceptLine();
+    greet();
+    runUntil([&] { return !proxy.client().hasWork(); });
+    inBackground = false;
+    EXPECT_EQ(nextEvent(), QB_CMD_SESSION_REOPEN);
+    EXPECT_EQ(pushes.size(), QB_APP_Game_Proxy::kMostQueuedMessages);
+    EXPECT_EQ(pushes.back(), static_cast<int>(QB_APP_Game_Proxy::kMostQueuedMessages));
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+}
+
+TEST_F(SteppedProxy, APeerThatReadsNothingLosesItsLine) {
+    connect();
+    QB_UserTokenLogin_Request large;
+    large.token.assign(40000, 'x');
+    for (std::size_t written = 0;
+         proxy.client().state() == SocketClient::State::Connected && written < 4 * SocketLine::kMostUnsentBytes;
+         written += large.token.size())
+        proxy.send_request_immediatly(large);
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected);
+    expectLine(QB_CMD_SESSION_REOPEN);
+}
+
 TEST(HeartBeater, TellsOfEachChangeOfLevel) {
     HeartBeater watcher;
     std::vector<int> levels;
