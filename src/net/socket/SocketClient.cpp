@@ -37,6 +37,7 @@ void SocketClient::connect(SocketAddress address, std::string handshakeKey) {
     std::lock_guard lock(m_mutex);
     m_address = std::move(address);
     m_handshakeKey = std::move(handshakeKey);
+    m_reconnectDelay = 0;
     startLine(QB_CMD_SESSION_OPEN);
     if (!m_handlerThread.joinable())
         m_handlerThread = std::thread([this] { runHandlerThread(); });
@@ -99,7 +100,7 @@ void SocketClient::step() {
 bool SocketClient::hasWork() const {
     std::lock_guard lock(m_mutex);
     const bool canSend = m_state == State::Connected && !m_sendQueue.empty() && m_outstanding.size() < kWindow;
-    return canSend || m_lineDropped || !m_received.empty();
+    return canSend || m_lineDropped || !m_received.empty() || reconnectIsDue();
 }
 
 bool SocketClient::isAwaitingServer() const {
@@ -147,11 +148,10 @@ std::optional<SocketResponse> SocketClient::handleRepsonses() {
 
 std::optional<SocketResponse> SocketClient::handleRequests() {
     std::lock_guard lock(m_mutex);
-    if (std::exchange(m_lineDropped, false)) {
+    if (std::exchange(m_lineDropped, false))
         enqueueUnacedMessage();
-        if (m_state == State::Disconnected)
-            startLine(QB_CMD_SESSION_REOPEN);
-    }
+    if (reconnectIsDue())
+        startLine(QB_CMD_SESSION_REOPEN);
     if (m_state != State::Connected)
         return std::nullopt;
     if (m_outstanding.size() >= kWindow)
@@ -209,6 +209,7 @@ void SocketClient::startLine(QB_Command openedEvent) {
 
 void SocketClient::retireLine(State next) {
     m_state = next;
+    m_reconnectAt.reset();
     m_heartBeater.stop();
     m_unansweredIds.clear();
     std::erase_if(m_retiredLines, [](const auto& line) { return line->hasEnded(); });
@@ -223,6 +224,16 @@ void SocketClient::dropLine() {
         return;
     retireLine(State::Disconnected);
     m_lineDropped = true;
+    // A server that breaks every line at once would otherwise have a new one each tick.
+    const double now = engine::clock().now();
+    if (m_lineCarriedFrames && now - m_lineOpenedAt >= kServingLineSeconds)
+        m_reconnectDelay = 0;
+    m_reconnectAt = now + m_reconnectDelay;
+    m_reconnectDelay = std::clamp(m_reconnectDelay * 2, kFirstReconnectDelay, kLongestReconnectDelay);
+}
+
+bool SocketClient::reconnectIsDue() const {
+    return m_reconnectAt && engine::clock().now() >= *m_reconnectAt;
 }
 
 void SocketClient::pushSessionEvent(const QB_Message& event) {
@@ -241,6 +252,8 @@ void SocketClient::onLineOpened(SocketLine& line) {
     if (&line != m_line.get())
         return;
     m_state = State::Connected;
+    m_lineOpenedAt = engine::clock().now();
+    m_lineCarriedFrames = false;
     pushSessionEvent(QB_Message(m_openedEvent));
     m_heartBeater.start();
 }
@@ -263,6 +276,7 @@ void SocketClient::onLineFrame(SocketLine& line, Frame frame) {
     if (m_received.size() >= kMostHeldFrames || m_receivedBytes + frame.body.size() > kMostHeldBytes)
         return dropLine();
     m_heartBeater.notifyReceived();
+    m_lineCarriedFrames = true;
     if (isAnswer(frame.type))
         m_unansweredIds.erase(frame.sequenceId);
     hold(std::move(frame));

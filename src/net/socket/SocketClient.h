@@ -21,6 +21,13 @@ public:
     static constexpr std::size_t kMostHeldFrames = 1024;
     static constexpr std::size_t kMostHeldBytes = 4 << 20;
 
+    // The client's own reconnects, after a line that broke: the first at once, then, while lines keep breaking before
+    // they have served, each after twice the wait of the one before, within these bounds.
+    static constexpr double kFirstReconnectDelay = 0.5;
+    static constexpr double kLongestReconnectDelay = 8;
+    /// A line that has carried a frame and stayed up this long has served, and the next reconnect is at once again.
+    static constexpr double kServingLineSeconds = 5;
+
     /// Called on the client's threads, one call at a time, and never once `shutdown` has returned.
     struct Callbacks {
         std::function<void(const SocketResponse&)> onFrame;
@@ -35,7 +42,7 @@ public:
     void connect(SocketAddress address, std::string handshakeKey);
     /// Tries again after a failure or `close`; does nothing in any other state.
     void reconnect();
-    /// Drops a connected line. The next tick puts the unanswered requests back in the queue and reconnects.
+    /// Drops a connected line. The next tick puts the unanswered requests back in the queue; a reconnect follows.
     void closeAndConnect();
     void close();
     /// Ends the session and forgets all that was queued, received or unanswered.
@@ -80,6 +87,7 @@ private:
     std::optional<SocketResponse> takeTimedOut();
     void pushSessionEvent(const QB_Message& event);
     void hold(Frame frame);
+    bool reconnectIsDue() const;
 
     const std::string m_tag;
     const Callbacks m_callbacks;
@@ -94,6 +102,10 @@ private:
     std::string m_handshakeKey;
     QB_Command m_openedEvent = QB_CMD_SESSION_OPEN;
     bool m_lineDropped = false;
+    std::optional<double> m_reconnectAt;
+    double m_reconnectDelay = 0;
+    double m_lineOpenedAt = 0;
+    bool m_lineCarriedFrames = false;
     std::shared_ptr<SocketLine> m_line;
     /// Kept until their threads have ended.
     std::vector<std::shared_ptr<SocketLine>> m_retiredLines;

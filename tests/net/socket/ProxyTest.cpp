@@ -345,6 +345,39 @@ TEST_F(SteppedProxy, OnlyTheClientTellsOfItsSession) {
     EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
 }
 
+TEST_F(SteppedProxy, ALineThatBreaksAtOnceIsTriedAgainMoreSlowlyUntilOneServes) {
+    const std::string badHeader = hexBytes("00000001 00000004 00004002 00004006 00000427");
+    connect();
+    int id = 0;
+    for (const double delay : {0.0, 0.5, 1.0, 2.0, 4.0, 8.0, 8.0}) {
+        // Carrying a frame is not enough to have served.
+        write(pushBytes(++id));
+        EXPECT_EQ(readFrame().type, FrameType::RequestAnswer);
+        write(badHeader);
+        runUntil([&] { return peek() == 0; });
+        frame(std::max(delay - 0.05, 0.0));
+        if (delay > 0) {
+            EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected) << delay;
+        }
+        frame(0.1);
+        expectLine(QB_CMD_SESSION_REOPEN);
+    }
+    // Nor is staying up.
+    frame(SocketClient::kServingLineSeconds);
+    write(badHeader);
+    runUntil([&] { return proxy.client().state() == SocketClient::State::Disconnected; });
+    frame(SocketClient::kLongestReconnectDelay - 0.05);
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected);
+    frame(0.1);
+    expectLine(QB_CMD_SESSION_REOPEN);
+
+    // Both together make the next reconnect come at once.
+    write(pushBytes(++id));
+    frame(SocketClient::kServingLineSeconds);
+    write(badHeader);
+    expectLine(QB_CMD_SESSION_REOPEN);
+}
+
 TEST_F(SteppedProxy, AFloodOfFramesDropsTheLineOnceTheClientHoldsTooMany) {
     const std::string heartbeatAnswer = QB_Heartbeat_Response().toFrame(FrameType::HeartbeatAnswer, 1)->bytes();
     const std::string largeNotify =
