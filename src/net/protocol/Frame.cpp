@@ -2,11 +2,22 @@
 
 #include "net/protocol/FieldCoding.h"
 
-std::optional<QB_Msg_Header> decode_header(std::string_view bytes) {
+#include <algorithm>
+
+bool isServerFrameType(FrameType type) {
+    using enum FrameType;
+    constexpr FrameType kSentByServers[] = {Request, Notify, RequestAnswer, HeartbeatAnswer, NotifyAnswer};
+    return std::ranges::find(kSentByServers, type) != std::end(kSentByServers);
+}
+
+std::optional<QB_Msg_Header> decode_header(std::string_view bytes, FrameSource source) {
     QB_Msg_Header header;
     FieldReader reader(bytes);
     reader(header);
     if (!reader.ok() || header.checkWord != header.expectedCheckWord() || header.bodyLength > header.kMaxBodyLength)
+        return std::nullopt;
+    // A session event from the wire would pass for the client's own.
+    if (source == FrameSource::Server && !isServerFrameType(header.type))
         return std::nullopt;
     return header;
 }
@@ -28,7 +39,7 @@ std::optional<Frame> FrameReader::next() {
     const std::string_view unread = std::string_view(m_buffer).substr(m_consumed);
     if (unread.size() < QB_Msg_Header::kSize)
         return std::nullopt;
-    const auto header = decode_header(unread);
+    const auto header = decode_header(unread, m_source);
     m_corrupt = !header;
     if (!header || unread.size() < header->kSize + header->bodyLength)
         return std::nullopt;

@@ -46,8 +46,14 @@ struct QB_Msg_Header {
     static void fields(auto& m, auto& io) { io(m.sequenceId, m.bodyLength, m.type, m.checkWord); }
 };
 
-/// Nothing when the bytes are too few, the check word is wrong or the body would be too long.
-std::optional<QB_Msg_Header> decode_header(std::string_view bytes);
+/// Whose frames are read: a server may send only some of the types.
+enum class FrameSource { Anyone, Server };
+
+bool isServerFrameType(FrameType type);
+
+/// Nothing when the bytes are too few, the check word is wrong, the body would be too long, or the type is not one
+/// that the source may send.
+std::optional<QB_Msg_Header> decode_header(std::string_view bytes, FrameSource source = FrameSource::Anyone);
 
 /// One unit on a connection; its body holds one message.
 struct Frame {
@@ -62,6 +68,8 @@ struct Frame {
 /// Cuts a stream of bytes into frames, however it arrives.
 class FrameReader {
 public:
+    explicit FrameReader(FrameSource source = FrameSource::Anyone) : m_source(source) {}
+
     void append(std::string_view bytes);
     /// The next whole frame, if there is one.
     std::optional<Frame> next();
@@ -69,6 +77,7 @@ public:
     bool isCorrupt() const { return m_corrupt; }
 
 private:
+    FrameSource m_source;
     std::string m_buffer;
     std::size_t m_consumed = 0;
     bool m_corrupt = false;

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kLongestReconnectDelay = 1 << 20;
+// A player in the lobby waits with the reconnect toast in view: a minute between tries is the most to ask of them, and
+// it still spares a data center that is coming back from a crowd of clients.
+constexpr int kLongestReconnectDelay = 60;
 
 void logInWithToken() {
     QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_DCENTER);
@@ -28,8 +30,8 @@ void DCServerMsgHandler::init() {
     const auto handle = [this](QB_Command cmd, auto handler) {
         m_handlers.keep(QB_APP_DCenter_Proxy::instance().register_cmd_handler(cmd, handler));
     };
-    handle(QB_CMD_SESSION_OPEN, logInWithToken);
-    handle(QB_CMD_SESSION_REOPEN, logInWithToken);
+    handle(QB_CMD_SESSION_OPEN, [this] { on_session_open(); });
+    handle(QB_CMD_SESSION_REOPEN, [this] { on_session_open(); });
     handle(QB_CMD_SESSION_FAIL, [this] { on_session_fail(); });
     // The class matters here: an answer frame of this command must not end the session.
     handle(QB_CMD_PLAYER_LOGIN_ELSEWHERE,
@@ -39,6 +41,11 @@ void DCServerMsgHandler::init() {
     for (const QB_Command cmd : {QB_CMD_PLAYER_CHIPS_CHANGE, QB_CMD_PLAYER_COINS_CHANGE, QB_CMD_PLAYER_UPGRADE,
                                  QB_CMD_USER_BANKRUPT, QB_CMD_PLAYER_GAME_OVER, QB_CMD_USER_GAME_ROOM_INFO})
         handle(cmd, [](const QB_Message& message) { playerHub().notify_dc_event(message); });
+}
+
+void DCServerMsgHandler::on_session_open() {
+    m_reconnectDelay = kFirstReconnectDelay;
+    logInWithToken();
 }
 
 void DCServerMsgHandler::on_session_fail() {

@@ -4,8 +4,9 @@
 #include "engine/core/Timers.h"
 #include "net/ServerMsgHandler.h"
 
-/// Keeps the data-center session alive: it logs in whenever the line opens, retries a failed one ever more slowly, ends
-/// everything when the account logs in elsewhere, and passes the player's notifications to the player-state hub.
+/// Keeps the data-center session alive: it logs in whenever the line opens, retries a failed one more slowly each time
+/// until one opens, ends everything when the account logs in elsewhere, and passes the player's notifications to the
+/// player-state hub.
 class DCServerMsgHandler : public ServerMsgHandler {
 public:
     void init() override;
@@ -14,11 +15,14 @@ public:
     static void on_returnLoginScene();
 
 private:
+    void on_session_open();
     void on_session_fail();
     void on_player_login_elsewhere();
 
+    static constexpr int kFirstReconnectDelay = 1;
+
     engine::Subscriptions m_handlers;
     engine::Timers m_timers;
-    /// In seconds. A successful session does not bring it back down.
-    int m_reconnectDelay = 1;
+    /// In seconds; doubled before each retry, and back to its start once a line opens.
+    int m_reconnectDelay = kFirstReconnectDelay;
 };

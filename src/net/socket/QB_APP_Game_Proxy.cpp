@@ -14,6 +14,11 @@ constexpr int kRepeatDistance = 10;
 
 using MessageEvent = Event<QB_Message>;
 
+bool isSessionCommand(std::int32_t cmd) {
+    return cmd == QB_CMD_SESSION_OPEN || cmd == QB_CMD_SESSION_CLOSE || cmd == QB_CMD_SESSION_FAIL ||
+           cmd == QB_CMD_SESSION_REOPEN;
+}
+
 } // namespace
 
 QB_APP_Game_Proxy::QB_APP_Game_Proxy(std::string tag)
@@ -135,6 +140,10 @@ void QB_APP_Game_Proxy::on_notify_callback(const SocketResponse& response) {
     if (!message)
         return;
     const FrameType type = message->frameType;
+    // Only the client itself tells of its session: from a server, such a command would log in again or slow the
+    // retries.
+    if (type != FrameType::SessionEvent && isSessionCommand(message->cmd))
+        return;
     if (type == FrameType::Request || type == FrameType::Notify) {
         m_client.sendMessage({.frame = QB_Client_Parser::makeAck(*message)});
         if (!isRepeat(message->sequenceId))
@@ -162,7 +171,12 @@ bool QB_APP_Game_Proxy::isRepeat(std::int32_t sequenceId) {
 void QB_APP_Game_Proxy::disptchMessage(MessagePtr message) {
     if (dispatchesImmediately())
         return postToMainThread([this, message] { handleResponse(*message); });
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    // The client's own events are let in: they are few, and the session needs them.
+    if (m_queue.size() >= kMostQueuedMessages && message->frameType != FrameType::SessionEvent) {
+        lock.unlock();
+        return m_client.closeAndConnect();
+    }
     m_queue.push_back(std::move(message));
 }
 

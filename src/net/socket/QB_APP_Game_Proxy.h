@@ -11,6 +11,10 @@ class QB_APP_Game_Proxy {
 public:
     using RpcCallback = std::function<void(const SocketResponse&)>;
 
+    /// Of messages waiting for the main thread, which takes one a frame and none in the background. A server that gets
+    /// further ahead loses its line; an honest one sends a round's start in a few messages.
+    static constexpr std::size_t kMostQueuedMessages = 1024;
+
     static QB_APP_Game_Proxy& instance() { return engine::shared<QB_APP_Game_Proxy>(); }
 
     QB_APP_Game_Proxy() : QB_APP_Game_Proxy("SVR") {}

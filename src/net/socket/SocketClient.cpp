@@ -37,6 +37,7 @@ void SocketClient::connect(SocketAddress address, std::string handshakeKey) {
     std::lock_guard lock(m_mutex);
     m_address = std::move(address);
     m_handshakeKey = std::move(handshakeKey);
+    m_reconnectDelay = 0;
     startLine(QB_CMD_SESSION_OPEN);
     if (!m_handlerThread.joinable())
         m_handlerThread = std::thread([this] { runHandlerThread(); });
@@ -68,6 +69,7 @@ void SocketClient::shutdown() {
     m_lineDropped = false;
     m_sendQueue.clear();
     m_received.clear();
+    m_receivedBytes = 0;
     m_outstanding.clear();
 }
 
@@ -98,7 +100,7 @@ void SocketClient::step() {
 bool SocketClient::hasWork() const {
     std::lock_guard lock(m_mutex);
     const bool canSend = m_state == State::Connected && !m_sendQueue.empty() && m_outstanding.size() < kWindow;
-    return canSend || m_lineDropped || !m_received.empty();
+    return canSend || m_lineDropped || !m_received.empty() || reconnectIsDue();
 }
 
 bool SocketClient::isAwaitingServer() const {
@@ -138,6 +140,7 @@ std::optional<SocketResponse> SocketClient::handleRepsonses() {
         return std::nullopt;
     SocketResponse response{.frame = std::move(m_received.front())};
     m_received.pop_front();
+    m_receivedBytes -= response.frame.body.size();
     // The server numbers its pushes by itself, so only an answer can complete a request.
     response.hasRequest = isAnswer(response.frame.type) && m_outstanding.erase(response.frame.sequenceId) > 0;
     return response;
@@ -145,11 +148,10 @@ std::optional<SocketResponse> SocketClient::handleRepsonses() {
 
 std::optional<SocketResponse> SocketClient::handleRequests() {
     std::lock_guard lock(m_mutex);
-    if (std::exchange(m_lineDropped, false)) {
+    if (std::exchange(m_lineDropped, false))
         enqueueUnacedMessage();
-        if (m_state == State::Disconnected)
-            startLine(QB_CMD_SESSION_REOPEN);
-    }
+    if (reconnectIsDue())
+        startLine(QB_CMD_SESSION_REOPEN);
     if (m_state != State::Connected)
         return std::nullopt;
     if (m_outstanding.size() >= kWindow)
@@ -207,6 +209,7 @@ void SocketClient::startLine(QB_Command openedEvent) {
 
 void SocketClient::retireLine(State next) {
     m_state = next;
+    m_reconnectAt.reset();
     m_heartBeater.stop();
     m_unansweredIds.clear();
     std::erase_if(m_retiredLines, [](const auto& line) { return line->hasEnded(); });
@@ -221,10 +224,25 @@ void SocketClient::dropLine() {
         return;
     retireLine(State::Disconnected);
     m_lineDropped = true;
+    // A server that breaks every line at once would otherwise have a new one each tick.
+    const double now = engine::clock().now();
+    if (m_lineCarriedFrames && now - m_lineOpenedAt >= kServingLineSeconds)
+        m_reconnectDelay = 0;
+    m_reconnectAt = now + m_reconnectDelay;
+    m_reconnectDelay = std::clamp(m_reconnectDelay * 2, kFirstReconnectDelay, kLongestReconnectDelay);
+}
+
+bool SocketClient::reconnectIsDue() const {
+    return m_reconnectAt && engine::clock().now() >= *m_reconnectAt;
 }
 
 void SocketClient::pushSessionEvent(const QB_Message& event) {
-    m_received.push_back(event.toFrame(FrameType::SessionEvent, kSessionEventId).value());
+    hold(event.toFrame(FrameType::SessionEvent, kSessionEventId).value());
+}
+
+void SocketClient::hold(Frame frame) {
+    m_receivedBytes += frame.body.size();
+    m_received.push_back(std::move(frame));
 }
 
 // A retired line may still report while its thread winds down; only the present one is heard.
@@ -234,6 +252,8 @@ void SocketClient::onLineOpened(SocketLine& line) {
     if (&line != m_line.get())
         return;
     m_state = State::Connected;
+    m_lineOpenedAt = engine::clock().now();
+    m_lineCarriedFrames = false;
     pushSessionEvent(QB_Message(m_openedEvent));
     m_heartBeater.start();
 }
@@ -252,10 +272,14 @@ void SocketClient::onLineFrame(SocketLine& line, Frame frame) {
     std::lock_guard lock(m_mutex);
     if (&line != m_line.get())
         return;
+    // Only the server's frames are turned away: the client's own session events are few, and the session needs them.
+    if (m_received.size() >= kMostHeldFrames || m_receivedBytes + frame.body.size() > kMostHeldBytes)
+        return dropLine();
     m_heartBeater.notifyReceived();
+    m_lineCarriedFrames = true;
     if (isAnswer(frame.type))
         m_unansweredIds.erase(frame.sequenceId);
-    m_received.push_back(std::move(frame));
+    hold(std::move(frame));
 }
 
 void SocketClient::onLineHeartbeatDue(SocketLine& line) {

@@ -16,6 +16,18 @@ class SocketClient : private SocketLine::Owner {
 public:
     enum class State { ShutDown, Disconnected, Connecting, Connected };
 
+    // Of received frames not yet handed on, which go one a tick. A server that gets further ahead loses its line; an
+    // honest one sends a round's start in a few frames and a reconnect's snapshot in one, of some hundred bytes each.
+    static constexpr std::size_t kMostHeldFrames = 1024;
+    static constexpr std::size_t kMostHeldBytes = 4 << 20;
+
+    // The client's own reconnects, after a line that broke: the first at once, then, while lines keep breaking before
+    // they have served, each after twice the wait of the one before, within these bounds.
+    static constexpr double kFirstReconnectDelay = 0.5;
+    static constexpr double kLongestReconnectDelay = 8;
+    /// A line that has carried a frame and stayed up this long has served, and the next reconnect is at once again.
+    static constexpr double kServingLineSeconds = 5;
+
     /// Called on the client's threads, one call at a time, and never once `shutdown` has returned.
     struct Callbacks {
         std::function<void(const SocketResponse&)> onFrame;
@@ -30,7 +42,7 @@ public:
     void connect(SocketAddress address, std::string handshakeKey);
     /// Tries again after a failure or `close`; does nothing in any other state.
     void reconnect();
-    /// Drops a connected line. The next tick puts the unanswered requests back in the queue and reconnects.
+    /// Drops a connected line. The next tick puts the unanswered requests back in the queue; a reconnect follows.
     void closeAndConnect();
     void close();
     /// Ends the session and forgets all that was queued, received or unanswered.
@@ -74,6 +86,8 @@ private:
     bool send(SocketRequest& request);
     std::optional<SocketResponse> takeTimedOut();
     void pushSessionEvent(const QB_Message& event);
+    void hold(Frame frame);
+    bool reconnectIsDue() const;
 
     const std::string m_tag;
     const Callbacks m_callbacks;
@@ -88,11 +102,16 @@ private:
     std::string m_handshakeKey;
     QB_Command m_openedEvent = QB_CMD_SESSION_OPEN;
     bool m_lineDropped = false;
+    std::optional<double> m_reconnectAt;
+    double m_reconnectDelay = 0;
+    double m_lineOpenedAt = 0;
+    bool m_lineCarriedFrames = false;
     std::shared_ptr<SocketLine> m_line;
     /// Kept until their threads have ended.
     std::vector<std::shared_ptr<SocketLine>> m_retiredLines;
     std::deque<SocketRequest> m_sendQueue;
     std::deque<Frame> m_received;
+    std::size_t m_receivedBytes = 0;
     std::map<std::int32_t, SocketRequest> m_outstanding;
     /// Of every request, heartbeat and notify written to this line and not yet answered, tracked or not.
     std::set<std::int32_t> m_unansweredIds;

@@ -181,7 +181,7 @@ bool SocketLine::write(std::string_view bytes) {
     m_unsent.erase(0, std::max<ssize_t>(sent, 0));
     if (!m_unsent.empty() && m_wait)
         m_loop.wake(); // it must now wait for room in the socket as well
-    return true;
+    return m_unsent.size() <= kMostUnsentBytes;
 }
 
 bool SocketLine::flush() {

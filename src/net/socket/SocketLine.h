@@ -31,11 +31,16 @@ public:
         ~Owner() = default;
     };
 
+    /// Of bytes written but not yet taken by the socket. A peer that leaves more unread loses its line; the client's
+    /// own bursts, a window of requests sent again or a few large requests at once, are far smaller.
+    static constexpr std::size_t kMostUnsentBytes = 16 << 20;
+
     SocketLine(Owner& owner, SocketAddress address, std::string handshakeKey);
     /// Waits for the thread.
     ~SocketLine();
 
-    /// Never blocks: what the socket does not take now follows when it can. False when the line is broken.
+    /// Never blocks: what the socket does not take now follows when it can. False when the line is broken, or when
+    /// the peer has left too much unread.
     bool write(std::string_view bytes);
     /// Asks the thread to end, without waiting for it.
     void cancel();
@@ -76,7 +81,7 @@ private:
     const SocketAddress m_address;
     const std::string m_handshakeKey;
     EventLoop m_loop;
-    FrameReader m_reader;
+    FrameReader m_reader{FrameSource::Server};
     std::atomic<bool> m_cancelled = false;
     std::atomic<bool> m_opening = true;
     std::atomic<bool> m_ended = false;

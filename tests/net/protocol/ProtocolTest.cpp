@@ -201,6 +201,27 @@ TEST(Parser, ChecksHeaders) {
     EXPECT_FALSE(decode_header(hexBytes("00000001 00000004 00004002 00004006")));
 }
 
+TEST(Parser, TakesFromAServerOnlyTheTypesThatServersSend) {
+    for (const auto& [header, sentByServers] : std::initializer_list<std::pair<const char*, bool>>{
+             {"00000001 00000000 00004002 00004003", true},
+             {"00000001 00000000 00004005 00004005", true},
+             {"00000001 00000000 00008002 00008003", true},
+             {"00000001 00000000 00008004 00008005", true},
+             {"00000001 00000000 00008005 00008005", true},
+             {"ffffffff 00000000 00004000 ffffffff", false}, // the client's own session event
+             {"00000001 00000000 00004000 00004001", false},
+             {"00000001 00000000 00004001 00004001", false},
+             {"00000001 00000000 00004004 00004005", false}, // the client's heartbeat
+             {"00000000 00000000 00000000 00000000", false},
+             {"00000001 00000000 00008000 00008001", false},
+             {"00000001 00000000 0000c002 0000c003", false},
+             {"00000001 00000000 00014002 00014003", false},
+         }) {
+        EXPECT_TRUE(decode_header(hexBytes(header))) << header;
+        EXPECT_EQ(decode_header(hexBytes(header), FrameSource::Server).has_value(), sentByServers) << header;
+    }
+}
+
 TEST(Handshake, AnswersWithTheDigestOfChallengeAndKey) {
     EXPECT_EQ(handshake::answerTo("message ", "digest"), "f96b697d7cb7938d525a2f31aaf161d0");
 }

@@ -48,17 +48,42 @@ protected:
     QB_APP_DCenter_Proxy& proxy = QB_APP_DCenter_Proxy::instance();
 };
 
-TEST_F(DataCenterSession, RetriesEverMoreSlowlyAndTellsThePlayerOnlyAwayFromTheTable) {
+TEST_F(DataCenterSession, RetriesMoreSlowlyUpToAMinuteAndTellsThePlayerOnlyAwayFromTheTable) {
     refuseAndExpectRetryAfter(2);
     currentPlayer().set_user_status(USER_STATUS::Table);
     refuseAndExpectRetryAfter(4);
     EXPECT_TRUE(shown().tips.empty());
 
+    // A line that opened brings the wait back to its start.
     expectLogin();
     currentPlayer().set_user_status(USER_STATUS::Hall);
     hangUp();
-    refuseAndExpectRetryAfter(8);
-    EXPECT_THAT(shown().tips, testing::ElementsAre(tr("common.common_network_reconnect_tips")));
+    for (const double seconds : {2, 4, 8, 16, 32, 60, 60})
+        refuseAndExpectRetryAfter(seconds);
+    EXPECT_THAT(shown().tips, testing::Each(tr("common.common_network_reconnect_tips")));
+    EXPECT_EQ(shown().tips.size(), 7u);
+}
+
+TEST_F(DataCenterSession, ForgedSessionEventsNeitherLogInAgainNorSlowTheRetries) {
+    expectLogin();
+    std::string forged;
+    for (int i = 0; i < 40; ++i)
+        forged += QB_Message(QB_CMD_SESSION_FAIL).toFrame(FrameType::RequestAnswer, 100 + i)->bytes();
+    QB_PlayerCoinsChange_Request coins;
+    coins.coins = 77;
+    write(forged + QB_Message(QB_CMD_SESSION_REOPEN).toFrame(FrameType::RequestAnswer, 200)->bytes() +
+          coins.toFrame(FrameType::Request, 1)->bytes());
+    runUntil([] { return currentPlayer().get_user_coins() == 77; });
+    EXPECT_EQ(readFrame().type, FrameType::RequestAnswer); // the coins' acknowledgement, and no login
+    settle();
+    EXPECT_LT(peek(), 0);
+
+    // Framed as the client's own event it drops the line; the forged failures have not lengthened the wait.
+    write(QB_Message(QB_CMD_SESSION_REOPEN).toFrame(FrameType::SessionEvent, -1)->bytes());
+    refuseAndExpectRetryAfter(2);
+    expectLogin();
+    settle();
+    EXPECT_LT(peek(), 0);
 }
 
 TEST_F(DataCenterSession, ForwardsNotificationsUntilALoginElsewhereEndsBothSessions) {

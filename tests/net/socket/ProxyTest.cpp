@@ -322,6 +322,120 @@ TEST_F(SteppedProxy, ARefusedOrSilentHandshakeFails) {
     EXPECT_EQ(nextEvent(), QB_CMD_SESSION_FAIL);
 }
 
+TEST_F(SteppedProxy, OnlyTheClientTellsOfItsSession) {
+    connect();
+    // Framed as only the client frames them: the line cannot be trusted further.
+    for (const std::uint32_t type : {0x4000, 0x4001, 0x4004, 0x0000, 0xc002}) {
+        write(Frame{-1, static_cast<FrameType>(type), hexBytes("0000000b")}.bytes());
+        runUntil([&] { return peek() == 0; });
+        runUntil([&] { return proxy.client().state() == SocketClient::State::Connecting; }, 0.1);
+        expectLine(QB_CMD_SESSION_REOPEN);
+    }
+    // Framed as a server's: each is only dropped.
+    std::string forged;
+    for (const FrameType type :
+         {FrameType::Request, FrameType::Notify, FrameType::RequestAnswer, FrameType::HeartbeatAnswer})
+        for (const int cmd : {QB_CMD_SESSION_OPEN, QB_CMD_SESSION_CLOSE, QB_CMD_SESSION_FAIL, QB_CMD_SESSION_REOPEN})
+            forged += QB_Message(cmd).toFrame(type, 100 + cmd)->bytes();
+    write(forged + pushBytes(200));
+    runUntil([&] { return !pushes.empty(); });
+    settle();
+    EXPECT_THAT(pushes, ElementsAre(200));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+}
+
+TEST_F(SteppedProxy, ALineThatBreaksAtOnceIsTriedAgainMoreSlowlyUntilOneServes) {
+    const std::string badHeader = hexBytes("00000001 00000004 00004002 00004006 00000427");
+    connect();
+    int id = 0;
+    for (const double delay : {0.0, 0.5, 1.0, 2.0, 4.0, 8.0, 8.0}) {
+        // Carrying a frame is not enough to have served.
+        write(pushBytes(++id));
+        EXPECT_EQ(readFrame().type, FrameType::RequestAnswer);
+        write(badHeader);
+        runUntil([&] { return peek() == 0; });
+        frame(std::max(delay - 0.05, 0.0));
+        if (delay > 0) {
+            EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected) << delay;
+        }
+        frame(0.1);
+        expectLine(QB_CMD_SESSION_REOPEN);
+    }
+    // Nor is staying up.
+    frame(SocketClient::kServingLineSeconds);
+    write(badHeader);
+    runUntil([&] { return proxy.client().state() == SocketClient::State::Disconnected; });
+    frame(SocketClient::kLongestReconnectDelay - 0.05);
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected);
+    frame(0.1);
+    expectLine(QB_CMD_SESSION_REOPEN);
+
+    // Both together make the next reconnect come at once.
+    write(pushBytes(++id));
+    frame(SocketClient::kServingLineSeconds);
+    write(badHeader);
+    expectLine(QB_CMD_SESSION_REOPEN);
+}
+
+TEST_F(SteppedProxy, AFloodOfFramesDropsTheLineOnceTheClientHoldsTooMany) {
+    const std::string heartbeatAnswer = QB_Heartbeat_Response().toFrame(FrameType::HeartbeatAnswer, 1)->bytes();
+    const std::string largeNotify =
+        Frame{1, FrameType::Notify, std::string(QB_Msg_Header::kMaxBodyLength, '\0')}.bytes();
+    struct Flood {
+        std::string frame;
+        std::size_t count;
+    };
+    for (const auto& [frameBytes, count] :
+         {Flood{pushBytes(1), SocketClient::kMostHeldFrames}, Flood{heartbeatAnswer, SocketClient::kMostHeldFrames},
+          Flood{largeNotify, SocketClient::kMostHeldBytes / QB_Msg_Header::kMaxBodyLength}}) {
+        connect();
+        std::string flood;
+        for (std::size_t i = 0; i < count; ++i)
+            flood += frameBytes;
+        // As many as the client holds stay on the line; one more does not.
+        write(flood);
+        for (std::size_t handed = 0; handed < count; ++handed)
+            frame();
+        settle();
+        EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+        write(flood + frameBytes);
+        expectLine(QB_CMD_SESSION_REOPEN);
+        EXPECT_TRUE(events.empty());
+        proxy.shutdown();
+    }
+}
+
+TEST_F(SteppedProxy, MessagesThatTheMainThreadLeavesWaitingDropTheLineOnceTooMany) {
+    connect();
+    inBackground = true;
+    for (std::size_t id = 1; id <= QB_APP_Game_Proxy::kMostQueuedMessages + 1; ++id) {
+        write(pushBytes(static_cast<int>(id)));
+        frame();
+    }
+    // The client's own event still finds a place.
+    acceptLine();
+    greet();
+    runUntil([&] { return !proxy.client().hasWork(); });
+    inBackground = false;
+    EXPECT_EQ(nextEvent(), QB_CMD_SESSION_REOPEN);
+    EXPECT_EQ(pushes.size(), QB_APP_Game_Proxy::kMostQueuedMessages);
+    EXPECT_EQ(pushes.back(), static_cast<int>(QB_APP_Game_Proxy::kMostQueuedMessages));
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
+}
+
+TEST_F(SteppedProxy, APeerThatReadsNothingLosesItsLine) {
+    connect();
+    QB_UserTokenLogin_Request large;
+    large.token.assign(40000, 'x');
+    for (std::size_t written = 0;
+         proxy.client().state() == SocketClient::State::Connected && written < 4 * SocketLine::kMostUnsentBytes;
+         written += large.token.size())
+        proxy.send_request_immediatly(large);
+    EXPECT_EQ(proxy.client().state(), SocketClient::State::Disconnected);
+    expectLine(QB_CMD_SESSION_REOPEN);
+}
+
 TEST(HeartBeater, TellsOfEachChangeOfLevel) {
     HeartBeater watcher;
     std::vector<int> levels;

@@ -45,12 +45,13 @@ protected:
             engine::scheduler().update(seconds);
     }
 
-    void runUntil(const std::function<bool()>& done) {
+    /// On the stepped clock each frame takes that many seconds.
+    void runUntil(const std::function<bool()>& done, double secondsAFrame = 0) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp)
                 throw std::runtime_error("the awaited condition never held");
-            frame();
+            frame(secondsAFrame);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
