@@ -273,8 +273,15 @@ void SocketClient::onLineFrame(SocketLine& line, Frame frame) {
     if (&line != m_line.get())
         return;
     // Only the server's frames are turned away: the client's own session events are few, and the session needs them.
-    if (m_received.size() >= kMostHeldFrames || m_receivedBytes + frame.body.size() > kMostHeldBytes)
+    if (m_received.size() >= kMostHeldFrames || m_receivedBytes + frame.body.size() > kMostHeldBytes) {
+        // What a flooding server sent is not worth the wait: its unanswered requests go again on the new line, which
+        // brings the session back from its login.
+        std::erase_if(m_received, [](const Frame& held) { return held.type != FrameType::SessionEvent; });
+        m_receivedBytes = 0;
+        for (const Frame& held : m_received)
+            m_receivedBytes += held.body.size();
         return dropLine();
+    }
     m_heartBeater.notifyReceived();
     m_lineCarriedFrames = true;
     if (isAnswer(frame.type))

@@ -400,7 +400,10 @@ TEST_F(SteppedProxy, AFloodOfFramesDropsTheLineOnceTheClientHoldsTooMany) {
         settle();
         EXPECT_EQ(proxy.client().state(), SocketClient::State::Connected);
         write(flood + frameBytes);
+        // The new line's session starts at once, not behind what the flood left waiting.
+        const int framesBefore = framesRun;
         expectLine(QB_CMD_SESSION_REOPEN);
+        EXPECT_LT(framesRun - framesBefore, 60);
         EXPECT_TRUE(events.empty());
         proxy.shutdown();
     }

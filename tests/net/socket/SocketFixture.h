@@ -36,6 +36,7 @@ protected:
 
     /// On the real clock the socket threads tick by themselves.
     void frame(double seconds = 0) {
+        ++framesRun;
         if (engine::clock().isStepped()) {
             engine::clock().advance(seconds);
             stepSockets();
@@ -44,6 +45,8 @@ protected:
         if (!inBackground)
             engine::scheduler().update(seconds);
     }
+
+    int framesRun = 0;
 
     /// On the stepped clock each frame takes that many seconds.
     void runUntil(const std::function<bool()>& done, double secondsAFrame = 0) {
