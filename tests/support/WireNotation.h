@@ -4,12 +4,26 @@
 
 #include <sstream>
 
-/// "00 03fe" as bytes.
-inline std::string hexBytes(std::string digits) {
-    std::erase(digits, ' ');
+/// "00 03fe 0003'Ann'" as bytes: hex digits two by two, spaces aside, and text between quotes as it stands.
+inline std::string hexBytes(std::string_view notation) {
     std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    std::string digits;
+    const auto takeDigits = [&] {
+        for (std::size_t i = 0; i < digits.size(); i += 2)
+            bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+        digits.clear();
+    };
+    for (std::size_t i = 0; i < notation.size(); ++i) {
+        if (notation[i] == '\'') {
+            takeDigits();
+            const std::size_t end = notation.find('\'', i + 1);
+            bytes += notation.substr(i + 1, end - i - 1);
+            i = end;
+        } else if (notation[i] != ' ') {
+            digits += notation[i];
+        }
+    }
+    takeDigits();
     return bytes;
 }
 
