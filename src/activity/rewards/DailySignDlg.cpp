@@ -255,7 +255,8 @@ void DailySignDlg::offerShare(const DailySignAwardInfo::SignGift& gift, ShowAwar
         notice.setButtonText(tr("common.share"));
         notice.buttonCallback = [gift] {
             ShareCommonParam share;
-            share.name = tr("freechip.prop_name_label_" + std::to_string(gift.propId));
+            share.name = Language::instance().getStringByKey("freechip.prop_name_label_" + std::to_string(gift.propId),
+                                                             getDetailByGiftID(gift.propId, gift.count));
             share.desc = tr("friends.fb_share_dlg_desc");
             share.pic = ConfigHelpMgr::getInstance().get_phpsvr_hostname() + kShareImage;
             share.count = std::to_string(gift.count);
@@ -297,8 +298,10 @@ std::string DailySignDlg::getImgByGiftID(std::int32_t propType, std::int32_t, st
 }
 
 std::string DailySignDlg::getDetailByGiftID(std::int32_t propId, std::int32_t count) {
-    return tr("gift_store_dlg.prop_name_label_" + std::to_string(propId),
-              propId == kChipsProp ? convertAmount2StrTrim(count) : std::to_string(count));
+    const std::string amount = propId == kChipsProp ? convertAmount2StrTrim(count) : std::to_string(count);
+    // The server may name a prop that this version has no name for; its count still says something.
+    return Language::instance().getStringWithPara("gift_store_dlg.prop_name_label_" + std::to_string(propId), amount,
+                                                  "x" + amount);
 }
 
 std::string DailySignDlg::getUnitByGiftID(std::int32_t propType) {

@@ -301,6 +301,18 @@ TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
     EXPECT_FALSE(topmost<DailySignDlg>());
 }
 
+TEST_F(Awards, APropThatTheGameHasNoNameForShowsItsCount) {
+    spoil("Signinaward.signininfoAPP", Fault::answer(R"({"flag": 1, "success": {"is_award": 1,
+        "signin_times_this_month": 0, "signin_awards_this_month": [{"propid": 0, "count": 5, "proptype": 2,
+        "imgId": 1, "share": 1}, {"propid": 1000, "count": 800}]}})"));
+    logIn();
+    open<DailySignDlg>("Button_sign");
+    waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
+    EXPECT_TRUE(showsText("x5"));
+    answerDialog(tr("common.share"));
+    run(1);
+}
+
 TEST_F(Awards, ADayFarDownTheMonthComesIntoViewBeforeItIsStamped) {
     const std::vector<std::string> month(31, R"({"propid": 1000, "count": 500, "proptype": 1, "imgId": 1})");
     spoil("Signinaward.signininfoAPP",
