@@ -170,6 +170,36 @@ TEST_F(Store, AVoucherNeedsBothNumbers) {
     EXPECT_FALSE(find("buying"));
 }
 
+TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
+    const std::int64_t before = chips();
+    open();
+    EXPECT_FALSE(find("banner"));
+    shopping::pickChannel(*this, 3);
+    ASSERT_TRUE(find("banner"));
+    EXPECT_EQ(packs().height(), 452 - 100);
+    shopping::buy(*this, 0);
+    answerDialog("OK");
+    run(0.5f);
+    tap("confirm");
+    run(0.3f);
+    ASSERT_EQ(chips(), before + 80000);
+
+    tap("banner");
+    run(1);
+    EXPECT_FALSE(StoreDlg::create()->isRunning());
+    EXPECT_FALSE(find("Panel_act1"));
+    EXPECT_TRUE(find("Panel_act3"));
+    tap("Panel_act3/Button_1");
+    waitFor("wheel_start");
+    run(0.5f);
+    const int spins = onServer([](server::World& world) {
+        const Json terms = world.content["wheel"];
+        return terms["freeSpinsPerDay"].asInt().value_or(0) + terms["spinsPerPurchase"].asInt().value_or(0);
+    });
+    EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", spins));
+    EXPECT_TRUE(showsText("Spins from purchases"));
+}
+
 TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     StoreDlg* store = StoreDlg::create();
     store->show();

@@ -1,4 +1,3 @@
-#include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "hall/store/StoreCoinPage.h"
 #include "hall/store/StoreOperationDialogs.h"
@@ -22,14 +21,6 @@ tour::Stop inStore(std::string name, std::function<void(Harness&)> visit) {
 void buyBySms(Harness& game) {
     shopping::pickChannel(game, 3);
     shopping::buy(game, 1);
-}
-
-void showOffers(Harness&) {
-    ConfigHelpMgr::getInstance().setFirstPaySwitch(true);
-    StorePayTypeData channel;
-    channel.goodsType = GoodsType::Chips;
-    channel.activityCode = 1;
-    events().raise(kStoreLeftTabChangeEvent, channel);
 }
 
 void showHistory(Harness& game) {
@@ -56,7 +47,8 @@ void showCoins(Harness&) {
 
 const tour::Stops kStops{
     inStore("store", [](Harness&) {}),
-    inStore("store-offers", showOffers),
+    // The phone bill's packs feed the lucky wheel, and its banner says so.
+    inStore("store-offers", [](Harness& game) { shopping::pickChannel(game, 3); }),
     inStore("store-card", [](Harness& game) { shopping::pickChannel(game, 1); }),
     inStore("store-voucher",
             [](Harness& game) {
