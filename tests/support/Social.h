@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ListView.h"
+#include "server/api/Winnings.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -38,6 +39,22 @@ inline void answerRanking(Harness& game, int count) {
                                  {"l", rank % 5 - 1},
                                  {"r", 9'000'000'000 / rank}}));
     answer(game, "Famerank.getrank", engine::JsonText::object({{"ranklist", list}, {"myrank", "77"}}).text());
+}
+
+/// Gives the player that place in yesterday's race of chips won, just ahead of whoever comes next.
+inline void placeYesterday(Harness& game, int place) {
+    const bool placed = game.onPlayer([place](server::World& world, server::Player& player) {
+        std::vector<std::int64_t> others;
+        for (server::Player& other : world.players.all())
+            if (&other != &player)
+                others.push_back(server::wonAtTables(world, other, 1));
+        std::ranges::sort(others, std::ranges::greater());
+        const std::int64_t won = others.at(static_cast<std::size_t>(place - 1)) + 1;
+        player.areas.get<server::DailyWinnings>() = {.day = world.agenda.today(), .dayBefore = won};
+        return place == 1 || won < others[static_cast<std::size_t>(place - 2)];
+    });
+    if (!placed)
+        throw std::runtime_error("two others won alike yesterday");
 }
 
 /// Makes friends of the first bots, and returns their ids.

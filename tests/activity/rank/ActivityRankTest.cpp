@@ -7,7 +7,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "engine/widgets/ListView.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
-#include "server/api/Winnings.h"
+#include "server/api/Prizes.h"
 #include "support/Social.h"
 #include "ui/widgets/CommonTabControl.h"
 #include "ui/widgets/SheetView.h"
@@ -47,6 +47,13 @@ std::int32_t ownId() {
     return static_cast<std::int32_t>(currentPlayer().get_user_id());
 }
 
+/// What the server keeps of where the goods of yesterday's race go.
+server::PrizeContact goodsContact(const Harness& game) {
+    return game.onPlayer([](server::World& world, server::Player& player) {
+        return player.areas.get<server::PrizeContacts>().byPrize[std::to_string(world.agenda.today() - 1)];
+    });
+}
+
 struct ActivityRanks : testing::Test, Harness {
     ActivityRanks() {
         logIn();
@@ -76,10 +83,11 @@ struct ActivityRanks : testing::Test, Harness {
         return tabs;
     }
     /// Won most chips of all yesterday.
-    void winYesterday() {
-        onPlayer([](server::World& world, server::Player& player) {
-            player.areas.get<server::DailyWinnings>() = {.day = world.agenda.today(), .dayBefore = 900'000'000};
-        });
+    void winYesterday() { social::placeYesterday(*this, 1); }
+    void enter(const std::string& field, const std::string& text) {
+        tap(field);
+        type(text);
+        press(Key::Enter);
     }
 };
 
@@ -184,16 +192,16 @@ TEST_F(ActivityRanks, ARankWithoutTabsStillShowsItsRows) {
     EXPECT_THAT(tabsAsked(), ElementsAre(0, 0));
 }
 
-TEST_F(ActivityRanks, YesterdaysWinnerCollectsOnce) {
-    winYesterday();
+TEST_F(ActivityRanks, YesterdaysRunnerUpCollectsChipsOnce) {
+    social::placeYesterday(*this, 2);
     open();
     choose(*this, "tab1");
     const std::int64_t before = currentPlayer().get_user_total_chips();
     tap(rankRow(0).find("getAward"));
     waitUntil([&] { return topmost<ActivityRankAwardChargeCardDlg>(); }, "the award");
-    EXPECT_TRUE(showsText("Your 1st place wins "));
-    EXPECT_TRUE(showsText("50,000 chips"));
-    waitUntil([&] { return currentPlayer().get_user_total_chips() == before + 50'000; }, "the prize");
+    EXPECT_TRUE(showsText("Your 2nd place wins "));
+    EXPECT_TRUE(showsText("20,000 chips"));
+    waitUntil([&] { return currentPlayer().get_user_total_chips() == before + 20'000; }, "the prize");
     const auto asked = onServer([](server::World& world) { return world.faults.calls(kCall); });
     EXPECT_EQ(asked.back()["act"].asString(), "getReward");
     EXPECT_EQ(asked.back()["tab"].asInt64(), 1);
@@ -204,11 +212,41 @@ TEST_F(ActivityRanks, YesterdaysWinnerCollectsOnce) {
     tap(rankRow(0).find("getAward"));
     run(0.6f);
     EXPECT_FALSE(topmost<ActivityRankAwardChargeCardDlg>());
-    EXPECT_EQ(onPlayer([](auto&, server::Player& player) { return player.chips; }), before + 50'000);
+    EXPECT_EQ(onPlayer([](auto&, server::Player& player) { return player.chips; }), before + 20'000);
 
     choose(*this, "tab0");
     choose(*this, "tab1");
     EXPECT_TRUE(showsText("Collected"));
+}
+
+TEST_F(ActivityRanks, TheWinnersGoodsAskWhereToGoAndRememberTheAnswer) {
+    winYesterday();
+    restartClient();
+    logIn();
+    waitUntil([&] { return topmost<ShowOrSubmitAwardDlg>(); }, "the goods at login");
+    EXPECT_TRUE(showsText("You have won: a pair of headphones"));
+    enter("email", "sam@example.org");
+    enter("phone", "+1 555 0100");
+    answerDialog("Send");
+    waitUntil([&] { return !topmost<ShowOrSubmitAwardDlg>(); }, "the saved address");
+    EXPECT_TRUE(showsText(tr("christmas_activity.christmas_activity_get_award_success_tips")));
+    EXPECT_EQ(goodsContact(*this).email, "sam@example.org");
+    EXPECT_EQ(goodsContact(*this).tel, "+1 555 0100");
+
+    const std::int64_t before = currentPlayer().get_user_total_chips();
+    open();
+    choose(*this, "tab1");
+    tap(rankRow(0).find("getAward"));
+    waitUntil([&] { return topmost<ShowOrSubmitAwardDlg>(); }, "the goods");
+    EXPECT_FALSE(topmost<ActivityRankAwardChargeCardDlg>());
+    EXPECT_TRUE(showsText("sam@example.org"));
+    EXPECT_TRUE(showsText("+1 555 0100"));
+    answerDialog(tr("christmas_activity.christmas_activity_confirm_btn_label"));
+    EXPECT_FALSE(topmost<ShowOrSubmitAwardDlg>());
+    choose(*this, "tab0");
+    choose(*this, "tab1");
+    EXPECT_TRUE(showsText("Collected"));
+    EXPECT_EQ(onPlayer([](auto&, server::Player& player) { return player.chips; }), before);
 }
 
 TEST_F(ActivityRanks, AnAwardReplyShowsItsFirstAward) {
@@ -401,9 +439,7 @@ TEST_F(ActivityRankLogin, ShowsTheWaitingAwardOnceAndStoresWhereTheRankingCounts
     EXPECT_THAT(currentPlayer().get_activity_config_data().types, ElementsAre(1));
     EXPECT_TRUE(get("Button_tamo_roomlist/rank_tag").isVisible());
 
-    onPlayer([](server::World& world, server::Player& player) {
-        player.areas.get<server::DailyWinnings>() = {.day = world.agenda.today(), .dayBefore = 900'000'000};
-    });
+    social::placeYesterday(*this, 3);
     for (const bool shown : {true, false}) {
         restartClient();
         logIn();

@@ -1,10 +1,12 @@
 #include "server/World.h"
 #include "server/api/Areas.h"
+#include "server/api/Prizes.h"
 #include "server/api/Winnings.h"
 
 #include <algorithm>
 
 // The ranked activity: the chips won at the tables, ranked today and, with awards for the best three, yesterday.
+// The winner's award is goods, which wait for the winner to say where to send them.
 
 namespace server {
 namespace {
@@ -13,12 +15,22 @@ namespace {
 constexpr int kRankType = 1;
 constexpr int kActivityId = 2;
 constexpr int kListedPlaces = 20;
-constexpr std::int64_t kPrizes[] = {50'000, 20'000, 10'000};
+
+/// Goods, or else chips.
+struct Prize {
+    std::int64_t chips = 0;
+    const char* goods = nullptr;
+};
+constexpr Prize kPrizes[] = {{.goods = "a pair of headphones"}, {.chips = 20'000}, {.chips = 10'000}};
 
 enum Tab { kToday, kYesterday };
 enum ValueKind { kGold = 1 };
 enum AwardState { kNothing = 0, kCollect = 1, kStatus = 2 };
 enum ButtonType { kClose = 1 };
+/// The kinds of award picture.
+enum AwardPicture { kChipsPicture = 1, kGoodsPicture = 3 };
+/// The award that the winner must give an address for.
+constexpr int kSentGoods = 4;
 
 /// The last day whose award the player has collected, and the last one told of at login.
 struct RankAwards {
@@ -93,21 +105,43 @@ JsonText ownRow(World& world, Player& player, int tab, const std::vector<Placing
     return row(player, place, chips, kStatus, collected ? "Collected" : "No award");
 }
 
+/// Yesterday's goods are known by the day of their race.
+int goodsPrizeId(const World& world) {
+    return static_cast<int>(world.agenda.today() - 1);
+}
+
+/// Where the goods go, once the winner has said.
+JsonText goodsInfo(const World& world, Player& player, const char* goods, const std::string& picture) {
+    const int id = goodsPrizeId(world);
+    const auto& contacts = player.areas.get<PrizeContacts>().byPrize;
+    const auto saved = contacts.find(std::to_string(id));
+    const PrizeContact contact = saved == contacts.end() ? PrizeContact() : saved->second;
+    return JsonText::object({{"awardtype", kSentGoods},
+                             {"issave", int{saved != contacts.end()}},
+                             {"grid", id},
+                             {"goodsname", goods},
+                             {"tel", contact.tel},
+                             {"email", contact.email},
+                             {"bigimg", picture}});
+}
+
 JsonText award(World& world, Player& player, int place, const std::string& note) {
-    const std::int64_t prize = kPrizes[place - 1];
+    const Prize& prize = kPrizes[place - 1];
     const std::int64_t chips = wonAtTables(world, player, 1);
-    return JsonText::object({{"type", 1},
+    const std::string picture = world.pictureUrl(prize.goods ? "rank_award_goods@2x.png" : "rank_award_chips@2x.png");
+    return JsonText::object({{"type", +(prize.goods ? kGoodsPicture : kChipsPicture)},
                              {"rankno", std::to_string(place)},
                              {"imgid", 1},
                              {"title", "Chip race"},
-                             {"imgurl", world.pictureUrl("rank_award_chips@2x.png")},
+                             {"imgurl", picture},
                              {"desc1", grouped(chips) + " chips won"},
                              {"desc2", "Your " + ordinal(place) + " place wins "},
-                             {"desc3", grouped(prize) + " chips"},
+                             {"desc3", prize.goods ? std::string(prize.goods) : grouped(prize.chips) + " chips"},
                              {"desc4", note},
                              {"btntype", int{kClose}},
                              {"btntitle", "OK"},
-                             {"awardinfo", JsonText::object({{"awardtype", 0}})}});
+                             {"awardinfo", prize.goods ? goodsInfo(world, player, prize.goods, picture)
+                                                       : JsonText::object({{"awardtype", 0}})}});
 }
 
 Reply information(Call& call) {
@@ -130,7 +164,8 @@ Reply reward(Call& call) {
     if (place == 0)
         return awards;
     call.player.areas.get<RankAwards>().collectedDay = call.world.agenda.today() - 1;
-    call.world.addChips(call.player, kPrizes[place - 1], ChipsReason::Award);
+    if (const std::int64_t chips = kPrizes[place - 1].chips; chips > 0)
+        call.world.addChips(call.player, chips, ChipsReason::Award);
     return awards.push(award(call.world, call.player, place, ""));
 }
 

@@ -3,6 +3,7 @@
 #include "activity/rank/ActivityRankSpecDlg.h"
 #include "data/CurrentPlayerInfo.h"
 #include "server/api/Winnings.h"
+#include "support/Social.h"
 #include "tour/Stops.h"
 
 using namespace engine;
@@ -91,9 +92,17 @@ const tour::Stops kStops{
      }},
     {"activity-rank-award", [](Harness& game) { showAward(game, chipsAward(), "rank_award_chips@2x.png"); }},
     {"activity-rank-award-card", [](Harness& game) { showAward(game, cardAward(), "rank_award_card@2x.png"); }},
+    {"activity-rank-award-goods",
+     [](Harness& game) {
+         openRanking(game, 1);
+         game.tap(social::row(game, "rankList", 0).find("getAward"));
+         game.run(1.5f);
+     }},
     {"activity-rank-award-login",
      [](Harness& game) {
-         logInAsWinner(game);
+         game.logIn();
+         game.waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); });
+         social::placeYesterday(game, 2);
          game.restartClient();
          game.logIn();
          game.run(1.5f);
