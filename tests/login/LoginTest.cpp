@@ -12,6 +12,9 @@
 #include "login/LoginLayer.h"
 #include "login/LoginScene.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "server/api/Push.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -236,6 +239,24 @@ TEST_F(Login, ShowsASecondAccountNothingOfTheFirst) {
     EXPECT_EQ(get<Label>("Text_money").text(), "10K");
     EXPECT_FALSE(find("Button_setting/sp_tip"));
     EXPECT_FALSE(find("Sprite_activity_shine"));
+}
+
+TEST_F(Login, HandsTheServerThePushRegistrationThatTheDeviceGivesAfterwards) {
+    const auto kept = [&] {
+        return onPlayer([](server::World&, server::Player& me) { return me.areas.get<server::PushRegistration>().id; });
+    };
+    logIn();
+    EXPECT_THAT(script().calls, Contains("registerForPush"));
+    EXPECT_EQ(kept(), "");
+    events().raise(platform::kPushRegistered, "made-up-1");
+    waitUntil([&] { return kept() == "made-up-1"; }, "the registration");
+
+    // The desktop's own, on the desktop's account.
+    logOutByBackKey();
+    platform::services().device = std::make_unique<platform::DesktopDevice>();
+    logIn();
+    waitUntil([&] { return kept() == platform::pushRegistrationId(); }, "the desktop's registration");
+    EXPECT_NE(kept(), "");
 }
 
 TEST_F(Login, EndsTheSessionAndItsDialogsWhenTheAccountLogsInElsewhere) {

@@ -159,6 +159,23 @@ TEST_F(DesktopTest, PingIsTheConnectTime) {
     EXPECT_THAT(pings, ElementsAre(Pair("127.0.0.1:0", "-1"), Pair(StartsWith("http"), MatchesRegex("[0-9]+"))));
 }
 
+TEST_F(DesktopTest, PushRegistrationAnswersLaterWithAMadeUpIdThatLastsAsTheDeviceIdDoes) {
+    std::vector<std::string> ids;
+    listeners.listen(kPushRegistered, [&](const std::string& id) { ids.push_back(id); });
+    device().registerForPush();
+    EXPECT_TRUE(ids.empty());
+    stage.run(0.05f);
+    device().registerForPush();
+    stage.run(0.05f);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_THAT(ids[0], HasSubstr(deviceId()));
+    EXPECT_EQ(ids[1], ids[0]);
+
+    const std::string log = readFile(files().dataFolder() / "platform.log").value_or("");
+    EXPECT_THAT(log, HasSubstr("push registration, a stand-in"));
+    EXPECT_THAT(log, Not(HasSubstr(ids[0])));
+}
+
 TEST_F(DesktopTest, OnlyWebAddressesAreOpened) {
     ExpectedProblems problems;
     device().openWebPage("file:///etc/passwd", "");

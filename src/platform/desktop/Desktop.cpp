@@ -76,6 +76,11 @@ std::string deviceId() {
     return shared<DeviceId>().text;
 }
 
+std::string pushRegistrationId() {
+    const std::string device = deviceId();
+    return device.empty() ? device : "stand-in-" + device;
+}
+
 void recordCall(const std::string& call) {
     shared<CallLog>().file << call << std::endl;
 }

@@ -9,6 +9,9 @@ void installDesktop();
 
 /// Random, and kept in the data folder.
 std::string deviceId();
+/// Made up from the device id, so that it lasts as long as that does. No push service has ever seen it. Empty without a
+/// device id.
+std::string pushRegistrationId();
 
 /// Notes, in "platform.log" in the data folder, a call that the desktop has no service for. The log starts afresh with
 /// each run.

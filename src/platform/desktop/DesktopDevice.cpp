@@ -126,7 +126,10 @@ void DesktopDevice::restart() {
 }
 
 void DesktopDevice::registerForPush() {
-    recordCall("push registration");
+    // The id is as good as a token, so it stays out of the log.
+    recordCall("push registration, a stand-in: a made-up id that no push service knows");
+    if (std::string id = pushRegistrationId(); !id.empty())
+        m_timers.once("push registration", 0, [id = std::move(id)] { events().raise(kPushRegistered, id); });
 }
 
 void DesktopDevice::sendSms(const std::string&, const std::string&) {

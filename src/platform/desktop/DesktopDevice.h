@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// A Linux desktop. Push registration, text messages and the recorder are only noted in the call log.
+/// A Linux desktop. Push registration, text messages and the recorder are only noted in the call log; push registration
+/// answers with a made-up id.
 class DesktopDevice : public Device {
 public:
     DesktopDevice();

@@ -2,6 +2,7 @@
 #include "net/protocol/LobbyMessages.h"
 #include "server/api/Areas.h"
 #include "server/api/Profiles.h"
+#include "server/api/Push.h"
 
 namespace server {
 namespace {
@@ -63,6 +64,15 @@ Reply logOut(Call& call) {
     return JsonText(1);
 }
 
+/// This call is enciphered and carries no token, so the user id names the player.
+Reply keepPushRegistration(OpenCall& call) {
+    Player* player = call.world.players.find(call.request["user_id"].asInt().value_or(0));
+    if (!player)
+        return Reply::refused("no such player");
+    player->areas.get<PushRegistration>().id = call.text("registration");
+    return JsonText(1);
+}
+
 Reply acknowledge(OpenCall&) {
     return JsonText(1);
 }
@@ -74,7 +84,7 @@ void addLoginCalls(Api& api) {
     api.addEnciphered("Core.facebooks", [](OpenCall& call) { return logIn(call, Player::kFacebook); });
     api.add("Userinfo.onuserlogout", logOut);
     api.addOpen("Client.login", [](OpenCall&) { return JsonText::object({{"fb", true}}); });
-    api.addEnciphered("Push.saveUserRegs", acknowledge);
+    api.addEnciphered("Push.saveUserRegs", keepPushRegistration);
     for (const char* diagnostics : {"Other.debug", "Other.debugLogin", "Other.debugRec"})
         api.addOpen(diagnostics, acknowledge);
 }
