@@ -62,8 +62,10 @@ std::vector<std::string> Faults::names() const {
 
 void Faults::pass(const std::string& call, const engine::Json& param,
                   std::function<void(const std::optional<Fault>&)> serve) {
-    if (m_recording)
+    if (m_recording) {
         m_calls[call].push_back(param);
+        m_order.push_back(call);
+    }
     const auto found = m_faults.find(call);
     if (found == m_faults.end() || found->second.second <= 0)
         return serve(std::nullopt);

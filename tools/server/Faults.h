@@ -49,7 +49,10 @@ public:
     /// Calls are remembered only from here on.
     void startRecording() { m_recording = true; }
     /// Forgets the calls remembered so far, as a long run must.
-    void forgetCalls() { m_calls.clear(); }
+    void forgetCalls() {
+        m_calls.clear();
+        m_order.clear();
+    }
     /// Forgets the calls remembered so far, and remembers no more.
     void stopRecording() {
         m_recording = false;
@@ -61,6 +64,8 @@ public:
     std::size_t count(std::int32_t command) const { return count(nameOf(command)); }
     /// Every call that has come since the recording started.
     std::vector<std::string> names() const;
+    /// The same, once for each time it came, in the order they came.
+    const std::vector<std::string>& order() const { return m_order; }
 
     /// Notes the call, then runs `serve` with the fault that applies: at once, or later and without one after a stall.
     void pass(const std::string& call, const engine::Json& param,
@@ -72,6 +77,7 @@ private:
     std::vector<std::function<void(const std::optional<Fault>&)>> m_stalled;
     bool m_recording = false;
     std::map<std::string, std::vector<engine::Json>> m_calls;
+    std::vector<std::string> m_order;
 };
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "hall/store/StoreDlg.h"
 
+#include "app/DeviceResolution.h"
 #include "app/Language.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -20,6 +21,12 @@ constexpr int kEveryChannel = -1;
 constexpr int kChipTab = 0, kHistoryTab = 1;
 constexpr int kSpinTag = 200;
 
+/// The pages of props and coins are smaller on a narrow screen.
+float goodsPageScale() {
+    constexpr float kOnNarrowScreens = 0.86f;
+    return GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3 ? kOnNarrowScreens : 1;
+}
+
 } // namespace
 
 StoreDlg* StoreDlg::create() {
@@ -35,6 +42,7 @@ bool StoreDlg::init() {
     CommonPopupModelDlgBase::init(POPUP_TYPE::TitleBar, popupSize::wide, POPUP_TITLE_TYPE::HangingTall);
     m_chipPage = addPage(engine::create<StoreChipPage>(contentSize, m_chipChannels));
     m_propPage = addPage(engine::create<StorePropPage>(contentSize));
+    m_propPage->setScale(goodsPageScale());
     m_historyPage = addPage(engine::create<StoreBuyHistoryPage>(contentSize));
     AddPageOnStage(kChipPage);
     CreatTabButtonGroup();
@@ -43,8 +51,10 @@ bool StoreDlg::init() {
 }
 
 StoreCoinPage* StoreDlg::CreateGoldPage() {
-    if (!m_coinPage)
+    if (!m_coinPage) {
         m_coinPage = addPage(engine::create<StoreCoinPage>(contentSize, m_coinChannels));
+        m_coinPage->setScale(goodsPageScale());
+    }
     return m_coinPage;
 }
 

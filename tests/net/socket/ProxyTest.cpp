@@ -454,4 +454,20 @@ TEST(HeartBeater, TellsOfEachChangeOfLevel) {
     EXPECT_THAT(levels, ElementsAre(2, 1, 0, 3));
 }
 
+TEST_F(SteppedProxy, HandsOverOneMessageAFrame) {
+    connect();
+    // Frames stand still while the pushes arrive, so that all of them wait for the next one.
+    inBackground = true;
+    write(pushBytes(1) + pushBytes(2) + pushBytes(3));
+    expectFrames({1, 2, 3});
+    ASSERT_TRUE(proxy.hasQueuedMessages());
+    inBackground = false;
+    std::vector<std::size_t> handled;
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        handled.push_back(pushes.size());
+    }
+    EXPECT_THAT(handled, ElementsAre(1, 2, 3, 3));
+}
+
 } // namespace
