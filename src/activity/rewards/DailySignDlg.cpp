@@ -164,6 +164,20 @@ void DailySignDlg::onEnter() {
     signIn();
 }
 
+void DailySignDlg::show() {
+    setOpacity(kMaskColor.a);
+    CommonPopupModelDlgBase::show();
+}
+
+// The dimming goes first, while the frame shrinks away.
+void DailySignDlg::destroy() {
+    constexpr float kFadeSeconds = 0.1f;
+    if (isBusy())
+        return;
+    CommonPopupModelDlgBase::destroy();
+    run(act::fadeOut(kFadeSeconds));
+}
+
 void DailySignDlg::onExit() {
     playerHub().remove_event_handler(UserInfoEvent::SignAward, *this);
     m_waiting.complete(0);

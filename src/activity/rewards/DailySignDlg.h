@@ -18,6 +18,9 @@ public:
     static constexpr int kKeptCells = 31;
 
     bool init();
+    /// Dims the screen again when the dialog is kept and shown once more.
+    void show() override;
+    void destroy() override;
 
     void resetData(const DailySignAwardInfo& award);
     void setTodayIsGet(std::int32_t isAward) { m_alreadyGot = isAward < 1; }

@@ -129,7 +129,8 @@ void HallView::listenToPlayer() {
                                            [this](const QB_PlayerChipsChange_Request& change) {
                                                showChips(static_cast<std::int64_t>(change.totalChips));
                                            });
-    subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT, [this](int) { updateActivityTip(); });
+    subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT,
+                           [this](int flag) { setActivityShine(flag == static_cast<int>(Activity_Flag::New)); });
     subscriptions().listen(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT,
                            [this](int answers) { setNewFeedBackTip(answers != 0); });
 }
@@ -149,7 +150,7 @@ void HallView::startSession() {
     m_isWelcomeDue = true;
 
     const CurrentPlayerInfo& player = currentPlayer();
-    updateActivityTip();
+    setActivityShine(player.get_activity_flag() == Activity_Flag::New);
     setNewFeedBackTip(player.getHasNewFeedBack() >= 1);
     setNewMsgTip(player.get_user_msg_status());
 }
@@ -240,7 +241,7 @@ Node* HallView::onFriends() {
 }
 
 void HallView::onGoActCenter() {
-    m_centerPanel->require("Sprite_activity_shine")->setVisible(false);
+    setActivityShine(false);
     ActivityCenterDlg::open();
 }
 

@@ -102,8 +102,8 @@ private:
     void showChips(std::int64_t chips);
     void setNewMsgTip(bool shown);
     void setNewFeedBackTip(bool shown);
-    /// While new activities or an activity's award wait.
-    void updateActivityTip();
+    /// Lit while the player has not seen what is new among the activities.
+    void setActivityShine(bool shown);
     void setNewAwardTipStatus(const FreeChipDatas& awards);
     void setActivityRoomlistFlag(bool shown);
     void removeTipBubble();

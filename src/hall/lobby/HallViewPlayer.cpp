@@ -60,17 +60,13 @@ void HallView::setNewFeedBackTip(bool shown) {
     m_bottomPanel->require("Button_setting/sp_tip")->setVisible(shown);
 }
 
-void HallView::updateActivityTip() {
-    const CurrentPlayerInfo& player = currentPlayer();
-    const bool shown =
-        player.get_activity_flag() == Activity_Flag::New || player.get_free_chip_datas().activityCenter >= 1;
+void HallView::setActivityShine(bool shown) {
     m_centerPanel->require("Sprite_activity_shine")->setVisible(shown);
 }
 
 void HallView::setNewAwardTipStatus(const FreeChipDatas& awards) {
     showAwardWaiting(*m_topPanel->require("Button_login"), "chest", awards.loginAward >= 1);
     showAwardWaiting(*m_topPanel->require("Button_sign"), "Sign in board", awards.signAward >= 1);
-    updateActivityTip();
 }
 
 void HallView::handle_activity_config_msg(const ActivityRankAwardAndConfigData& config) {

@@ -46,7 +46,9 @@ void MessageDlg::showMessages(const std::vector<MessageData>& messages) {
 void MessageDlg::OnTopTabChangeHandler(int tab) {
     if (tab >= std::ssize(m_pages))
         return;
-    markTab(tab, false);
+    // The dialog chooses the first tab as it opens, maybe after its messages have come: their mark stays.
+    if (std::exchange(m_hasChosenTab, true) || tab != 0)
+        markTab(tab, false);
     for (MessagePage* page : m_pages)
         page->setVisible(page == m_pages[tab]);
     // The first tab is also chosen as the dialog opens, before anything has been read.

@@ -22,4 +22,5 @@ private:
 
     std::array<MessagePage*, 3> m_pages{};
     int m_currentTab = 0;
+    bool m_hasChosenTab = false;
 };

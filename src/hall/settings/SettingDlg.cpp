@@ -16,6 +16,7 @@
 #include "hall/settings/WebDlg.h"
 #include "login/LoginHelper.h"
 #include "ui/dialogs/QuitDlg.h"
+#include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/Makers.h"
 #include "ui/widgets/Switch.h"
@@ -96,7 +97,7 @@ std::vector<Node*> SettingDlg::makeEntries() {
         createItemButton(kLastRow, "notice", "setting.system_notice_dlg_title", [this] { onShowSystemNotice(); }),
         makeHeader("setting.help", contentSize.width),
         createFeedBackItem(),
-        createItemButton(kLastRow, "help", "setting.help", [this] { onHelp(); }),
+        createItemButton(kLastRow, "help", "setting.help", [this] { openHelp(); }),
         makeHeader("setting.options", contentSize.width),
         createUpdateItem(),
     };
@@ -182,6 +183,13 @@ void SettingDlg::onFeedback() {
     if (!m_feedbackDlg)
         m_feedbackDlg = create<FeedBackDlg>();
     m_feedbackDlg->showOnScene(z());
+}
+
+// The help takes the spinner away as it opens.
+void SettingDlg::openHelp() {
+    constexpr float kHelpDelaySeconds = 0.2f;
+    LoadingHelper::getInstance().ShowSmallLoading(true, this);
+    timers().once("open_help", kHelpDelaySeconds, [this] { onHelp(); });
 }
 
 void SettingDlg::onHelp() const {

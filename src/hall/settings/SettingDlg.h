@@ -46,6 +46,7 @@ private:
     static void onFans();
     void onShowSystemNotice() const;
     void onFeedback();
+    void openHelp();
     void onHelp() const;
     static void onUpdate();
 

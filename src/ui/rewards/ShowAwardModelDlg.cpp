@@ -31,8 +31,9 @@ bool ShowAwardModelDlg::init(const std::string& content, const std::string& butt
 }
 
 void ShowAwardModelDlg::createButton(const std::string& text) {
+    // A press while the dialog opens leaves it open, as it can't close yet, but is heard.
     const auto closeAndCallBack = [this] {
-        if (isBusy())
+        if (m_isClosing)
             return;
         destroy();
         notify(buttonCallback);
@@ -40,6 +41,13 @@ void ShowAwardModelDlg::createButton(const std::string& text) {
     m_button =
         getContainer()->add(makeButton(text, {.size = kButtonSize, .skin = skins::dialog}, closeAndCallBack),
                             {.at = {contentSize.width / 2, kGap}, .anchor = anchor::bottom, .z = 11, .tag = 400});
+}
+
+void ShowAwardModelDlg::destroy() {
+    // Only an idle dialog starts to close.
+    if (!isBusy())
+        m_isClosing = true;
+    CommonPopupDlgBase::destroy();
 }
 
 void ShowAwardModelDlg::createContent() {

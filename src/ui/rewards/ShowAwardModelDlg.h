@@ -12,8 +12,9 @@ public:
 
     void setButtonText(const std::string& text) { m_button->setTitle(text); }
     void resetDatas(const std::string& content, const std::string& pictureName);
+    void destroy() override;
 
-    /// Runs when the button has started closing the dialog.
+    /// Runs on each press of the button, unless the dialog is closing already.
     std::function<void()> buttonCallback;
 
 private:
@@ -23,4 +24,5 @@ private:
     ButtonEx* m_button = nullptr;
     engine::Label* m_content = nullptr;
     engine::Sprite* m_picture = nullptr;
+    bool m_isClosing = false;
 };

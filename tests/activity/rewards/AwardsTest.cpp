@@ -273,6 +273,26 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     EXPECT_FALSE(isSignDotLit());
 }
 
+// The free-chips menu keeps its month and shows it again.
+TEST_F(Awards, TheMonthsDimmingFadesAsItClosesAndIsBackWhenItShowsAgain) {
+    logIn();
+    const RefPtr month = create<DailySignDlg>();
+    month->showOnScene();
+    waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
+    answerDialog(tr("common.common_confirm_btn_label"));
+    tap(month->closeButton);
+    run(0.1f);
+    EXPECT_TRUE(month->isRunning());
+    EXPECT_EQ(month->opacity(), 0);
+    run(0.2f);
+    ASSERT_FALSE(month->isRunning());
+
+    month->showOnScene();
+    EXPECT_EQ(month->opacity(), kMaskColor.a);
+    run(0.5f);
+    EXPECT_EQ(month->opacity(), kMaskColor.a);
+}
+
 // The clocks start at noon.
 TEST_F(Awards, ASignInDayEndsAtMidnight) {
     logIn();

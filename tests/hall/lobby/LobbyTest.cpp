@@ -1,5 +1,6 @@
 #include "app/Language.h"
 #include "app/ResourceLoader.h"
+#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
@@ -52,6 +53,20 @@ TEST_F(Lobby, ShinesEachTimeAnAwardIsWaiting) {
         EXPECT_EQ(find("Button_login/Arm_shine") != nullptr, waiting);
         EXPECT_EQ(get<Armature>("Button_login/Armature").isPlaying(), waiting);
         EXPECT_FALSE(find("Button_sign/Arm_shine"));
+    }
+}
+
+// An award waiting in the activity center lights the free-chips menu, not the lobby.
+TEST_F(Lobby, TheActivitiesShineOnlyWhileAnActivityIsNew) {
+    const struct {
+        Activity_Flag flag;
+        std::int32_t awardsWaiting;
+    } cases[] = {{Activity_Flag::None, 1}, {Activity_Flag::New, 0}, {Activity_Flag::Seen, 2}, {Activity_Flag::New, 1}};
+    for (const auto& [flag, awardsWaiting] : cases) {
+        currentPlayer().set_activity_flag(flag);
+        playerHub().notify_free_chip_flag(&FreeChipDatas::activityCenter, awardsWaiting);
+        EXPECT_EQ(find("Sprite_activity_shine") != nullptr, flag == Activity_Flag::New)
+            << static_cast<int>(flag) << " with " << awardsWaiting;
     }
 }
 

@@ -68,6 +68,29 @@ TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {
     EXPECT_FALSE(find("messages/new"));
 }
 
+// The dialog chooses its first tab as it opens, by a slide of the tab bar that the list may come before or after.
+TEST_F(Messages, ANewSystemMessageMarksTheOpenTabUntilItIsChosenAgain) {
+    for (const bool listComesLast : {false, true}) {
+        SCOPED_TRACE(listComesLast ? "the list comes last" : "the list comes first");
+        send({.text = "Tables close tonight for an hour."});
+        if (listComesLast)
+            spoil("Message.getmessage", Fault::stall());
+        choose(*this, "Button_msg");
+        if (listComesLast) {
+            EXPECT_FALSE(find("mark0"));
+            mendServer();
+            run(0.2f);
+        }
+        EXPECT_TRUE(find("mark0"));
+        choose(*this, "tab1");
+        EXPECT_TRUE(find("mark0"));
+        choose(*this, "tab0");
+        EXPECT_FALSE(find("mark0"));
+        tap("close");
+        run(0.5f);
+    }
+}
+
 TEST_F(Messages, ARowShowsTheSendersPictureOrTheIconOfItsKind) {
     const std::string wide = picture().encodePng();
     const std::string url = onServer([&](server::World& world) {

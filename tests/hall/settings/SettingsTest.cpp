@@ -2,6 +2,8 @@
 #include "app/PlayAudioHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/audio/Audio.h"
+#include "hall/feedback/FeedBackDlg.h"
+#include "hall/help/HelpDlg.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "support/Harness.h"
@@ -64,6 +66,22 @@ TEST_F(SettingsDialog, OffersOnlyAnotherVersionThatListsChanges) {
     currentPlayer().setOnlineVersionData(online);
     tap("bt_update");
     EXPECT_TRUE(showsText("New rooms"));
+}
+
+TEST_F(SettingsDialog, HelpOpensAMomentAfterItsRowBehindASpinnerThatTheHelpTakesAway) {
+    open();
+    topmost<SettingDlg>()->scrollToBottom();
+    run(0.2f);
+    tap("bt_help");
+    EXPECT_TRUE(find("loading"));
+    EXPECT_FALSE(topmost<HelpDlg>());
+    tapAt(get("bt_feedback").worldBox().center());
+    EXPECT_FALSE(topmost<FeedBackDlg>()) << "the spinner's mask takes the touches";
+    run(0.1f);
+    EXPECT_FALSE(topmost<HelpDlg>());
+    run(0.15f);
+    EXPECT_TRUE(topmost<HelpDlg>());
+    EXPECT_FALSE(find("loading"));
 }
 
 TEST_F(SettingsDialog, ShowsTheFanPageWhichTheBackKeyLeavesOpen) {

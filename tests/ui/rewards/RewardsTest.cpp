@@ -60,18 +60,29 @@ TEST_F(Rewards, TheRowIsCentredAndBlocksTheScreenUntilConfirmed) {
     EXPECT_EQ(touchesBehind, 1);
 }
 
-TEST_F(Rewards, TheAwardDialogCallsBackOnceAsItCloses) {
+TEST_F(Rewards, TheAwardDialogCallsBackForAPressWhileItOpensAndOnceAsItCloses) {
     const WeakPtr dialog = game.add(ShowAwardModelDlg::create("500 chips", "OK", "goods_kind.png"));
     dialog->buttonCallback = [this] { ++callbacks; };
     dialog->setButtonText("Share");
     game.tapText("Share");
-    EXPECT_EQ(callbacks, 0) << "it can't close while it opens";
-    game.run(0.3f);
-    game.tapText("Share");
-    game.tapText("Share");
-    game.run(0.3f);
     EXPECT_EQ(callbacks, 1);
+    game.run(0.3f);
+    ASSERT_TRUE(dialog) << "it can't close while it opens";
+    EXPECT_FALSE(dialog->isBusy());
+    game.tapText("Share");
+    game.tapText("Share");
+    game.run(0.3f);
+    EXPECT_EQ(callbacks, 2);
     EXPECT_FALSE(dialog);
+
+    const WeakPtr other = game.add(ShowAwardModelDlg::create("500 chips", "OK", "goods_kind.png"));
+    other->buttonCallback = [this] { ++callbacks; };
+    game.run(0.3f);
+    game.tapAt({10, 10});
+    game.tapText("OK");
+    EXPECT_EQ(callbacks, 2) << "it is closing already";
+    game.run(0.3f);
+    EXPECT_FALSE(other);
 }
 
 TEST_F(Rewards, CoinsRainOnceAtATimeAndBlockTheScreenMeanwhile) {

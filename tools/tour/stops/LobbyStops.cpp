@@ -75,6 +75,14 @@ const tour::Stops kStops{
          game.tap("Button_setting");
          game.run(0.3f);
      }},
+    {"settings-help-waiting",
+     [](Harness& game) {
+         openSettings(game);
+         game.topmost<SettingDlg>()->scrollToBottom();
+         game.run(0.2f);
+         game.tap("bt_help");
+         game.run(0.1f);
+     }},
     {"settings-fan-page",
      [](Harness& game) {
          openSettings(game);
