@@ -393,7 +393,7 @@ TEST_F(ActivityCenter, AListThatFailsLeavesEveryTabEmptyAndOneThatCantBeReadKeep
     }
 }
 
-TEST_F(ActivityCenter, ACountThatSeemsReachedAsksTheServerAndLightsTheLobby) {
+TEST_F(ActivityCenter, ACountThatSeemsReachedAsksTheServerAndCountsAnAwardWaiting) {
     ActivityCenterDlg& center = *ActivityCenterDlg::getInstance();
     StatisticsCountData record;
     record.activityId = 1;
