@@ -122,15 +122,16 @@ float GameService::ON_QB_CMD_PLAYER_SITDOWN(const QB_PlayerSitDown_Request& arri
 
 void GameService::ON_QB_CMD_PLAYER_QUIT_ROOM(const QB_PlayerQuitRoom_Request& departure) {
     const std::int32_t userId = departure.userId;
-    if (isMe(userId)) {
-        unseatPlayer(userId);
-        return leave(Exit::RoomList);
+    if (!isMe(userId) && !playerOf(userId)) {
+        // The arrival may still be waiting to be shown, and the seat must not be taken after it is left.
+        return waitforMutex([this, userId] {
+            unseatPlayer(userId);
+            return 0.f;
+        });
     }
-    // The player's arrival, or last moves, may still be waiting to be shown.
-    waitforMutex([this, userId] {
-        unseatPlayer(userId);
-        return 0.f;
-    });
+    unseatPlayer(userId);
+    if (isMe(userId))
+        leave(Exit::RoomList);
 }
 
 void GameService::unseatPlayer(std::int32_t userId) {
