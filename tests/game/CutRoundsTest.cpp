@@ -1,6 +1,6 @@
 #include "engine/scene/Progress.h"
 #include "game/TableFixture.h"
-#include "game/report/FinalReportView.h"
+#include "game/report/MissedReportView.h"
 #include "game/table/SeatView.h"
 #include "support/Footprint.h"
 #include "support/Mutator.h"
@@ -92,20 +92,20 @@ struct CutRounds : Seats {
             expectSeatsAsOnTheServer();
     }
 
-    /// Plays a round to its end, cutting lines on the way, and starts the next: from the report, or at once when the
-    /// round ended while the line was down and the table took the player back as ready.
+    /// Plays a round to its end, cutting lines on the way, and starts the next from the report, or from the choice
+    /// that takes its place when the round ended while the line was down.
     void playRoundWithCuts() {
         while (playAMoment())
             cutAndReturn();
-        const std::string report = fmt::format("{}/seconds", FinalReportView::kName);
-        game.waitUntil([&] { return game.find(report) || player.standing().isPlaying; }, "the report or the next deal",
-                       30);
+        const std::string countDown = fmt::format("{}/seconds", FinalReportView::kName);
+        game.waitUntil([&] { return game.find(countDown) || player.standing().isPlaying; },
+                       "the report or the next deal", 30);
         // Enough to stay at the table however the rounds go.
         game.setChips(1'000'000);
-        if (game.find(report))
-            player.playAgain();
-        else
+        if (!game.find(countDown) || game.topmost<MissedReportView>())
             ++missedReports;
+        if (game.find(countDown))
+            player.playAgain();
     }
 
     Footprint measure() {
@@ -160,28 +160,45 @@ TEST_P(Seats, ShowTheChipsOfEachRoundsEnd) {
     EXPECT_TRUE(seatsAgree()) << lastDifference;
 }
 
-TEST_P(Seats, ARoundThatEndsWhileTheLineIsDownIsFollowedByTheNext) {
+TEST_P(Seats, ALineThatComesBackBetweenRoundsLeavesThePlayerTheChoiceToPlayOn) {
+    const std::string countDown = fmt::format("{}/seconds", FinalReportView::kName);
+    const auto endRoundUnheard = [&] {
+        player.move({{Kind::Dig}});
+        player.waitForMyTurn();
+        const int rounds = player.standing().roundsPlayed;
+        const std::size_t readies = requests(QB_CMD_APPLY_GAME_READY);
+        // The discard after the last dig ends the round, and the player hears nothing of it.
+        game.onServer([me = myId()](server::World& world) {
+            world.gameServer.cutLines();
+            server::Table& table = *world.tables.of(me);
+            const int seat = *table.seatOf(me);
+            while (table.isPlaying() && table.round()->turn() == seat)
+                table.play(seat, table.round()->bestMove());
+        });
+        ASSERT_GT(player.standing().roundsPlayed, rounds);
+        player.watchUntil([&] { return game.find(countDown) || player.standing().isPlaying; },
+                          "the choice or the next deal", 30);
+        EXPECT_TRUE(game.topmost<MissedReportView>());
+        EXPECT_EQ(requests(QB_CMD_APPLY_GAME_READY), readies) << "the table got ready by itself";
+    };
+
     player.arrange({.firstSeat = 0, .pileSize = 1});
     player.sitDown(GetParam());
-    player.move({{Kind::Dig}});
-    player.waitForMyTurn();
-    const int rounds = player.standing().roundsPlayed;
-    // The discard after the last dig ends the round, and the player hears nothing of it.
-    game.onServer([me = myId()](server::World& world) {
-        world.gameServer.cutLines();
-        server::Table& table = *world.tables.of(me);
-        const int seat = *table.seatOf(me);
-        while (table.isPlaying() && table.round()->turn() == seat)
-            table.play(seat, table.round()->bestMove());
-    });
-    ASSERT_GT(player.standing().roundsPlayed, rounds);
-    const std::string report = fmt::format("{}/seconds", FinalReportView::kName);
-    player.watchUntil([&] { return game.find(report) || player.standing().isPlaying; }, "the report or the next deal",
-                      30);
-    if (game.find(report))
-        player.playAgain();
-    player.catchUp();
-    player.move();
+    endRoundUnheard();
+    player.arrange({.firstSeat = 0, .pileSize = 1});
+    player.playAgain();
+
+    // The snapshot that follows a cut under the report closes it.
+    player.playRound();
+    const std::size_t readies = requests(QB_CMD_APPLY_GAME_READY);
+    const std::size_t entries = requests(QB_CMD_ENTER_AREA);
+    game.onServer([](server::World& world) { world.gameServer.cutLines(); });
+    game.waitUntil([&] { return requests(QB_CMD_ENTER_AREA) > entries && game.topmost<MissedReportView>(); },
+                   "the choice after the cut", 20);
+    EXPECT_EQ(requests(QB_CMD_APPLY_GAME_READY), readies);
+    game.run(20);
+    EXPECT_FALSE(player.standing().isPlaying);
+    waitForRoomList();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Seats, kEachMode, modeName);

@@ -45,7 +45,7 @@ private:
     void initPokerView(int playerCount);
     void removePokerView();
     void seatMovetoTheLeft();
-    /// The tray's buttons stand on it.
+    /// The tray's buttons stand on it, so it gives way while they show.
     void showRoomLabel(bool shown);
 
     float onDig(int seat, int pileCount, DIG_STATUS from, const PokerCard& card, int actionFlags);

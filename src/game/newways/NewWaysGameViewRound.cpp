@@ -109,6 +109,8 @@ void NewWaysGameView::initOperaterCallback() {
         m_state = OPERATOR_STATE::Discarding;
     });
     subscriptions().listenAlone(Tray::kKnockChoose, [this] {
+        // The tray has put its buttons away.
+        showRoomLabel(true);
         m_seats[0]->resetProgress(kKnockChoiceSeconds);
         events().raise(TableEvent::kSilentKnock);
     });

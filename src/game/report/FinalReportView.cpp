@@ -34,15 +34,7 @@ const ReportLine* lineAt(int position, const ReportLines& lines, int mySeat) {
 bool FinalReportView::init(const ReportLines& lines, const std::vector<UserInfo>& players) {
     if (lines.empty() || players.empty())
         return false;
-    add(create<ColorLayer>(Color(0, 0, 0, 180)));
-    Node* root = add(loadLayout("views/FinalReportView.csb"), {.size = size(), .z = 1000});
-    m_timeline = root->require<Timeline>(kTimelineName);
-    m_basePage = root->require("Panel_1");
-    m_detailPage = root->require("Panel_2");
-    m_detailPage->setVisible(false);
-    if (GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3)
-        m_detailPage->setScale(0.85f);
-
+    loadPages();
     for (int position = 0; position < kPositions; ++position) {
         const ReportLine* line = lineAt(position, lines, players.front().seatId);
         if (!line || position >= std::ssize(players)) {
@@ -54,8 +46,19 @@ bool FinalReportView::init(const ReportLines& lines, const std::vector<UserInfo>
         if (position == 0)
             showOwnRank(line->base.rank);
     }
-    wireButtons();
     return true;
+}
+
+void FinalReportView::loadPages() {
+    add(create<ColorLayer>(Color(0, 0, 0, 180)));
+    Node* root = add(loadLayout("views/FinalReportView.csb"), {.size = size(), .z = 1000});
+    m_timeline = root->require<Timeline>(kTimelineName);
+    m_basePage = root->require("Panel_1");
+    m_detailPage = root->require("Panel_2");
+    m_detailPage->setVisible(false);
+    if (GetDeviceResolutionType() == DeviceResolutionType::Ratio4x3)
+        m_detailPage->setScale(0.85f);
+    wireButtons();
 }
 
 std::string FinalReportView::rankPicture(int rank, std::string_view kind) {

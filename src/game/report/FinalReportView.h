@@ -27,6 +27,9 @@ protected:
     /// By screen position; the layout's nodes are named after them.
     static constexpr const char* kColors[] = {"blue", "yellow", "green", "red"};
 
+    /// Both pages with their buttons, and nothing of a round in them.
+    void loadPages();
+
     Node* m_basePage = nullptr;
 
 private:

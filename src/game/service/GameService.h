@@ -127,7 +127,8 @@ private:
 
     // GameServiceSeats.cpp
     void ON_QB_CMD_FLUSH_ROOM(const Snapshot& room);
-    float showRoom(const Snapshot& room);
+    /// `cameBack` when the line came back by itself, without asking to be ready.
+    float showRoom(const Snapshot& room, bool cameBack);
     bool seatPlayers(const Snapshot& room);
     void showWaitingPlayers(const Snapshot& room);
     void showRunningRound(const Snapshot& room);

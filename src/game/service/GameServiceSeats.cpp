@@ -26,12 +26,14 @@ void GameService::ON_QB_CMD_FLUSH_ROOM(const Snapshot& room) {
         sound.activeSeat = -1;
 
     m_timers.cancel(kRoomWaitTimer);
+    // A new line asked to be ready as it opened, but one that came back by itself did not.
+    const bool cameBack = m_state.phase() == TablePhase::Seated;
     m_state.go(TableState::Change::ShowRoom);
     m_steps.clear();
-    waitforMutex([this, sound] { return showRoom(sound); });
+    waitforMutex([this, sound, cameBack] { return showRoom(sound, cameBack); });
 }
 
-float GameService::showRoom(const Snapshot& room) {
+float GameService::showRoom(const Snapshot& room, bool cameBack) {
     const float seconds = m_view->playEnterAnimation();
     initGameRoom();
     GameData::getInstance().setBlind(room.blind);
@@ -48,6 +50,9 @@ float GameService::showRoom(const Snapshot& room) {
     else if (room.gameState != 0)
         showWaitingPlayers(room);
     showPlayerStates(room);
+    // Between rounds the snapshot closes the report, which is where the player chooses whether to play on.
+    if (cameBack && room.gameState == static_cast<int>(userStatesEnum::Idle))
+        m_view->offerNextRound();
     PlayerInfoMgr::instance().regesterInfoBatch(getPlayersID(), *this,
                                                 std::bind_front(&GameService::on_playerInfo_updated, this),
                                                 std::bind_front(&GameService::on_playerGift_updated, this));
@@ -122,15 +127,16 @@ float GameService::ON_QB_CMD_PLAYER_SITDOWN(const QB_PlayerSitDown_Request& arri
 
 void GameService::ON_QB_CMD_PLAYER_QUIT_ROOM(const QB_PlayerQuitRoom_Request& departure) {
     const std::int32_t userId = departure.userId;
-    if (isMe(userId)) {
-        unseatPlayer(userId);
-        return leave(Exit::RoomList);
+    if (!isMe(userId) && !playerOf(userId)) {
+        // The arrival may still be waiting to be shown, and the seat must not be taken after it is left.
+        return waitforMutex([this, userId] {
+            unseatPlayer(userId);
+            return 0.f;
+        });
     }
-    // The player's arrival, or last moves, may still be waiting to be shown.
-    waitforMutex([this, userId] {
-        unseatPlayer(userId);
-        return 0.f;
-    });
+    unseatPlayer(userId);
+    if (isMe(userId))
+        leave(Exit::RoomList);
 }
 
 void GameService::unseatPlayer(std::int32_t userId) {

@@ -61,9 +61,6 @@ void GameService::on_session_open() {
 void GameService::on_connect_reopen() {
     m_view->stopLoadingAnimation();
     enterRoom();
-    // A round that ended while the line was down left no report to play again from; the table ignores this while a
-    // round runs.
-    m_facade.send_QB_CMD_APPLY_GAME_READY();
     m_facade.send_QB_CMD_APPLY_TRUSTEE_OFF();
 }
 

@@ -55,6 +55,8 @@ public:
     /// The local player's turn.
     void activatyUser(int actionFlags, const PostCombinations& melds, int seat, int elapsed, float seconds);
     void hideFinalReportView();
+    /// After a round that ended unseen, the report's choice to play again or to leave, without the round's results.
+    void offerNextRound();
     void hideQuickStartBtn();
     void activePrepare(int seconds);
     void onMyselfReady();

@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Layout.h"
-#include "game/report/FinalReportView.h"
+#include "game/report/MissedReportView.h"
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEvents.h"
@@ -152,6 +152,13 @@ void GameView::showBoringOverBanner() {
 void GameView::showReport(FinalReportView* report, int z) {
     if (report)
         runningScene()->add(report, {.z = z, .name = FinalReportView::kName})->showTheReport();
+}
+
+void GameView::offerNextRound() {
+    constexpr int kOfferZ = 1000;
+    // As after a report, the button comes back with the choice to play again.
+    hideQuickStartBtn();
+    showReport(create<MissedReportView>(), kOfferZ);
 }
 
 void GameView::hideFinalReportView() {

@@ -79,6 +79,22 @@ TEST_F(MoveChoice, TheMeldButtonGoesByWhatIsRaised) {
     EXPECT_THAT(requests, ElementsAre("post Ks Kh Kd")) << "an exact selection needs no confirming";
 }
 
+TEST_F(MoveChoice, ATapAfterEveryCardIsLoweredRaisesTheLastMeldOfThatCard) {
+    const std::pair<const char*, const char*> choices[] = {{"Kd", "Ks Kh Kd"}, {"4h", "3h 4h 5h 6h"}};
+    for (const auto& [tapped, chosen] : choices) {
+        myTurn("3h 4h 5h 6h 9c Ks Kh Kd", "", kUse | kDiscard, {"3h 4h 5h", "Ks Kh Kd", "3h 4h 5h 6h"});
+        pressButton("use");
+        tapCards(raised());
+        ASSERT_EQ(raised(), "");
+        ASSERT_FALSE(canConfirm());
+        tapCards(tapped);
+        EXPECT_EQ(raised(), chosen) << tapped;
+        EXPECT_TRUE(canConfirm()) << tapped;
+        pressButton("yes");
+        EXPECT_THAT(std::exchange(requests, {}), ElementsAre("post " + std::string(chosen))) << tapped;
+    }
+}
+
 TEST_F(MoveChoice, ADiscardIsOneCard) {
     myTurn("3h 8c Ks", "", kDiscard);
     tapCards("3h 8c");

@@ -198,6 +198,21 @@ TEST_F(NewWaysView, AKnockChoiceEndsWhenTheServerDiscardsInstead) {
     EXPECT_EQ(raised(), cardsOf("9h"));
 }
 
+TEST_F(NewWaysView, TheRoomLabelGivesWayOnlyToTheButtonsThatStandOnIt) {
+    view->setRoomInfo(100, 1001);
+    const auto labelShown = [&] { return find("Value_roomid") && find("Value_blind"); };
+    deal(kReadyHand);
+    EXPECT_TRUE(labelShown()) << "before the draw";
+    pick(kMySeat, "6d");
+    EXPECT_FALSE(labelShown()) << "under knock and pass";
+    tap("KNOCK_BUTTON");
+    run(0.6f);
+    EXPECT_TRUE(labelShown()) << "while the knock's discard is chosen";
+    tapCard("Kh");
+    discard(kMySeat, card("Kh"));
+    EXPECT_TRUE(labelShown()) << "after the discard";
+}
+
 TEST_F(NewWaysView, ACardThatGoesUnderTheFingerOrWhileRaisedIsForgotten) {
     deal(kLooseHand);
     dig(kMySeat, card("Ks"));

@@ -395,6 +395,35 @@ TEST_P(UnsoundEvents, LeaveTheTableAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(, UnsoundEvents, kEachMode, modeName);
 
+using Departures = TableOfEachMode;
+
+TEST_P(Departures, ShowAtOnceButNotBeforeTheArrivalTheyFollow) {
+    player.arrange({.firstSeat = 0, .pileSize = 1}, 2);
+    player.sitDown(GetParam());
+    player.move({{Kind::Dig}});
+    player.finishRound();
+    // The end of the round takes seconds to show, and the other player is let go meanwhile.
+    const std::int32_t other = service().getUseridBySeatid(1);
+    game.onServer([&](server::World& world) { world.tables.of(other)->quit(1); });
+    QB_PlayerSitDown_Request arrival;
+    arrival.seat = 2;
+    arrival.userId = other + 1000;
+    arrival.name = "Visitor";
+    push(arrival);
+    QB_PlayerQuitRoom_Request departure;
+    departure.userId = arrival.userId;
+    push(departure);
+    ASSERT_FALSE(service().isUpToDate());
+    EXPECT_EQ(service().getSeatidByUserid(other), -1);
+    EXPECT_EQ(view().getSeats()[1]->getStatus(), SeatStatus::Empty);
+
+    game.waitUntil([&] { return service().isUpToDate(); }, "the end of the round");
+    EXPECT_EQ(service().getSeatidByUserid(arrival.userId), -1);
+    EXPECT_EQ(view().getSeats()[2]->getStatus(), SeatStatus::Empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Departures, kEachMode, modeName);
+
 struct LeavingDuringTheKnock : TableSession, testing::WithParamInterface<GAME_MODE> {};
 
 TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {

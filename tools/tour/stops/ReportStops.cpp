@@ -1,4 +1,5 @@
-#include "game/report/FinalReportView.h"
+#include "game/report/MissedReportView.h"
+#include "support/TablePlayer.h"
 #include "support/WireNotation.h"
 #include "tour/Stops.h"
 
@@ -28,6 +29,21 @@ void showCrowdedDetail(Harness& game) {
     game.run(1.5f);
 }
 
-const tour::Stops stops{{"report-crowded", showCrowdedReport}, {"report-crowded-detail", showCrowdedDetail}};
+/// The line was cut under the report, and the snapshot of its return leaves only the choice to play on.
+void showMissedRound(Harness& game) {
+    game.logIn();
+    TablePlayer player(game);
+    player.arrange({.firstSeat = 0, .pileSize = 1});
+    player.sitDown(GAME_MODE::Classic);
+    player.playRound();
+    game.onServer([](server::World& world) { world.gameServer.cutLines(); });
+    game.waitUntil([&] { return game.topmost<MissedReportView>() != nullptr; }, "the choice to play on", 20);
+    game.waitFor(fmt::format("{}/seconds", FinalReportView::kName));
+    game.run(1);
+}
+
+const tour::Stops stops{{"report-crowded", showCrowdedReport},
+                        {"report-crowded-detail", showCrowdedDetail},
+                        {"report-missed-round", showMissedRound}};
 
 } // namespace
