@@ -61,10 +61,11 @@ void Peer::receive() {
             throw std::runtime_error("the server sent a frame that can't be decoded");
         if (message->is_response()) {
             m_answers[frame->sequenceId] = std::move(message);
-        } else {
-            m_news.push_back(message->cmd);
-            m_latest[m_news.back()] = std::move(message);
+            continue;
         }
+        m_news.push_back(message->cmd);
+        m_pushes.push_back(message->clone());
+        m_latest[m_news.back()] = std::move(message);
     }
 }
 

@@ -44,6 +44,19 @@ public:
         receive();
         return dynamic_cast<const Message&>(*m_latest.at(command));
     }
+    /// Every push of the command since the last time this was asked, oldest first.
+    template <class Message>
+    std::vector<Message> all(std::int32_t command = Message().cmd) {
+        receive();
+        std::vector<Message> found;
+        std::erase_if(m_pushes, [&](const std::unique_ptr<QB_Message>& push) {
+            const bool matches = push->cmd == command;
+            if (matches)
+                found.push_back(dynamic_cast<const Message&>(*push));
+            return matches;
+        });
+        return found;
+    }
 
 private:
     void receive();
@@ -52,6 +65,7 @@ private:
     std::int32_t m_sequence = 0;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_answers;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_latest;
+    std::vector<std::unique_ptr<QB_Message>> m_pushes;
     std::vector<int> m_news;
 };
 

@@ -103,9 +103,22 @@ Line* Service::lineOf(PlayerId id) const {
     return id == 0 || found == m_lines.end() ? nullptr : found->first;
 }
 
+std::vector<PlayerId> Service::loggedIn() const {
+    std::vector<PlayerId> players;
+    for (const PlayerId id : m_lines | std::views::values)
+        if (id != 0)
+            players.push_back(id);
+    return players;
+}
+
 void Service::push(PlayerId id, const QB_Message& message) {
     if (Line* line = lineOf(id))
         sendMessage(*line, message, FrameType::Request, ++m_lastPush);
+}
+
+void Service::pushToEveryone(const QB_Message& message) {
+    for (const PlayerId id : loggedIn())
+        push(id, message);
 }
 
 void Service::logOut(PlayerId id) {

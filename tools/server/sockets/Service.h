@@ -33,6 +33,8 @@ public:
     bool isOnline(PlayerId id) const { return lineOf(id) != nullptr; }
     /// Lost when the player has no line here.
     void push(PlayerId id, const QB_Message& message);
+    /// To each player who has a line here.
+    void pushToEveryone(const QB_Message& message);
     /// The player's line stays open, but has to log in again.
     void logOut(PlayerId id);
     /// Closes every line, as a failing network would.
@@ -46,6 +48,8 @@ protected:
     virtual Answer serve(Player& player, const QB_Message& request) = 0;
     virtual void onLogin(Player&) {}
     virtual void onLineLost(PlayerId) {}
+    /// Those who have a line here.
+    std::vector<PlayerId> loggedIn() const;
 
     /// An answer of the command's own class that holds just the result.
     static Answer resultOf(std::int32_t command, std::uint16_t result);
