@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 using Notice = QB_UserCommNotify_Request;
 
@@ -96,6 +97,65 @@ TEST_F(News, EachNewDayBringsTheDailyGamesBackAsNewToEverybodyOnline) {
     EXPECT_THAT(typesOf(ann.lobby->all<Notice>()), IsEmpty());
     server.advance(1);
     EXPECT_THAT(typesOf(ann.lobby->all<Notice>()), ElementsAre(kNewActivity));
+}
+
+/// Ann on the game server without a table, so that nothing but what the test sends is pushed.
+struct SlowLine {
+    explicit SlowLine(double delay) : line(ann.openGameLine()) {
+        line.acknowledgePushes();
+        server.with([&](World& world) {
+            world.gameServer.slowDown(delay);
+            world.gameServer.push(ann.id, QB_Request(QB_CMD_RESET_START_EASY));
+        });
+    }
+
+    /// The commands that arrived, by the seconds since the start, every quarter of a second for so long.
+    std::map<double, std::vector<int>> arrivals(double seconds) {
+        std::map<double, std::vector<int>> arrived;
+        for (double passed = 0; passed <= seconds; passed += kStep) {
+            if (std::vector<int> news = line.news(); !news.empty())
+                arrived[passed] = news;
+            server.advance(kStep);
+        }
+        return arrived;
+    }
+
+    static constexpr double kStep = 0.25;
+
+    LocalServer server{{.seed = 1, .steppedTime = kTestDate}};
+    Guest ann{server, "ann"};
+    Peer& line;
+};
+
+TEST(SlowLines, AreReportedByTheLongestWaitForAnAcknowledgement) {
+    constexpr double kReport = GameServer::kReportSeconds;
+    const struct {
+        double delay;
+        std::uint16_t value;
+    } cases[] = {{0.5, 2}, {1.5, 7}, {2.5, 12}, {3.5, 15}};
+    for (const auto& [delay, value] : cases) {
+        SlowLine slow(delay);
+        EXPECT_THAT(slow.arrivals(kReport + delay),
+                    ElementsAre(Pair(delay, ElementsAre(QB_CMD_RESET_START_EASY)),
+                                Pair(kReport + delay, ElementsAre(QB_CMD_NETWORK_REPORT))))
+            << delay;
+        EXPECT_EQ(slow.line.last<QB_NetworkReport>().value, value) << delay;
+    }
+}
+
+TEST(SlowLines, AreReportedUntilMendedAndASoundLineNever) {
+    SlowLine slow(1);
+    slow.arrivals(2 * GameServer::kReportSeconds);
+    slow.server.with([](World& world) { world.gameServer.slowDown(0); });
+    EXPECT_THAT(slow.arrivals(4 * GameServer::kReportSeconds), ElementsAre(Pair(0.75, ElementsAre(7))))
+        << "what was on its way still comes";
+    EXPECT_EQ(slow.line.last<QB_NetworkReport>().value, 5) << "the answer to the first report";
+
+    LocalServer sound({.seed = 1, .steppedTime = kTestDate});
+    Guest ann(sound, "ann");
+    ann.openGameLine().acknowledgePushes();
+    sound.advance(4 * GameServer::kReportSeconds);
+    EXPECT_THAT(ann.game->news(), IsEmpty());
 }
 
 } // namespace

@@ -63,6 +63,8 @@ void Peer::receive() {
             m_answers[frame->sequenceId] = std::move(message);
             continue;
         }
+        if (m_acknowledges)
+            write(QB_Response(message->cmd).toFrame(answerTypeOf(frame->type), frame->sequenceId)->bytes());
         m_news.push_back(message->cmd);
         m_pushes.push_back(message->clone());
         m_latest[m_news.back()] = std::move(message);
@@ -122,8 +124,13 @@ QB_GetAutoMatchRoom_Response Guest::match(std::int64_t blind, GAME_MODE mode) {
     return answer;
 }
 
-int Guest::enter() {
+Peer& Guest::openGameLine() {
     EXPECT_EQ(logIn(game.emplace(server, server.ports().game), QB_CMD_USER_TOKEN_LOGIN_GAMESVR), 0);
+    return *game;
+}
+
+int Guest::enter() {
+    openGameLine();
     return send(QB_EnterRoom_Request());
 }
 

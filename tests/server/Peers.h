@@ -57,12 +57,15 @@ public:
         });
         return found;
     }
+    /// From now on it answers each push as soon as it reads it, as a client does.
+    void acknowledgePushes() { m_acknowledges = true; }
 
 private:
     void receive();
 
     FrameReader m_frames;
     std::int32_t m_sequence = 0;
+    bool m_acknowledges = false;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_answers;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_latest;
     std::vector<std::unique_ptr<QB_Message>> m_pushes;
@@ -80,6 +83,8 @@ public:
 
     Json call(const std::string& module, const std::string& action, const JsonText& param = {});
     QB_GetAutoMatchRoom_Response match(std::int64_t blind = 100, GAME_MODE mode = GAME_MODE::Classic);
+    /// Opens a new line to the game server and logs in.
+    Peer& openGameLine();
     /// Opens a new line to the game server, enters the table and returns the result.
     int enter();
     /// All that a client does to get to a table.

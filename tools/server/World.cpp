@@ -33,6 +33,7 @@ World::World(const Options& options)
     if (options.steppedTime)
         agenda.setTime(*options.steppedTime);
     awaitDay(agenda.today() + 1);
+    gameServer.slowDown(options.slowLine);
     addMissingBots();
     addAllCalls(api);
     if (!players.save())

@@ -1,4 +1,5 @@
 #include "activity/center/ActivityCenterDlg.h"
+#include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "game/report/FinalReportView.h"
 #include "server/World.h"
@@ -7,7 +8,7 @@
 #include "support/WireNotation.h"
 #include "tour/Stops.h"
 
-// What the local server tells of by itself: the data center's notices.
+// What the local server tells of by itself: the data center's notices, and the game server's word on a poor line.
 
 namespace {
 
@@ -55,10 +56,23 @@ void beginNewDay(Harness& game) {
     game.run(0.5f);
 }
 
+/// The line slows down while the player is to move.
+tour::Stop slowLine(std::string name, double seconds, std::string tip) {
+    return {std::move(name), [=](Harness& game) {
+                game.logIn();
+                sitDown(game, {}).waitForMyTurn();
+                game.onServer([=](server::World& world) { world.gameServer.slowDown(seconds); });
+                game.waitForText(tr(tip));
+                game.run(0.3f);
+            }};
+}
+
 const tour::Stops kStops{
     {"classic-big-pot", winBigPot},
     {"freechip-menu-activity-award", finishDailyGames},
     {"lobby-new-day", beginNewDay},
+    slowLine("classic-poor-line", 2.5, "room.network_worst_tips"),
+    slowLine("classic-lost-line", 3.5, "room.heartbeat_over_tips"),
 };
 
 } // namespace
