@@ -61,10 +61,13 @@ void Peer::receive() {
             throw std::runtime_error("the server sent a frame that can't be decoded");
         if (message->is_response()) {
             m_answers[frame->sequenceId] = std::move(message);
-        } else {
-            m_news.push_back(message->cmd);
-            m_latest[m_news.back()] = std::move(message);
+            continue;
         }
+        if (m_acknowledges)
+            write(QB_Response(message->cmd).toFrame(answerTypeOf(frame->type), frame->sequenceId)->bytes());
+        m_news.push_back(message->cmd);
+        m_pushes.push_back(message->clone());
+        m_latest[m_news.back()] = std::move(message);
     }
 }
 
@@ -121,8 +124,13 @@ QB_GetAutoMatchRoom_Response Guest::match(std::int64_t blind, GAME_MODE mode) {
     return answer;
 }
 
-int Guest::enter() {
+Peer& Guest::openGameLine() {
     EXPECT_EQ(logIn(game.emplace(server, server.ports().game), QB_CMD_USER_TOKEN_LOGIN_GAMESVR), 0);
+    return *game;
+}
+
+int Guest::enter() {
+    openGameLine();
     return send(QB_EnterRoom_Request());
 }
 

@@ -44,14 +44,31 @@ public:
         receive();
         return dynamic_cast<const Message&>(*m_latest.at(command));
     }
+    /// Every push of the command since the last time this was asked, oldest first.
+    template <class Message>
+    std::vector<Message> all(std::int32_t command = Message().cmd) {
+        receive();
+        std::vector<Message> found;
+        std::erase_if(m_pushes, [&](const std::unique_ptr<QB_Message>& push) {
+            const bool matches = push->cmd == command;
+            if (matches)
+                found.push_back(dynamic_cast<const Message&>(*push));
+            return matches;
+        });
+        return found;
+    }
+    /// From now on it answers each push as soon as it reads it, as a client does.
+    void acknowledgePushes() { m_acknowledges = true; }
 
 private:
     void receive();
 
     FrameReader m_frames;
     std::int32_t m_sequence = 0;
+    bool m_acknowledges = false;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_answers;
     std::map<std::int32_t, std::unique_ptr<QB_Message>> m_latest;
+    std::vector<std::unique_ptr<QB_Message>> m_pushes;
     std::vector<int> m_news;
 };
 
@@ -66,6 +83,8 @@ public:
 
     Json call(const std::string& module, const std::string& action, const JsonText& param = {});
     QB_GetAutoMatchRoom_Response match(std::int64_t blind = 100, GAME_MODE mode = GAME_MODE::Classic);
+    /// Opens a new line to the game server and logs in.
+    Peer& openGameLine();
     /// Opens a new line to the game server, enters the table and returns the result.
     int enter();
     /// All that a client does to get to a table.

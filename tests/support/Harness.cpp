@@ -125,7 +125,7 @@ void Harness::advanceTime(float seconds) {
 }
 
 void Harness::settle() {
-    // What the server holds back never ends, so other traffic then gets only a moment in each frame.
+    // What the server holds back ends only with time, or never, so other traffic then gets only a moment in each frame.
     constexpr int kLooksWhileStalled = 5;
     awaitThreads([this, looks = 0]() mutable {
         stepSockets();
@@ -135,5 +135,6 @@ void Harness::settle() {
 }
 
 bool Harness::isStalled() const {
-    return m_server && onServer([](server::World& world) { return world.faults.isStalling(); });
+    return m_server &&
+           onServer([](server::World& world) { return world.faults.isStalling() || world.gameServer.isHoldingBack(); });
 }

@@ -23,6 +23,9 @@ struct Options {
     std::filesystem::path stateFile;
     /// Starts the clock standing still at this date, in seconds since the epoch.
     std::optional<std::int64_t> steppedTime;
+    /// What the game server sends reaches the client this many seconds late, and the game server tells each client how
+    /// its line does. 0 for a sound line.
+    double slowLine = 0;
 
     std::filesystem::path keysFile = engine::programFolder() / "server/keys.json";
     /// The packaged client's, as the pattern for one that points here.

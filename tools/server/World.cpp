@@ -32,6 +32,8 @@ World::World(const Options& options)
       progress(content.read<Progress>("progress")), players(options.stateFile) {
     if (options.steppedTime)
         agenda.setTime(*options.steppedTime);
+    awaitDay(agenda.today() + 1);
+    gameServer.slowDown(options.slowLine);
     addMissingBots();
     addAllCalls(api);
     if (!players.save())
@@ -44,6 +46,15 @@ void World::addMissingBots() {
         if (!players.findByAccount(Player::kBot, bot.account))
             players.add(std::move(bot));
     }
+}
+
+void World::awaitDay(std::int64_t day) {
+    const auto secondsLeft = static_cast<double>(day * Agenda::kSecondsPerDay - agenda.wallSeconds());
+    m_nextDay.start(secondsLeft, [this, day] {
+        awaitDay(day + 1);
+        for (const auto& observer : dayObservers)
+            observer();
+    });
 }
 
 std::string World::apiUrl() const {
@@ -107,6 +118,8 @@ void World::bookRound(Player& player, const RoundResult& result) {
     player.biggestPot = std::max(player.biggestPot, result.chips);
     addChips(player, result.chips, ChipsReason::Round);
     addExperience(player, won ? progress.winExperience : progress.lossExperience);
+    if (won)
+        dataCenter.announceWin(player, result.chips, result.room);
     if (player.isBot())
         return;
 

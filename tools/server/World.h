@@ -74,6 +74,8 @@ public:
     Players players;
     /// Called for each person, not for bots, after the round has been paid.
     std::vector<std::function<void(Player&, const RoundResult&)>> roundObservers;
+    /// Called as each day begins, at midnight, UTC.
+    std::vector<std::function<void()>> dayObservers;
 
     DataCenter dataCenter{*this};
     GameServer gameServer{*this};
@@ -82,6 +84,10 @@ public:
 
 private:
     void addMissingBots();
+    /// Days since the epoch.
+    void awaitDay(std::int64_t day);
+
+    Agenda::Timer m_nextDay{agenda};
 };
 
 } // namespace server

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Fixes the deals");
     app.add_option("--state", options.stateFile, "Keeps the players in this file");
     app.add_option("--write-config", configFolder, "Writes the files that point a client here into this folder");
+    app.add_option("--slow-line", options.slowLine,
+                   "Delays what the game server sends by so many seconds, and reports the line's quality to the table")
+        ->check(CLI::Range(0.0, 60.0));
     CLI11_PARSE(app, argc, argv);
     if (port != 0)
         options.ports = {port, static_cast<std::uint16_t>(port + 1), static_cast<std::uint16_t>(port + 2)};

@@ -8,6 +8,8 @@ constexpr std::int32_t kGamesActivity = 1;
 constexpr int kRunning = 2;
 constexpr int kClaimable = 3;
 constexpr int kClosed = 4;
+/// The awards that wait in the center once the daily games are done: theirs is the only one.
+constexpr char kOneAwardWaiting[] = "1";
 /// What "getstatus" answers for an activity that counts nothing more.
 constexpr int kNothingToCount = -1;
 
@@ -32,6 +34,12 @@ int target(const Json& activity) {
     return activity["c"].asInt().value_or(0);
 }
 
+bool isNew(World& world, Player& player, std::int32_t id) {
+    if (id == kGamesActivity)
+        return !gamesOf(world, player).seen;
+    return std::ranges::count(player.areas.get<SeenActivities>().ids, id) == 0;
+}
+
 int statusOf(const Json& activity, const DailyGames& games) {
     if (games.claimed)
         return kClosed;
@@ -45,7 +53,7 @@ JsonText describe(World& world, Player& player, const Json& activity) {
     for (const auto& [key, value] : activity.members())
         if (key != "k" && key != "claim" && key != "reward" && key != "l")
             out.add(key, JsonText(value));
-    out.add("k", int{std::ranges::count(player.areas.get<SeenActivities>().ids, id) == 0});
+    out.add("k", int{isNew(world, player, id)});
     std::string button = activity["l"].asString().value_or("");
     if (id == kGamesActivity) {
         const DailyGames& games = gamesOf(world, player);
@@ -67,7 +75,9 @@ Reply activityList(Call& call) {
 Reply markSeen(Call& call) {
     std::vector<std::int32_t>& seen = call.player.areas.get<SeenActivities>().ids;
     const auto id = static_cast<std::int32_t>(call.number("aid"));
-    if (std::ranges::count(seen, id) == 0)
+    if (id == kGamesActivity)
+        gamesOf(call.world, call.player).seen = true;
+    else if (std::ranges::count(seen, id) == 0)
         seen.push_back(id);
     return Text(1);
 }
@@ -103,6 +113,17 @@ void countGame(World& world, Player& player) {
         return;
     ++games.games;
     world.dataCenter.notify(player.id, DataCenter::Notice::ActivityUpdate, 0, describe(world, player, activity).text());
+    if (statusOf(activity, games) == kClaimable)
+        world.dataCenter.notify(player.id, DataCenter::Notice::ActivityAward, 0, kOneAwardWaiting);
+}
+
+/// The daily games start again, as new, for everybody.
+void announceNewDay(World& world) {
+    if (!listed(world, kGamesActivity))
+        return;
+    for (const Player& player : world.players.all())
+        if (world.dataCenter.isOnline(player.id))
+            world.dataCenter.notify(player.id, DataCenter::Notice::NewActivity);
 }
 
 } // namespace
@@ -122,6 +143,7 @@ void addActivityCalls(Api& api) {
     api.add("Activitycenter.getreward", claim);
     api.world().roundObservers.push_back(
         [&world = api.world()](Player& player, const RoundResult&) { countGame(world, player); });
+    api.world().dayObservers.push_back([&world = api.world()] { announceNewDay(world); });
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "server/World.h"
 #include "server/api/Areas.h"
+#include "server/api/NumberText.h"
 #include "server/api/Prizes.h"
 #include "server/api/Winnings.h"
 
@@ -41,18 +42,6 @@ struct RankAwards {
 
     static void fields(auto& m, auto& io) { io("collectedDay", m.collectedDay)("toldDay", m.toldDay); }
 };
-
-std::string grouped(std::int64_t number) {
-    const std::string digits = std::to_string(number);
-    const std::size_t sign = number < 0 ? 1 : 0;
-    std::string out = digits.substr(0, sign);
-    for (std::size_t at = sign; at < digits.size(); ++at) {
-        if (at > sign && (digits.size() - at) % 3 == 0)
-            out += ',';
-        out += digits[at];
-    }
-    return out;
-}
 
 std::string ordinal(int place) {
     constexpr const char* kEndings[] = {"st", "nd", "rd"};

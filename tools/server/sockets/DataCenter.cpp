@@ -2,6 +2,7 @@
 
 #include "net/protocol/LobbyMessages.h"
 #include "server/World.h"
+#include "server/api/NumberText.h"
 #include "server/api/Offers.h"
 
 namespace server {
@@ -27,16 +28,30 @@ std::int32_t onlineCount(World& world, GAME_MODE mode, const Room& room) {
     return count;
 }
 
+QB_UserCommNotify_Request noticeOf(DataCenter::Notice notice, std::int32_t value, std::string content) {
+    QB_UserCommNotify_Request message;
+    message.notifyType = static_cast<std::int16_t>(notice);
+    message.value = value;
+    message.content = std::move(content);
+    return message;
+}
+
 } // namespace
 
 DataCenter::DataCenter(World& world) : Service(world, QB_CMD_USER_TOKEN_LOGIN_DCENTER, QB_CMD_USER_LOGIN_DCENTER) {}
 
 void DataCenter::notify(PlayerId id, Notice notice, std::int32_t value, std::string content) {
-    QB_UserCommNotify_Request message;
-    message.notifyType = static_cast<std::int16_t>(notice);
-    message.value = value;
-    message.content = std::move(content);
-    push(id, message);
+    push(id, noticeOf(notice, value, std::move(content)));
+}
+
+void DataCenter::broadcast(const std::string& text) {
+    pushToEveryone(noticeOf(Notice::Broadcast, 0, JsonText::object({{"msg", text}}).text()));
+}
+
+void DataCenter::announceWin(const Player& winner, std::int64_t chips, const Room& room) {
+    if (chips >= kBigPot)
+        broadcast(fmt::format("{} won {} chips in a single round at a {} table!", winner.name, grouped(chips),
+                              grouped(room.blind)));
 }
 
 void DataCenter::onLogin(Player& player) {

@@ -1,5 +1,6 @@
 #include "server/sockets/GameServer.h"
 
+#include "net/protocol/SessionMessages.h"
 #include "net/protocol/TableRequests.h"
 #include "server/World.h"
 #include "server/table/TableTalk.h"
@@ -31,9 +32,60 @@ std::optional<Move> moveIn(const QB_Game_Msg& request) {
 
 GameServer::GameServer(World& world) : Service(world, QB_CMD_USER_TOKEN_LOGIN_GAMESVR, QB_CMD_USER_LOGIN_GAMESVR) {}
 
+void GameServer::slowDown(double seconds) {
+    delayFrames(seconds);
+    if (seconds <= 0)
+        return m_watches.clear();
+    for (const PlayerId id : loggedIn())
+        if (!m_watches.contains(id))
+            watch(id);
+}
+
+void GameServer::onLogin(Player& player) {
+    if (frameDelay() > 0)
+        watch(player.id);
+}
+
 void GameServer::onLineLost(PlayerId id) {
+    m_watches.erase(id);
     if (Table* table = m_world.tables.of(id))
         table->setOffline(*table->seatOf(id));
+}
+
+void GameServer::watch(PlayerId id) {
+    Watch& watch = m_watches.try_emplace(id, m_world.agenda).first->second;
+    watch.nextReport.start(kReportSeconds, [this, id] { report(id); });
+}
+
+void GameServer::onPushed(PlayerId id, std::int32_t sequence) {
+    if (const auto found = m_watches.find(id); found != m_watches.end())
+        found->second.unanswered[sequence] = m_world.agenda.now();
+}
+
+void GameServer::onAcknowledged(PlayerId id, std::int32_t sequence) {
+    const auto found = m_watches.find(id);
+    if (found == m_watches.end())
+        return;
+    Watch& watch = found->second;
+    if (const auto pushed = watch.unanswered.find(sequence); pushed != watch.unanswered.end()) {
+        watch.slowestAnswer = std::max(watch.slowestAnswer, m_world.agenda.now() - pushed->second);
+        watch.unanswered.erase(pushed);
+    }
+}
+
+/// The slowest answer since the last report, or the longest wait for one that has not come.
+void GameServer::report(PlayerId id) {
+    Watch& watch = m_watches.at(id);
+    double slowest = std::exchange(watch.slowestAnswer, 0);
+    // The numbers rise, so the first is the oldest.
+    if (!watch.unanswered.empty())
+        slowest = std::max(slowest, m_world.agenda.now() - watch.unanswered.begin()->second);
+    const auto milliseconds = std::llround(slowest * 1000);
+    QB_NetworkReport measured;
+    measured.value = static_cast<std::uint16_t>(
+        std::min<long long>(milliseconds / kReportUnitMilliseconds, std::numeric_limits<std::uint16_t>::max()));
+    watch.nextReport.start(kReportSeconds, [this, id] { report(id); });
+    push(id, measured);
 }
 
 Service::Answer GameServer::serve(Player& player, const QB_Message& message) {

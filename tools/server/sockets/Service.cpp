@@ -16,11 +16,6 @@ std::int32_t firstPushNumber() {
     return static_cast<std::int32_t>((1 << 24) + ticks.count() % (1 << 30));
 }
 
-void sendMessage(Line& line, const QB_Message& message, FrameType type, std::int32_t sequence) {
-    if (const auto frame = message.toFrame(type, sequence))
-        line.send(*frame);
-}
-
 } // namespace
 
 Service::Service(World& world, std::int32_t loginCommand, std::int32_t loginAnswerCommand)
@@ -28,8 +23,11 @@ Service::Service(World& world, std::int32_t loginCommand, std::int32_t loginAnsw
       m_lastPush(firstPushNumber()) {}
 
 void Service::received(const std::shared_ptr<Line>& line, const Frame& frame) {
-    if (isAnswer(frame.type))
+    if (isAnswer(frame.type)) {
+        if (const auto found = m_lines.find(line.get()); found != m_lines.end() && found->second != 0)
+            onAcknowledged(found->second, frame.sequenceId);
         return;
+    }
     const std::shared_ptr<const QB_Message> request = QB_Client_Parser::decode_repsonse(frame);
     if (!request || !request->is_request())
         return line->close();
@@ -42,12 +40,12 @@ void Service::received(const std::shared_ptr<Line>& line, const Frame& frame) {
 void Service::answer(Line& line, const QB_Message& request, const std::optional<Fault>& fault) {
     const FrameType type = answerTypeOf(request.frameType);
     if (fault && fault->kind == Fault::Kind::Answer)
-        return line.send({request.sequenceId, type, fault->body});
+        return send(line, {request.sequenceId, type, fault->body});
     if (fault && fault->kind == Fault::Kind::Cut)
         return line.close();
     if (fault && fault->kind == Fault::Kind::WrongTypes) {
         const std::int32_t other = request.cmd == QB_CMD_HEARTBEAT ? m_loginAnswerCommand : QB_CMD_HEARTBEAT;
-        return sendMessage(line, *resultOf(other, 0), type, request.sequenceId);
+        return send(line, *resultOf(other, 0), type, request.sequenceId);
     }
 
     const bool isLogin = request.cmd == m_loginCommand;
@@ -62,7 +60,7 @@ void Service::answer(Line& line, const QB_Message& request, const std::optional<
         answer = serve(*player, request);
     else // after a cut, a client's old requests may overtake its login
         answer = resultOf(request.cmd, kRefused);
-    sendMessage(line, *answer, type, request.sequenceId);
+    send(line, *answer, type, request.sequenceId);
 }
 
 Service::Answer Service::logIn(Line& line, const QB_Message& request) {
@@ -91,6 +89,7 @@ Service::Answer Service::resultOf(std::int32_t command, std::uint16_t result) {
 void Service::closed(Line& line) {
     detach(line);
     m_lines.erase(&line);
+    m_outboxes.erase(&line);
 }
 
 void Service::detach(Line& line) {
@@ -103,9 +102,57 @@ Line* Service::lineOf(PlayerId id) const {
     return id == 0 || found == m_lines.end() ? nullptr : found->first;
 }
 
+std::vector<PlayerId> Service::loggedIn() const {
+    std::vector<PlayerId> players;
+    for (const PlayerId id : m_lines | std::views::values)
+        if (id != 0)
+            players.push_back(id);
+    return players;
+}
+
 void Service::push(PlayerId id, const QB_Message& message) {
-    if (Line* line = lineOf(id))
-        sendMessage(*line, message, FrameType::Request, ++m_lastPush);
+    if (Line* line = lineOf(id)) {
+        send(*line, message, FrameType::Request, ++m_lastPush);
+        onPushed(id, m_lastPush);
+    }
+}
+
+void Service::pushToEveryone(const QB_Message& message) {
+    for (const PlayerId id : loggedIn())
+        push(id, message);
+}
+
+void Service::send(Line& line, const QB_Message& message, FrameType type, std::int32_t sequence) {
+    if (const auto frame = message.toFrame(type, sequence))
+        send(line, *frame);
+}
+
+void Service::send(Line& line, const Frame& frame) {
+    const auto outbox = m_outboxes.find(&line);
+    if (m_frameDelay <= 0 && outbox == m_outboxes.end())
+        return line.send(frame);
+    Outbox& waiting =
+        outbox == m_outboxes.end() ? m_outboxes.try_emplace(&line, m_world.agenda).first->second : outbox->second;
+    const double due = m_world.agenda.now() + m_frameDelay;
+    waiting.frames.emplace_back(waiting.frames.empty() ? due : std::max(due, waiting.frames.back().first), frame);
+    if (!waiting.delivery.isRunning())
+        waiting.delivery.start(waiting.frames.front().first - m_world.agenda.now(),
+                               [this, &line] { deliverDue(line); });
+}
+
+void Service::deliverDue(Line& line) {
+    Outbox& waiting = m_outboxes.at(&line);
+    // As the agenda's clock may stop a hair short of the time that it was asked for.
+    constexpr double kRoundingSlack = 1e-6;
+    const double now = m_world.agenda.now();
+    while (!waiting.frames.empty() && waiting.frames.front().first <= now + kRoundingSlack) {
+        line.send(waiting.frames.front().second);
+        waiting.frames.pop_front();
+    }
+    if (waiting.frames.empty())
+        m_outboxes.erase(&line);
+    else
+        waiting.delivery.start(waiting.frames.front().first - now, [this, &line] { deliverDue(line); });
 }
 
 void Service::logOut(PlayerId id) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "net/protocol/QB_Message.h"
+#include "server/Agenda.h"
 #include "server/Faults.h"
 #include "server/state/Player.h"
+
+#include <deque>
 
 namespace server {
 
@@ -33,10 +36,14 @@ public:
     bool isOnline(PlayerId id) const { return lineOf(id) != nullptr; }
     /// Lost when the player has no line here.
     void push(PlayerId id, const QB_Message& message);
+    /// To each player who has a line here.
+    void pushToEveryone(const QB_Message& message);
     /// The player's line stays open, but has to log in again.
     void logOut(PlayerId id);
     /// Closes every line, as a failing network would.
     void cutLines();
+    /// Whether frames wait for their delay.
+    bool isHoldingBack() const { return !m_outboxes.empty(); }
 
 protected:
     using Answer = std::unique_ptr<QB_Message>;
@@ -46,6 +53,16 @@ protected:
     virtual Answer serve(Player& player, const QB_Message& request) = 0;
     virtual void onLogin(Player&) {}
     virtual void onLineLost(PlayerId) {}
+    /// A push to the player has gone out under this number, or the client has acknowledged one.
+    virtual void onPushed(PlayerId, std::int32_t /*sequence*/) {}
+    virtual void onAcknowledged(PlayerId, std::int32_t /*sequence*/) {}
+
+    /// From now on, whatever the service writes reaches each line this many seconds later, as over a poor network, but
+    /// always in the order written.
+    void delayFrames(double seconds) { m_frameDelay = seconds; }
+    double frameDelay() const { return m_frameDelay; }
+    /// Those who have a line here.
+    std::vector<PlayerId> loggedIn() const;
 
     /// An answer of the command's own class that holds just the result.
     static Answer resultOf(std::int32_t command, std::uint16_t result);
@@ -53,7 +70,19 @@ protected:
     World& m_world;
 
 private:
+    /// What waits to be written to one line.
+    struct Outbox {
+        explicit Outbox(Agenda& agenda) : delivery(agenda) {}
+
+        /// By the time each is due.
+        std::deque<std::pair<double, Frame>> frames;
+        Agenda::Timer delivery;
+    };
+
     Line* lineOf(PlayerId id) const;
+    void send(Line& line, const QB_Message& message, FrameType type, std::int32_t sequence);
+    void send(Line& line, const Frame& frame);
+    void deliverDue(Line& line);
     void answer(Line& line, const QB_Message& request, const std::optional<Fault>& fault);
     Answer logIn(Line& line, const QB_Message& request);
     void detach(Line& line);
@@ -63,6 +92,8 @@ private:
     /// Who is logged in on each; 0 for nobody.
     std::map<Line*, PlayerId> m_lines;
     std::int32_t m_lastPush;
+    double m_frameDelay = 0;
+    std::map<Line*, Outbox> m_outboxes;
 };
 
 } // namespace server
