@@ -93,6 +93,8 @@ void Director::showRunningScene() {
         m_shown = runningScene();
         if (!m_shown)
             return end();
+        // Hardly a tile of a new scene is like the last one's, so comparing them would only cost.
+        display().repaintAll();
         const RefPtr<Scene> entered = m_shown;
         entered->enter();
         if (m_onSceneShown && entered == m_shown && entered.get() == runningScene())
