@@ -8,9 +8,8 @@
 namespace engine {
 namespace {
 
-/// In pixels: small enough that a twinkle redraws little around it, large enough that a layer over the whole window
-/// is folded into few tiles.
-constexpr float kTile = 16;
+/// Changes closer than this many pixels are drawn again as one.
+constexpr float kNear = 8;
 /// Beyond this share of the picture, drawing it whole costs no more than drawing the damage.
 constexpr float kMostDamage = 0.5f;
 /// Each rectangle draws every batch that touches it again, so a few are enough.
@@ -95,28 +94,86 @@ void merge(std::vector<Rect>& patches) {
     }
 }
 
+/// Adds the box to the patch that it nears, or as a patch of its own.
+void gather(std::vector<Rect>& patches, const Rect& box) {
+    for (Rect& patch : patches)
+        if (patch.x - kNear < box.maxX() && box.x < patch.maxX() + kNear && patch.y - kNear < box.maxY() &&
+            box.y < patch.maxY() + kNear) {
+            patch = joined(patch, box);
+            return;
+        }
+    patches.push_back(box);
+}
+
+/// Marks the triangles that both lists draw in the same order, as many as can be: the start and the end that they
+/// share, and in between, after pairing each with a like one in the other list, the longest run of pairs in order.
+template <class Shape>
+void keepCommon(const std::vector<Shape>& old, const std::vector<Shape>& now, std::vector<bool>& oldKept,
+                std::vector<bool>& nowKept) {
+    std::size_t start = 0;
+    for (; start < old.size() && start < now.size() && old[start].drawn == now[start].drawn; ++start)
+        oldKept[start] = nowKept[start] = true;
+    std::size_t oldEnd = old.size(), nowEnd = now.size();
+    for (; oldEnd > start && nowEnd > start && old[oldEnd - 1].drawn == now[nowEnd - 1].drawn; --oldEnd, --nowEnd)
+        oldKept[oldEnd - 1] = nowKept[nowEnd - 1] = true;
+
+    using Entry = std::pair<std::uint64_t, std::size_t>;
+    const auto sorted = [start](const std::vector<Shape>& shapes, std::size_t end) {
+        std::vector<Entry> entries;
+        for (std::size_t index = start; index < end; ++index)
+            entries.emplace_back(shapes[index].drawn, index);
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const std::vector<Entry> olds = sorted(old, oldEnd), nows = sorted(now, nowEnd);
+    // The k-th of a kind in one list goes with the k-th in the other.
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t o = 0, n = 0; o < olds.size() && n < nows.size();) {
+        if (olds[o].first != nows[n].first)
+            ++(olds[o].first < nows[n].first ? o : n);
+        else
+            pairs.emplace_back(olds[o++].second, nows[n++].second);
+    }
+    std::ranges::sort(pairs);
+
+    // The longest run of pairs whose new places rise too: for each length, the pair that ends such a run lowest.
+    std::vector<std::size_t> ends;
+    std::vector<std::ptrdiff_t> before(pairs.size(), -1);
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        const auto at =
+            std::ranges::lower_bound(ends, pairs[pair].second, {}, [&](std::size_t end) { return pairs[end].second; });
+        if (at != ends.begin())
+            before[pair] = static_cast<std::ptrdiff_t>(*(at - 1));
+        if (at == ends.end())
+            ends.push_back(pair);
+        else
+            *at = pair;
+    }
+    for (auto pair = ends.empty() ? -1 : static_cast<std::ptrdiff_t>(ends.back()); pair >= 0; pair = before[pair])
+        oldKept[pairs[pair].first] = nowKept[pairs[pair].second] = true;
+}
+
 } // namespace
 
-Canvas::Canvas(Size target, const Rect& viewport)
-    : m_target(target), m_viewport(viewport), m_columns(static_cast<int>(std::ceil(viewport.width / kTile))),
-      m_rows(static_cast<int>(std::ceil(viewport.height / kTile))) {}
+Canvas::Canvas(Size target, const Rect& viewport) : m_target(target), m_viewport(viewport) {}
 
 const std::vector<Rect>& Canvas::draw(Renderer& renderer, const DrawList& list, Color background) {
     if (list.size() != m_listSize || background != m_background)
         forget();
     m_listSize = list.size();
     m_background = background;
-    foldTiles(list);
+    listShapes(list);
     findDamage();
     if (!m_damage.empty())
         renderer.draw(list, m_viewport, background, m_damage, m_bounds);
-    std::swap(m_tiles, m_nextTiles);
+    std::swap(m_shown, m_next);
+    m_known = true;
     return m_damage;
 }
 
-void Canvas::foldTiles(const DrawList& list) {
+void Canvas::listShapes(const DrawList& list) {
     const Vec2 scale(m_viewport.width / list.size().width, m_viewport.height / list.size().height);
-    m_nextTiles.assign(static_cast<std::size_t>(m_columns * m_rows), 0);
+    m_next.clear();
     m_bounds.assign(list.batches().size(), {});
     // At each depth of masks, drawing shows only within the last mask added: an ellipse, within its box.
     std::vector<Rect> masks{m_viewport};
@@ -132,14 +189,7 @@ void Canvas::foldTiles(const DrawList& list) {
             if (box.size().isEmpty())
                 continue;
             m_bounds[index] = joined(m_bounds[index], box);
-            const std::uint64_t drawn = triangleOf(state, corners);
-            const Vec2 first = (box.origin() - m_viewport.origin()) / kTile;
-            const Vec2 last = (Vec2(box.maxX(), box.maxY()) - m_viewport.origin() - Vec2(1, 1)) / kTile;
-            for (auto row = static_cast<int>(first.y); row <= static_cast<int>(last.y); ++row)
-                for (auto column = static_cast<int>(first.x); column <= static_cast<int>(last.x); ++column) {
-                    std::uint64_t& tile = m_nextTiles[static_cast<std::size_t>(row * m_columns + column)];
-                    tile = mix(tile, drawn);
-                }
+            m_next.push_back({triangleOf(state, corners), box});
         }
         if (batch.step == DrawList::Step::AddMask) {
             masks.resize(depth + 2, m_viewport);
@@ -149,50 +199,29 @@ void Canvas::foldTiles(const DrawList& list) {
 }
 
 void Canvas::findDamage() {
-    const Rect whole({}, m_target);
     m_damage.clear();
-    if (m_tiles.size() != m_nextTiles.size()) {
-        m_damage.push_back(whole);
+    if (!m_known) {
+        m_damage.emplace_back(Vec2(), m_target);
         return;
     }
-
-    // Patches of changed tiles that touch, by an edge or a corner, in tiles.
+    std::vector<bool> shownKept(m_shown.size()), nextKept(m_next.size());
+    keepCommon(m_shown, m_next, shownKept, nextKept);
     std::vector<Rect> patches;
-    std::vector<bool> seen(m_tiles.size());
-    std::vector<int> pending;
-    const auto changed = [&](int column, int row) {
-        const auto tile = static_cast<std::size_t>(row * m_columns + column);
-        return column >= 0 && column < m_columns && row >= 0 && row < m_rows && m_tiles[tile] != m_nextTiles[tile] &&
-               !seen[tile];
-    };
-    for (int start = 0; start < m_columns * m_rows; ++start) {
-        if (!changed(start % m_columns, start / m_columns))
-            continue;
-        Rect patch;
-        seen[static_cast<std::size_t>(start)] = true;
-        for (pending.push_back(start); !pending.empty();) {
-            const int column = pending.back() % m_columns, row = pending.back() / m_columns;
-            pending.pop_back();
-            patch = joined(patch, {column, row, 1, 1});
-            for (int up = -1; up <= 1; ++up)
-                for (int across = -1; across <= 1; ++across)
-                    if (changed(column + across, row + up)) {
-                        seen[static_cast<std::size_t>((row + up) * m_columns + column + across)] = true;
-                        pending.push_back((row + up) * m_columns + column + across);
-                    }
-        }
-        patches.push_back(patch);
-    }
+    for (std::size_t index = 0; index < m_shown.size(); ++index)
+        if (!shownKept[index])
+            gather(patches, m_shown[index].box);
+    for (std::size_t index = 0; index < m_next.size(); ++index)
+        if (!nextKept[index])
+            gather(patches, m_next[index].box);
 
     merge(patches);
     float damaged = 0;
     for (const Rect& patch : patches) {
-        m_damage.push_back(
-            Rect(m_viewport.origin() + patch.origin() * kTile, patch.size() * kTile).intersection(m_viewport));
-        damaged += areaOf(m_damage.back());
+        m_damage.push_back(patch);
+        damaged += areaOf(patch);
     }
     if (damaged > kMostDamage * areaOf(m_viewport))
-        m_damage.assign(1, whole);
+        m_damage.assign(1, {{}, m_target});
 }
 
 } // namespace engine

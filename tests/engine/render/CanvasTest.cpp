@@ -218,8 +218,8 @@ TEST(Canvas, AMovingClipAndMaskRedrawOnlyAroundTheirOldAndNewPlaces) {
         window->children().front()->setRotation(frame * 7.f);
         stage.step();
         const std::vector<Rect> drawn = drawing.draw();
-        // Both moved a few pixels: each redraws about its own box, a tile on each side at most.
-        EXPECT_LE(areaOf(drawn), (232.f * 152 + 192.f * 192) * 1.5f) << frame << testing::PrintToString(drawn);
+        // Both moved a few pixels: each redraws little more than where it was and where it is.
+        EXPECT_LE(areaOf(drawn), 210.f * 130 + 170.f * 170) << frame;
         EXPECT_FALSE(drawn.empty());
     }
 }
@@ -239,4 +239,32 @@ TEST(Canvas, DrawsWholeWhenToldToForgetOrWhenMostOfTheFrameChanged) {
     EXPECT_EQ(drawing.draw(), std::vector{drawing.whole()});
     runningScene()->add(create<ColorLayer>(Color(0, 0, 0, 40), Size(800, 600)));
     EXPECT_EQ(drawing.draw(), std::vector{drawing.whole()}) << "a veil over most of the frame";
+}
+
+TEST(Canvas, DrawsAgainWhatChangedPlaceInTheOrderOrLostItsTwin) {
+    const struct {
+        const char* name;
+        std::function<void(Node& back, Node& front)> change;
+    } cases[] = {
+        {"the one behind comes to the front", [](Node& back, Node&) { back.setZ(5); }},
+        {"one of two twins goes", [](Node&, Node& front) { front.removeFromParent(); }},
+        {"one of two twins hides", [](Node& back, Node&) { back.setVisible(false); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Stage stage;
+        addStripes(stage);
+        const bool twins = std::string_view(name).find("twin") != std::string_view::npos;
+        Node* back = stage.add(create<Sprite>("gallery/fox.png"), {.at = {300, 300}});
+        back->setOpacity(160);
+        Node* front =
+            stage.add(create<Sprite>(twins ? "gallery/fox.png" : "gallery/chip.png"), {.at = {twins ? 300 : 320, 300}});
+        front->setOpacity(160);
+        BothWays drawing;
+        drawing.draw();
+        change(*back, *front);
+        const std::vector<Rect> drawn = drawing.draw();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_LT(areaOf(drawn), 0.1f * areaOf({drawing.whole()}));
+    }
 }
