@@ -332,19 +332,20 @@ void measureWindows() {
     };
     const Figure figures[] = {
         {"login", "still login", 1},
-        {"gifts", "welcome gifts of a first login, today's cell shining", 25},
-        {"lobby", "a newcomer's lobby after the tips, its offers moving", 10},
+        {"gifts", "welcome gifts of a first login, today's shining", 25},
+        {"lobby", "a newcomer's lobby after the tips, offers moving", 10},
         {"still-lobby", "still lobby, nothing on offer", 1},
         {"activity", "activity center, its picture shining", 25},
         {"table", "a table of four during a round", 30},
     };
+    fmt::print("in a real window, the whole process's share of a core\n");
     std::string renderer;
     for (const Figure& figure : figures) {
         const bench::WindowShare share = bench::timeInWindow(figure.screen);
-        report(fmt::format("{}, share of a core", figure.what), share.percent, "%", figure.goal);
+        report("  " + figure.what, share.percent, "%", figure.goal);
         renderer = share.renderer;
     }
-    fmt::print("  the whole process, in a real window on {}, drawn by {}\n", screen.name(), renderer);
+    fmt::print("  on {}, drawn by {}\n", screen.name(), renderer);
 }
 
 } // namespace
