@@ -17,12 +17,15 @@ void watch(Harness& game) {
     game.run(kWatchSeconds);
 }
 
-/// To the table; the other three are bots, and the cards are dealt.
+/// To the table, where the other three are bots: the cards are dealt, this player draws one and lays one down, and
+/// the bots go on.
 void playARound(Harness& game) {
     TablePlayer player(game);
     player.arrange({.firstSeat = 0});
     player.sitDown(GAME_MODE::Classic);
     player.catchUp();
+    player.move();
+    player.move();
     game.run(kWatchSeconds);
 }
 

@@ -93,7 +93,7 @@ void Director::showRunningScene() {
         m_shown = runningScene();
         if (!m_shown)
             return end();
-        // Hardly a tile of a new scene is like the last one's, so comparing them would only cost.
+        // A new scene shares hardly anything with the last one, so comparing the two would only cost.
         display().repaintAll();
         const RefPtr<Scene> entered = m_shown;
         entered->enter();
