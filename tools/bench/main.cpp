@@ -1,4 +1,5 @@
 #include "Launch.h"
+#include "Window.h"
 #include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "app/CommonCustomEventType.h"
 #include "cards/SlientCardCombination.h"
@@ -321,25 +322,58 @@ void measureSearches() {
            "ms", 16);
 }
 
+/// Each screen in a process of its own, as a player's window shows it.
+void measureWindows() {
+    const bench::Screen screen;
+    struct Figure {
+        std::string screen;
+        std::string what;
+        double goal;
+    };
+    const Figure figures[] = {
+        {"login", "still login", 1},
+        {"gifts", "welcome gifts of a first login, today's shining", 25},
+        {"lobby", "a newcomer's lobby after the tips, offers moving", 10},
+        {"still-lobby", "still lobby, nothing on offer", 1},
+        {"activity", "activity center, its picture shining", 25},
+        {"table", "a table of four during a round", 30},
+    };
+    fmt::print("in a real window, the whole process's share of a core\n");
+    std::string renderer;
+    for (const Figure& figure : figures) {
+        const bench::WindowShare share = bench::timeInWindow(figure.screen);
+        report("  " + figure.what, share.percent, "%", figure.goal);
+        renderer = share.renderer;
+    }
+    fmt::print("  on {}, drawn by {}\n", screen.name(), renderer);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     Options options("Measures the game's speed. Only the release build's figures mean anything.");
     int lastRound = 60;
     std::string paint;
+    std::string window;
     options.add_option("--rounds", lastRound, "How many rounds to play at the table")->capture_default_str();
     options.add_option("--paint", paint, "Paint the login screen or an empty window, and print when")
         ->check(CLI::IsMember({"login", "empty"}))
         ->group("");
+    options.add_option("--window", window, "Show a screen in a real window, and print its share of a core")
+        ->check(CLI::IsMember(bench::windowScreens()))
+        ->group("");
     CLI11_PARSE(options, argc, argv);
     if (!paint.empty())
         return bench::paintFirstScreen(paint == "empty");
+    if (!window.empty())
+        return bench::showInWindow(window);
     // A freed large buffer, such as a picture's pixels, goes back to the system at once, so that what the memory
     // figures measure is what is in use.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     measureLaunch();
     measureTable(lastRound);
     measureLobby();
+    measureWindows();
     measureSearches();
     return 0;
 } catch (const std::exception& error) {

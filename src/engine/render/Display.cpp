@@ -1,8 +1,10 @@
 #include "engine/render/Display.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Canvas.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,6 +36,49 @@ bool fellBackOnNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+/// Shows the given pixels of the window's back buffer and leaves them there, so that the back buffer keeps the last
+/// frame. Only GLX offers that, where the driver has GLX_MESA_copy_sub_buffer; elsewhere this is empty.
+std::function<void(const Rect&)> findPartShowing() {
+    using GlxDisplay = void*;
+    using GlxContext = void*;
+    using GlxDrawable = unsigned long;
+    constexpr int kGlxScreen = 0x800C;
+    constexpr std::string_view kExtension = "GLX_MESA_copy_sub_buffer";
+
+    // Loaded when SDL drives the context through GLX, and not loaded here otherwise.
+    void* const library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return {};
+    const auto find = [library]<class Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        return function != nullptr;
+    };
+    GlxContext (*currentContext)() = nullptr;
+    GlxDisplay (*currentDisplay)() = nullptr;
+    GlxDrawable (*currentDrawable)() = nullptr;
+    int (*queryContext)(GlxDisplay, GlxContext, int, int*) = nullptr;
+    const char* (*queryExtensions)(GlxDisplay, int) = nullptr;
+    void* (*procAddress)(const unsigned char*) = nullptr;
+    if (!find(currentContext, "glXGetCurrentContext") || !find(currentDisplay, "glXGetCurrentDisplay") ||
+        !find(currentDrawable, "glXGetCurrentDrawable") || !find(queryContext, "glXQueryContext") ||
+        !find(queryExtensions, "glXQueryExtensionsString") || !find(procAddress, "glXGetProcAddressARB"))
+        return {};
+    const GlxContext context = currentContext();
+    const GlxDisplay display = currentDisplay();
+    int screen = 0;
+    if (!context || !display || queryContext(display, context, kGlxScreen, &screen) != 0)
+        return {};
+    const std::string extensions = fmt::format(" {} ", queryExtensions(display, screen));
+    auto* const copy = reinterpret_cast<void (*)(GlxDisplay, GlxDrawable, int, int, int, int)>(
+        procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    if (!copy || extensions.find(fmt::format(" {} ", kExtension)) == std::string::npos)
+        return {};
+    return [copy, display, drawable = currentDrawable()](const Rect& pixels) {
+        copy(display, drawable, static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+             static_cast<int>(pixels.height));
+    };
+}
+
 } // namespace
 
 Display::Display() {
@@ -59,6 +104,10 @@ void Display::openWindow(const std::string& title) {
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_window, m_size.width / 2, m_size.height / 2);
     SDL_GL_SetSwapInterval(1);
+    m_showPart = findPartShowing();
+    // Off screen nobody watches the frames.
+    if (!m_showPart && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
+        fmt::print(stderr, "tamo: this graphics driver can't show part of a frame, so each frame is drawn whole\n");
     windowChanged();
 }
 
@@ -84,24 +133,40 @@ void Display::windowChanged() {
     const Size pixels(std::round(fitted.width), std::round(fitted.height));
     m_viewport = {{std::floor((width - pixels.width) / 2), std::floor((height - pixels.height) / 2)}, pixels};
     m_pixelsPerMouseUnit = static_cast<float>(width) / mouseWidth;
-    m_windowPixelHeight = height;
+    m_windowPixels = Size(width, height);
     m_needsPainting = true;
+    if (m_showPart)
+        m_canvas.emplace(m_windowPixels, m_viewport);
 }
 
 Vec2 Display::toPoints(int x, int y) const {
-    const Vec2 pixel(x * m_pixelsPerMouseUnit, m_windowPixelHeight - y * m_pixelsPerMouseUnit);
+    const Vec2 pixel(x * m_pixelsPerMouseUnit, m_windowPixels.height - y * m_pixelsPerMouseUnit);
     return (pixel - m_viewport.origin()) / pixelsPerPoint();
 }
 
 void Display::present(DrawList& list) {
-    if (!std::exchange(m_needsPainting, false) && list.looksLike(m_shown))
+    const bool whole = std::exchange(m_needsPainting, false);
+    if (!whole && list.looksLike(m_shown))
         return;
-    m_renderer->draw(list, m_viewport, colors::black);
-    SDL_GL_SwapWindow(m_window);
     std::swap(list, m_shown);
+    Framebuffer::bindWindow();
+    if (!m_canvas) {
+        const Rect window({}, m_windowPixels);
+        m_renderer->draw(m_shown, m_viewport, colors::black, {&window, 1});
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    if (whole)
+        m_canvas->forget();
+    for (const Rect& drawn : m_canvas->draw(*m_renderer, m_shown, colors::black))
+        m_showPart(drawn);
 }
 
 Image Display::drawToImage(const DrawList& list, Color background) {
+    return renderer().drawToImage(list, background);
+}
+
+Renderer& Display::renderer() {
     if (!m_window) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -109,7 +174,7 @@ Image Display::drawToImage(const DrawList& list, Color background) {
             failWithSdlError("can't draw off screen");
         createWindow("", SDL_WINDOW_HIDDEN);
     }
-    return m_renderer->drawToImage(list, background);
+    return *m_renderer;
 }
 
 } // namespace engine

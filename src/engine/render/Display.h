@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/core/Shared.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Canvas.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
 
 namespace engine {
-
-class Renderer;
 
 /// The surface that the game is shown on: its size in points and in pixels, and the window, once there is one. Tests
 /// open none, and get a hidden one only if they ask for a picture.
@@ -32,12 +32,18 @@ public:
     void openWindow(const std::string& title);
     /// Call when the window was resized or needs painting again.
     void windowChanged();
+    /// The next frame is drawn whole, even where it equals the last one.
+    void repaintAll() { m_needsPainting = true; }
     /// From the mouse's coordinates to points.
     Vec2 toPoints(int x, int y) const;
 
-    /// Shows the list, unless the window shows just that already. Swaps it for one to fill next time.
+    /// Shows the list, unless the window shows just that already. Where the driver can show part of the window, only
+    /// what differs from the last list is drawn and shown again. Swaps the list for one to fill next time.
     void present(DrawList& list);
+    /// Draws the list whole, off screen.
     Image drawToImage(const DrawList& list, Color background);
+    /// What draws into the window, or into a hidden one that this opens when there is none.
+    Renderer& renderer();
 
 private:
     void createWindow(const std::string& title, std::uint32_t flags);
@@ -45,10 +51,14 @@ private:
     Size m_size;
     Rect m_viewport;
     float m_pixelsPerMouseUnit = 1;
-    float m_windowPixelHeight = 0;
+    Size m_windowPixels;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<Renderer> m_renderer;
+    /// Empty where the window can only be shown whole, which leaves its back buffer undefined.
+    std::function<void(const Rect&)> m_showPart;
+    /// The window's back buffer, where it keeps the last frame.
+    std::optional<Canvas> m_canvas;
     DrawList m_shown;
     bool m_needsPainting = true;
 };

@@ -86,10 +86,9 @@ void undoPremultiplying(Image& image) {
             pixel[channel] = std::min(255, pixel[channel] * 255 / pixel[3]);
 }
 
-void setClip(const Rect& clip, Size size, const Rect& viewport) {
-    const auto x = [&](float points) { return std::lround(viewport.x + points * viewport.width / size.width); };
-    const auto y = [&](float points) { return std::lround(viewport.y + points * viewport.height / size.height); };
-    glScissor(x(clip.x), y(clip.y), x(clip.maxX()) - x(clip.x), y(clip.maxY()) - y(clip.y));
+void setScissor(const Rect& pixels) {
+    glScissor(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
+              static_cast<GLsizei>(pixels.height));
 }
 
 void setMasking(const DrawList::Batch& batch) {
@@ -101,7 +100,55 @@ void setMasking(const DrawList::Batch& batch) {
     glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : batch.step == AddMask ? GL_INCR : GL_DECR);
 }
 
+void clear(const Rect& area, Color background) {
+    setScissor(area);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 } // namespace
+
+Rect toPixels(const Rect& points, Size listSize, const Rect& viewport) {
+    const auto x = [&](float at) { return std::lround(viewport.x + at * viewport.width / listSize.width); };
+    const auto y = [&](float at) { return std::lround(viewport.y + at * viewport.height / listSize.height); };
+    return {x(points.x), y(points.y), x(points.maxX()) - x(points.x), y(points.maxY()) - y(points.y)};
+}
+
+Framebuffer::Framebuffer(int width, int height)
+    : m_width(width), m_height(height), m_texture(makeTexture(width, height, nullptr)) {
+    glGenRenderbuffers(1, &m_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &m_framebuffer);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+}
+
+Framebuffer::~Framebuffer() {
+    bindWindow();
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteRenderbuffers(1, &m_stencil);
+    glDeleteTextures(1, &m_texture);
+}
+
+void Framebuffer::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void Framebuffer::bindWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image Framebuffer::read() const {
+    Image image(m_width, m_height);
+    bind();
+    for (int row = 0; row < m_height; ++row) // GL counts rows from the bottom
+        glReadPixels(0, m_height - 1 - row, m_width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels() + row * m_width * 4);
+    return image;
+}
 
 Renderer::Renderer()
     : m_program(glCreateProgram()), m_white(makeRef<Texture>(*Image::fromPixels(1, 1, "\xFF\xFF\xFF\xFF"))) {
@@ -121,54 +168,38 @@ Renderer::Renderer()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::draw(const DrawList& list, const Rect& viewport, Color background) {
+void Renderer::draw(const DrawList& list, const Rect& viewport, Color background, std::span<const Rect> areas,
+                    std::span<const Rect> bounds) {
     glDeleteTextures(static_cast<GLsizei>(m_deadTextures->size()), m_deadTextures->data());
     m_deadTextures->clear();
-
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (list.batches().empty())
-        return;
 
     glEnable(GL_SCISSOR_TEST);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     setVertices(list);
-    int first = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        bind(batch.texture ? batch.texture : m_white.get());
-        setClip(batch.clip, list.size(), viewport);
-        setMasking(batch);
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        first += batch.vertexCount;
+    for (const Rect& area : areas) {
+        clear(area, background);
+        int first = 0;
+        for (std::size_t index = 0; index < list.batches().size(); ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            const Rect clip = toPixels(batch.clip, list.size(), viewport).intersection(area);
+            const bool touches = bounds.empty() || !bounds[index].intersection(area).size().isEmpty();
+            if (touches && !clip.size().isEmpty()) {
+                bind(batch.texture ? batch.texture : m_white.get());
+                setScissor(clip);
+                setMasking(batch);
+                glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+            }
+            first += batch.vertexCount;
+        }
     }
 }
 
 Image Renderer::drawToImage(const DrawList& list, Color background) {
     const Size pixels = list.size() * list.pixelsPerPoint();
-    Image image(std::lround(pixels.width), std::lround(pixels.height));
-    const int width = image.width();
-    const int height = image.height();
-
-    GLuint target = 0, stencil = 0;
-    const GLuint color = makeTexture(width, height, nullptr);
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
-
-    draw(list, {0, 0, width, height}, background);
-    for (int row = 0; row < height; ++row) // GL counts rows from the bottom
-        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels() + row * width * 4);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &target);
-    glDeleteRenderbuffers(1, &stencil);
-    glDeleteTextures(1, &color);
+    const Framebuffer target(std::lround(pixels.width), std::lround(pixels.height));
+    const Rect whole(0, 0, target.width(), target.height());
+    draw(list, whole, background, {&whole, 1});
+    Image image = target.read();
     if (background.a < 255)
         undoPremultiplying(image);
     return image;

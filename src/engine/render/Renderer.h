@@ -2,7 +2,37 @@
 
 #include "engine/render/DrawList.h"
 
+#include <span>
+
 namespace engine {
+
+/// The whole pixels that a rectangle in points covers, as the renderer clips to it, when the list's area is drawn at
+/// `viewport`.
+Rect toPixels(const Rect& points, Size listSize, const Rect& viewport);
+
+/// A picture off screen to draw into: a colour texture with a stencil buffer. Lives within one context.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height);
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    /// Draws go here until another is bound, or the window with `bindWindow`.
+    void bind() const;
+    static void bindWindow();
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    /// Premultiplied, as drawn.
+    Image read() const;
+
+private:
+    int m_width;
+    int m_height;
+    unsigned m_texture = 0;
+    unsigned m_stencil = 0;
+    unsigned m_framebuffer = 0;
+};
 
 /// Draws lists with OpenGL ES 2. Lives within one context.
 class Renderer {
@@ -10,9 +40,12 @@ public:
     /// Throws when the shaders are refused.
     Renderer();
 
-    /// Clears the target and draws the list into the given pixels of it.
-    void draw(const DrawList& list, const Rect& viewport, Color background);
-    /// Draws the list off screen and reads it back.
+    /// Clears the bound target within `areas` and draws the list into `viewport` there, leaving the rest as it was.
+    /// The areas are in the target's pixels. Given `bounds`, the pixels that each batch may touch, it skips the
+    /// batches that touch no area.
+    void draw(const DrawList& list, const Rect& viewport, Color background, std::span<const Rect> areas,
+              std::span<const Rect> bounds = {});
+    /// Draws the list whole off screen and reads it back.
     Image drawToImage(const DrawList& list, Color background);
 
 private:

@@ -93,6 +93,8 @@ void Director::showRunningScene() {
         m_shown = runningScene();
         if (!m_shown)
             return end();
+        // A new scene shares hardly anything with the last one, so comparing the two would only cost.
+        display().repaintAll();
         const RefPtr<Scene> entered = m_shown;
         entered->enter();
         if (m_onSceneShown && entered == m_shown && entered.get() == runningScene())

@@ -1,0 +1,209 @@
+#include "Window.h"
+
+#include "activity/rewards/RegisterAwardDlg.h"
+#include "activity/tutorial/WizardHelper.h"
+#include "app/GameApplication.h"
+#include "data/CurrentPlayerInfoMgr.h"
+#include "engine/render/Display.h"
+#include "support/TablePlayer.h"
+#include "ui/dialogs/DlgBase.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+using namespace engine;
+
+namespace bench {
+namespace {
+
+constexpr float kWarmUpSeconds = 1;
+constexpr float kMeasuredSeconds = 5;
+
+/// Steps the game as the harness does, and once its window is open also draws each frame there and keeps to the
+/// frame rate in real time, as the program's main loop does.
+class WindowedGame : public Harness {
+public:
+    void openWindow() {
+        display().openWindow(GameApplication::kWindowTitle);
+        m_due = std::chrono::steady_clock::now();
+        m_inWindow = true;
+    }
+
+protected:
+    void runFrame() override {
+        Harness::runFrame();
+        if (!m_inWindow)
+            return;
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (event.type == SDL_WINDOWEVENT)
+                display().windowChanged();
+        director().render(m_frame);
+        display().present(m_frame);
+        const auto now = std::chrono::steady_clock::now();
+        m_due = std::max(now, m_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(director().frameInterval())));
+        std::this_thread::sleep_until(m_due);
+    }
+
+private:
+    DrawList m_frame;
+    bool m_inWindow = false;
+    std::chrono::steady_clock::time_point m_due;
+};
+
+void closeDialogs(Harness& game) {
+    for (DlgBase* dialog = nullptr; (dialog = game.topmost<DlgBase>());) {
+        game.waitUntil([dialog] { return !dialog->isBusy(); }, "an open dialog");
+        dialog->destroy();
+        game.waitUntil([&] { return game.topmost<DlgBase>() != dialog; }, "a dialog to close");
+    }
+}
+
+void showWelcomeGifts(Harness& game) {
+    game.tap(game.waitFor("Button_visitor"));
+    game.waitUntil(
+        [&] {
+            const auto* gifts = game.topmost<RegisterAwardDlg>();
+            return gifts && !gifts->isBusy() && gifts->claimButton()->isEnabled();
+        },
+        "the welcome gifts");
+}
+
+/// With the welcome gift taken and the lobby's tutorial over, the store's tag bobs and the sign-in and the login award
+/// still wait.
+void showNewcomersLobby(Harness& game) {
+    constexpr float kLongestTutorialSeconds = 60;
+    game.claimFirstGift();
+    game.tapAt({10, 10});
+    game.waitUntil([] { return WizardHelper::getInstance().getCurrentHallStep() == wizardStep::kInvite; },
+                   "the tutorial's last step", kLongestTutorialSeconds);
+    game.tap("Button_invite");
+    closeDialogs(game);
+}
+
+void showStillLobby(Harness& game) {
+    game.spoil("GetBuyDiscount.goods", server::Fault::refuse());
+    game.logIn();
+    // As after every award was taken.
+    playerHub().notify_event(FreeChipDatas{});
+}
+
+void showActivityCenter(Harness& game) {
+    game.logIn();
+    game.tap("Button_actcenter");
+    game.waitUntil([&] { return game.topmost<DlgBase>([](DlgBase& dialog) { return !dialog.isBusy(); }); },
+                   "the activity center");
+}
+
+/// Once the round has begun. The other three seats are the server's bots, and nobody taps for this one.
+void showTable(Harness& game) {
+    TablePlayer player(game);
+    game.logIn();
+    player.arrange({.firstSeat = 0});
+    player.sitDown(GAME_MODE::Classic);
+    player.catchUp();
+}
+
+const std::map<std::string, std::function<void(Harness&)>> kScreens{
+    {"login", [](Harness& game) { game.waitFor("Button_visitor"); }},
+    {"gifts", showWelcomeGifts},
+    {"lobby", showNewcomersLobby},
+    {"still-lobby", showStillLobby},
+    {"activity", showActivityCenter},
+    {"table", showTable},
+};
+
+double processCpuSeconds() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+} // namespace
+
+Screen::Screen() {
+    if (const char* named = std::getenv("DISPLAY"); named && *named) {
+        m_name = named;
+        return;
+    }
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw std::runtime_error("can't start a virtual screen");
+    m_server = fork();
+    if (m_server == 0) {
+        close(pipe[0]);
+        std::freopen("/dev/null", "w", stderr);
+        const std::string written = std::to_string(pipe[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               nullptr);
+        _exit(127);
+    }
+    close(pipe[1]);
+    std::string number;
+    for (char digit = 0; read(pipe[0], &digit, 1) == 1 && digit != '\n';)
+        number += digit;
+    close(pipe[0]);
+    if (m_server < 0 || number.empty())
+        throw std::runtime_error("there is no display, and no virtual screen (Xvfb) would start");
+    setenv("DISPLAY", (':' + number).c_str(), 1);
+    m_name = ':' + number + " (virtual)";
+}
+
+Screen::~Screen() {
+    if (m_server <= 0)
+        return;
+    kill(m_server, SIGTERM);
+    waitpid(m_server, nullptr, 0);
+    unsetenv("DISPLAY");
+}
+
+const std::vector<std::string>& windowScreens() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, show] : kScreens)
+            all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+WindowShare timeInWindow(const std::string& screen) {
+    const std::string command =
+        fmt::format("exec '{}' --window {}", std::filesystem::read_symlink("/proc/self/exe").string(), screen);
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        throw std::runtime_error("can't start a second process");
+    WindowShare share;
+    char renderer[256] = {};
+    const bool read = std::fscanf(child, "%lf %255[^\n]", &share.percent, renderer) == 2;
+    if (pclose(child) != 0 || !read)
+        throw std::runtime_error(fmt::format("the second process failed to show the {} in a window", screen));
+    share.renderer = renderer;
+    return share;
+}
+
+int showInWindow(const std::string& screen) {
+    WindowedGame game;
+    kScreens.at(screen)(game);
+    game.openWindow();
+    game.run(kWarmUpSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = processCpuSeconds();
+    game.run(kMeasuredSeconds);
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    fmt::print("{} {}\n", cpu / wall.count() * 100, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace bench
