@@ -36,13 +36,13 @@ bool fellBackOnNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-/// Shows the given pixels of the window's back buffer and leaves them there, so that the back buffer keeps the last
-/// frame. Only GLX offers that, where the driver has GLX_MESA_copy_sub_buffer; elsewhere this is empty.
-std::function<void(const Rect&)> findPartShowing() {
+/// Where the driver can show parts of the window's back buffer and leave them there, so that the back buffer keeps the
+/// last frame. Only GLX offers that, where the driver has GLX_MESA_copy_sub_buffer.
+std::optional<Display::Parts> findParts() {
     using GlxDisplay = void*;
     using GlxContext = void*;
     using GlxDrawable = unsigned long;
-    constexpr int kGlxScreen = 0x800C;
+    constexpr int kGlxScreen = 0x800C, kGlxWidth = 0x801D, kGlxHeight = 0x801E;
     constexpr std::string_view kExtension = "GLX_MESA_copy_sub_buffer";
 
     // Loaded when SDL drives the context through GLX, and not loaded here otherwise.
@@ -57,11 +57,13 @@ std::function<void(const Rect&)> findPartShowing() {
     GlxDisplay (*currentDisplay)() = nullptr;
     GlxDrawable (*currentDrawable)() = nullptr;
     int (*queryContext)(GlxDisplay, GlxContext, int, int*) = nullptr;
+    void (*queryDrawable)(GlxDisplay, GlxDrawable, int, unsigned*) = nullptr;
     const char* (*queryExtensions)(GlxDisplay, int) = nullptr;
     void* (*procAddress)(const unsigned char*) = nullptr;
     if (!find(currentContext, "glXGetCurrentContext") || !find(currentDisplay, "glXGetCurrentDisplay") ||
         !find(currentDrawable, "glXGetCurrentDrawable") || !find(queryContext, "glXQueryContext") ||
-        !find(queryExtensions, "glXQueryExtensionsString") || !find(procAddress, "glXGetProcAddressARB"))
+        !find(queryDrawable, "glXQueryDrawable") || !find(queryExtensions, "glXQueryExtensionsString") ||
+        !find(procAddress, "glXGetProcAddressARB"))
         return {};
     const GlxContext context = currentContext();
     const GlxDisplay display = currentDisplay();
@@ -73,9 +75,20 @@ std::function<void(const Rect&)> findPartShowing() {
         procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
     if (!copy || extensions.find(fmt::format(" {} ", kExtension)) == std::string::npos)
         return {};
-    return [copy, display, drawable = currentDrawable()](const Rect& pixels) {
-        copy(display, drawable, static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-             static_cast<int>(pixels.height));
+    const GlxDrawable drawable = currentDrawable();
+    return Display::Parts{
+        .show =
+            [=](const Rect& pixels) {
+                copy(display, drawable, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                     static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+            },
+        .windowSize =
+            [=] {
+                unsigned width = 0, height = 0;
+                queryDrawable(display, drawable, kGlxWidth, &width);
+                queryDrawable(display, drawable, kGlxHeight, &height);
+                return Size(width, height);
+            },
     };
 }
 
@@ -104,9 +117,9 @@ void Display::openWindow(const std::string& title) {
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_window, m_size.width / 2, m_size.height / 2);
     SDL_GL_SetSwapInterval(1);
-    m_showPart = findPartShowing();
+    m_parts = findParts();
     // Off screen nobody watches the frames.
-    if (!m_showPart && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
+    if (!m_parts && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
         fmt::print(stderr, "tamo: this graphics driver can't show part of a frame, so each frame is drawn whole\n");
     windowChanged();
 }
@@ -135,7 +148,8 @@ void Display::windowChanged() {
     m_pixelsPerMouseUnit = static_cast<float>(width) / mouseWidth;
     m_windowPixels = Size(width, height);
     m_needsPainting = true;
-    if (m_showPart)
+    m_backBufferFits = m_swappedSinceChange = false;
+    if (m_parts)
         m_canvas.emplace(m_windowPixels, m_viewport);
 }
 
@@ -156,10 +170,24 @@ void Display::present(DrawList& list) {
         SDL_GL_SwapWindow(m_window);
         return;
     }
-    if (whole)
+    if (whole || !m_backBufferFits)
         m_canvas->forget();
-    for (const Rect& drawn : m_canvas->draw(*m_renderer, m_shown, colors::black))
-        m_showPart(drawn);
+    const std::vector<Rect>& drawn = m_canvas->draw(*m_renderer, m_shown, colors::black);
+    if (m_backBufferFits) {
+        for (const Rect& part : drawn)
+            m_parts->show(part);
+        return;
+    }
+    // The driver learns of a new size of the window only from a swap, as it starts the next frame, and showing a part
+    // outside the back buffer that it has is an error that ends the program. A swap leaves the back buffer undefined.
+    if (m_swappedSinceChange && m_parts->windowSize() == m_windowPixels) {
+        m_parts->show({{}, m_windowPixels});
+        m_backBufferFits = true;
+    } else {
+        SDL_GL_SwapWindow(m_window);
+        m_swappedSinceChange = true;
+        m_needsPainting = true;
+    }
 }
 
 Image Display::drawToImage(const DrawList& list, Color background) {

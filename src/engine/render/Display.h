@@ -17,6 +17,13 @@ class Display {
 public:
     static constexpr float kHeight = 640;
 
+    /// How the window shows parts of its back buffer, leaving the buffer as it is, and how large the display server
+    /// has the window now.
+    struct Parts {
+        std::function<void(const Rect&)> show;
+        std::function<Size()> windowSize;
+    };
+
     Display();
     ~Display();
 
@@ -55,10 +62,13 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<Renderer> m_renderer;
-    /// Empty where the window can only be shown whole, which leaves its back buffer undefined.
-    std::function<void(const Rect&)> m_showPart;
+    /// None where the window can only be shown whole, which leaves its back buffer undefined.
+    std::optional<Parts> m_parts;
     /// The window's back buffer, where it keeps the last frame.
     std::optional<Canvas> m_canvas;
+    /// Whether the driver's back buffer has the size of the window, so that parts of it can be shown.
+    bool m_backBufferFits = false;
+    bool m_swappedSinceChange = false;
     DrawList m_shown;
     bool m_needsPainting = true;
 };
