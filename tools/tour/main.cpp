@@ -1,6 +1,7 @@
 #include "engine/core/Options.h"
 #include "engine/core/Problems.h"
 #include "tour/DrawingCheck.h"
+#include "tour/LayoutCheck.h"
 #include "tour/Stops.h"
 
 #include <fmt/core.h>
@@ -30,6 +31,8 @@ bool visit(const Visit& visit, engine::Size pixels, const std::filesystem::path&
         const auto file = folder / (stop.name + ".png");
         if (!engine::writeFileAtomically(file, harness->picture().encodePng()))
             engine::reportProblem("can't write " + file.string());
+        for (const std::string& finding : tour::layoutFindings(*engine::director().shownScene()))
+            fmt::print(stderr, "{}: {}\n", stop.name, finding);
         if (visit.check) {
             visit.check->afterwards(*harness);
             const auto& compared = static_cast<const tour::ComparingHarness&>(*harness);

@@ -185,6 +185,7 @@ public:
     void setColor(Color color) { m_look.color = color.withAlpha(opacity()); }
     /// Whether the children fade with this node. On, except for colour layers.
     void setCascadeOpacity(bool on) { m_look.cascadesOpacity = on; }
+    bool cascadesOpacity() const { return m_look.cascadesOpacity; }
     /// Whether the children are tinted with this node. Off.
     void setCascadeColor(bool on) { m_look.cascadesColor = on; }
     /// Draws the subtree without colour.
