@@ -98,12 +98,14 @@ Display::Display() {
     setFrameSize({1136, kHeight});
 }
 
-Display::~Display() {
-    if (!m_window)
-        return;
-    m_renderer.reset();
-    SDL_GL_DeleteContext(m_context);
-    SDL_DestroyWindow(m_window);
+Display::~Display() = default;
+
+void Display::CloseWindow::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Display::EndContext::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
 }
 
 void Display::setFrameSize(Size pixels) {
@@ -115,7 +117,7 @@ void Display::openWindow(const std::string& title) {
     if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
         throw std::runtime_error("there is no display to open a window on");
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_SetWindowMinimumSize(m_window, m_size.width / 2, m_size.height / 2);
+    SDL_SetWindowMinimumSize(m_window.get(), m_size.width / 2, m_size.height / 2);
     SDL_GL_SetSwapInterval(1);
     m_parts = findParts();
     // Off screen nobody watches the frames.
@@ -126,11 +128,11 @@ void Display::openWindow(const std::string& title) {
 
 void Display::createWindow(const std::string& title, std::uint32_t flags) {
     askForEs2();
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
-                                m_viewport.height, SDL_WINDOW_OPENGL | flags);
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
+                                    m_viewport.height, SDL_WINDOW_OPENGL | flags));
     if (!m_window)
         failWithSdlError("can't open a window");
-    m_context = SDL_GL_CreateContext(m_window);
+    m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context)
         failWithSdlError("can't start OpenGL ES 2");
     m_renderer = std::make_unique<Renderer>();
@@ -138,8 +140,8 @@ void Display::createWindow(const std::string& title, std::uint32_t flags) {
 
 void Display::windowChanged() {
     int width = 0, height = 0, mouseWidth = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    SDL_GetWindowSize(m_window, &mouseWidth, nullptr);
+    SDL_GL_GetDrawableSize(m_window.get(), &width, &height);
+    SDL_GetWindowSize(m_window.get(), &mouseWidth, nullptr);
     if (width <= 0 || height <= 0 || mouseWidth <= 0)
         return;
     const Size fitted = m_size * std::min(width / m_size.width, height / m_size.height);
@@ -167,7 +169,7 @@ void Display::present(DrawList& list) {
     if (!m_canvas) {
         const Rect window({}, m_windowPixels);
         m_renderer->draw(m_shown, m_viewport, colors::black, {&window, 1});
-        SDL_GL_SwapWindow(m_window);
+        SDL_GL_SwapWindow(m_window.get());
         return;
     }
     if (whole || !m_backBufferFits)
@@ -184,7 +186,7 @@ void Display::present(DrawList& list) {
         m_parts->show({{}, m_windowPixels});
         m_backBufferFits = true;
     } else {
-        SDL_GL_SwapWindow(m_window);
+        SDL_GL_SwapWindow(m_window.get());
         m_swappedSinceChange = true;
         m_needsPainting = true;
     }

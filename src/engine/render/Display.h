@@ -26,6 +26,8 @@ public:
 
     Display();
     ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
 
     /// Fixes the shape: `kHeight` points high, and as wide as these pixels make it.
     void setFrameSize(Size pixels);
@@ -53,14 +55,22 @@ public:
     Renderer& renderer();
 
 private:
+    struct CloseWindow {
+        void operator()(SDL_Window* window) const;
+    };
+    struct EndContext {
+        void operator()(void* context) const;
+    };
+
     void createWindow(const std::string& title, std::uint32_t flags);
 
     Size m_size;
     Rect m_viewport;
     float m_pixelsPerMouseUnit = 1;
     Size m_windowPixels;
-    SDL_Window* m_window = nullptr;
-    void* m_context = nullptr;
+    // In this order, so that the renderer goes before its context, and the context before its window.
+    std::unique_ptr<SDL_Window, CloseWindow> m_window;
+    std::unique_ptr<void, EndContext> m_context;
     std::unique_ptr<Renderer> m_renderer;
     /// None where the window can only be shown whole, which leaves its back buffer undefined.
     std::optional<Parts> m_parts;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -53,10 +54,28 @@ constexpr struct Attribute {
                    {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                    {"grey", 1, GL_FLOAT, offsetof(Vertex, grey)}};
 
+/// What the driver said of the shader or program that it refused.
+template <class Query, class Read>
+std::string logOf(GLuint object, Query query, Read read) {
+    GLint length = 0;
+    query(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    read(object, length, nullptr, log.data());
+    log.resize(std::strlen(log.c_str()));
+    return log.empty() ? "it gave no reason" : log;
+}
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        const std::string log = logOf(shader, glGetShaderiv, glGetShaderInfoLog);
+        glDeleteShader(shader);
+        throw std::runtime_error("the graphics driver refused the game's shaders: " + log);
+    }
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -162,8 +181,10 @@ Renderer::Renderer()
     GLint linked = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
     if (!linked)
-        throw std::runtime_error("the graphics driver refused the game's shaders");
+        throw std::runtime_error("the graphics driver refused the game's shaders: " +
+                                 logOf(m_program, glGetProgramiv, glGetProgramInfoLog));
     glUseProgram(m_program);
+    m_sizeUniform = glGetUniformLocation(m_program, "size");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -208,17 +229,13 @@ Image Renderer::drawToImage(const DrawList& list, Color background) {
 void Renderer::bind(Texture* texture) {
     if (auto image = std::exchange(texture->m_image, std::nullopt)) {
         premultiply(*image);
-        texture->m_uploaded = {new unsigned(makeTexture(image->width(), image->height(), image->pixels())),
-                               [dead = m_deadTextures](const unsigned* name) {
-                                   dead->push_back(*name);
-                                   delete name;
-                               }};
+        texture->m_uploaded.emplace(makeTexture(image->width(), image->height(), image->pixels()), m_deadTextures);
     }
-    glBindTexture(GL_TEXTURE_2D, *texture->m_uploaded);
+    glBindTexture(GL_TEXTURE_2D, texture->m_uploaded->name());
 }
 
 void Renderer::setVertices(const DrawList& list) {
-    glUniform2f(glGetUniformLocation(m_program, "size"), list.size().width, list.size().height);
+    glUniform2f(m_sizeUniform, list.size().width, list.size().height);
     const auto* bytes = reinterpret_cast<const std::byte*>(list.vertices().data());
     for (GLuint index = 0; index < std::size(kAttributes); ++index) {
         const Attribute& attribute = kAttributes[index];

@@ -53,6 +53,7 @@ private:
     void setVertices(const DrawList& list);
 
     unsigned m_program = 0;
+    int m_sizeUniform = -1;
     RefPtr<Texture> m_white;
     /// Textures that died, to be deleted while the context is known to be there.
     std::shared_ptr<std::vector<unsigned>> m_deadTextures = std::make_shared<std::vector<unsigned>>();

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 
+#include <vector>
+
 namespace engine {
 
 /// A picture that can be drawn. Its pixels move to the graphics card when it is first drawn.
@@ -19,10 +21,26 @@ public:
 private:
     friend class Renderer;
 
+    /// The texture's name on the graphics card, handed back to the renderer that made it, which deletes it while its
+    /// context is there.
+    class Uploaded {
+    public:
+        Uploaded(unsigned name, std::shared_ptr<std::vector<unsigned>> dead) : m_name(name), m_dead(std::move(dead)) {}
+        ~Uploaded() { m_dead->push_back(m_name); }
+        Uploaded(const Uploaded&) = delete;
+        Uploaded& operator=(const Uploaded&) = delete;
+
+        unsigned name() const { return m_name; }
+
+    private:
+        unsigned m_name;
+        std::shared_ptr<std::vector<unsigned>> m_dead;
+    };
+
     Size m_size;
     std::uint64_t m_serial;
     std::optional<Image> m_image;
-    std::shared_ptr<const unsigned> m_uploaded;
+    std::optional<Uploaded> m_uploaded;
 };
 
 /// A part of a texture: what a sprite shows. False when there is no texture.

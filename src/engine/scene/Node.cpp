@@ -24,10 +24,16 @@ void insertByZ(Node::Children& list, RefPtr<Node> node) {
 }
 
 void eraseNode(Node::Children& list, const Node* node) {
-    list.erase(std::ranges::find(list, node, &RefPtr<Node>::get));
+    if (const auto found = std::ranges::find(list, node, &RefPtr<Node>::get); found != list.end())
+        list.erase(found);
 }
 
 } // namespace
+
+Node::Node() {
+    // Off stage until it enters.
+    m_timers.setPaused(true);
+}
 
 Node::~Node() {
     for (Node* node : partsAndChildren()) {
@@ -317,11 +323,6 @@ void Node::stopSubtree() {
     });
 }
 
-Timers& Node::timers() {
-    m_timers.setPaused(!m_running);
-    return m_timers;
-}
-
 void Node::run(ActionPtr action, int tag) {
     if (!action)
         return;
@@ -330,7 +331,10 @@ void Node::run(ActionPtr action, int tag) {
 }
 
 void Node::stopAction(int tag) {
-    std::erase_if(m_actions, [&](const auto& running) { return running->stopped = running->tag == tag; });
+    for (const auto& running : m_actions)
+        if (running->tag == tag)
+            running->stopped = true;
+    std::erase_if(m_actions, [](const auto& running) { return running->stopped; });
 }
 
 void Node::stopAllActions() {

@@ -62,6 +62,7 @@ public:
     static constexpr int kNoTag = -1;
     using Children = std::vector<RefPtr<Node>>;
 
+    Node();
     ~Node() override;
     bool init() { return true; }
 
@@ -208,7 +209,7 @@ public:
     bool hasAction(int tag) const;
     bool hasActions() const { return !m_actions.empty(); }
     /// These wait while the node is off stage.
-    Timers& timers();
+    Timers& timers() { return m_timers; }
     /// Whether `update` is called on each frame on stage. Unlike a timer, this survives being removed and added.
     void setUpdating(bool updating) { m_updating = updating; }
     /// Called each time the node leaves the stage.
