@@ -1,3 +1,11 @@
+# Shared layers make an edit quick to try: a changed file relinks its own layer alone, and what uses the layer needs no
+# relinking. Then every source is compiled for a shared library, so that one precompiled header serves them all.
+set(TAMO_LAYER_KIND STATIC CACHE STRING "How the layers are built: STATIC or SHARED")
+if(TAMO_LAYER_KIND STREQUAL SHARED)
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+    add_compile_options(-fPIC)
+endif()
+
 # One precompiled header of the standard library serves every target.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(tamo_precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
@@ -28,7 +36,7 @@ endfunction()
 function(tamo_layer target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT;LINKS")
     tamo_sources(sources FOLDERS ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
-    add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(${target} ${TAMO_LAYER_KIND} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     tamo_use_precompiled_header(${target})
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
 
