@@ -34,15 +34,8 @@ void PropDlgPage::CreateContent(Size size, std::function<void()> onAdd) {
                       .anchor = anchor::center,
                       .z = 1,
                       .name = "scrollBar"});
-    m_view->setOnScroll([this](ScrollView::Scroll) { showScrollBar(); });
+    m_view->setOnScroll([this](ScrollView::Scroll) { m_scrollBar->showFor(*m_view); });
     arrange(0);
-}
-
-void PropDlgPage::showScrollBar() {
-    const float range = m_view->maxOffset();
-    m_scrollBar->setVisible(range > 0);
-    if (range > 0)
-        m_scrollBar->updateSliders(range - m_view->offset(), m_view->content()->height(), m_view->height());
 }
 
 Vec2 PropDlgPage::topLeftOf(std::size_t slot) const {
@@ -61,7 +54,7 @@ void PropDlgPage::arrange(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         m_cells[i]->setPosition(topLeftOf(i));
     m_addButton->setPosition(topLeftOf(count) + Vec2(kCell.width / 2, 0));
-    showScrollBar();
+    m_scrollBar->showFor(*m_view);
 }
 
 bool PropDlgGiftsPage::init(Size size) {

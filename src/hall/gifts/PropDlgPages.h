@@ -18,7 +18,6 @@ protected:
 
 private:
     engine::Vec2 topLeftOf(std::size_t slot) const;
-    void showScrollBar();
 
     engine::ScrollView* m_view = nullptr;
     ScrollviewSliders* m_scrollBar = nullptr;
