@@ -1,6 +1,7 @@
 #include "app/cipher/BaseTool.h"
 #include "server/World.h"
 #include "server/api/Areas.h"
+#include "server/api/NumberText.h"
 #include "server/api/Prizes.h"
 #include "server/api/TimeText.h"
 
@@ -60,14 +61,14 @@ Reply dashboard(Call& call) {
     const Progress& progress = call.world.progress;
     JsonText lines = JsonText::array();
     if (const int rounds = player.wins + player.losses; rounds > 0)
-        lines.push(fmt::format("Rounds won: {} of {}.", player.wins, rounds));
+        lines.push(fmt::format("Rounds won: {} of {}.", grouped(player.wins), grouped(rounds)));
     else
         lines.push("Welcome to Tamo! Tap Play Now for your first round.");
     if (player.biggestPot > 0)
-        lines.push(fmt::format("Your biggest win is {} chips.", player.biggestPot));
+        lines.push(fmt::format("Your biggest win is {} chips.", grouped(player.biggestPot)));
     if (const std::int64_t missing = progress.nextLevelAt(player.experience) - player.experience; missing > 0)
-        lines.push(
-            fmt::format("{} more experience takes you to level {}.", missing, progress.levelAt(player.experience) + 1));
+        lines.push(fmt::format("{} more experience takes you to level {}.", grouped(missing),
+                               progress.levelAt(player.experience) + 1));
     return lines.push(fmt::format("You joined on {}.", timeText(player.registerTime)));
 }
 
