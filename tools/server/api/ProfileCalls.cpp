@@ -60,10 +60,11 @@ Reply dashboard(Call& call) {
     const Player& player = call.player;
     const Progress& progress = call.world.progress;
     JsonText lines = JsonText::array();
+    // The card's closed news box shows only the first line, cut after some fourteen letters, so it is a headline.
     if (const int rounds = player.wins + player.losses; rounds > 0)
-        lines.push(fmt::format("Rounds won: {} of {}.", grouped(player.wins), grouped(rounds)));
+        lines.push(fmt::format("Won {} of {}", grouped(player.wins), grouped(rounds)));
     else
-        lines.push("Welcome to Tamo! Tap Play Now for your first round.");
+        lines.push("Welcome!").push("Tap Play Now for your first round, and we'll find you a table.");
     if (player.biggestPot > 0)
         lines.push(fmt::format("Your biggest win is {} chips.", grouped(player.biggestPot)));
     if (const std::int64_t missing = progress.nextLevelAt(player.experience) - player.experience; missing > 0)
