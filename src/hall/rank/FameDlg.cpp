@@ -57,6 +57,7 @@ void FameDlg::UpdateSubpageStatus(int tab) {
     m_shownTab = tab;
     for (const Page& page : m_pages)
         page.node->setVisible(false);
+    m_tip->setText(tr("fame.load_rank_tips"));
     setMyRankString(m_pages[tab].ownRank);
     requestRanking(tab);
 }
