@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "hall/store/StoreDlg.h"
 #include "roomlist/RoomItemView.h"
@@ -175,11 +176,33 @@ ScrollView* RoomListView::createRoomList(const std::vector<Room>& rooms) {
     }
     list->setSize({std::min(span, content.width), content.height});
     list->setContentSize(content);
+    addScrollSigns(*list, kEntryWidth + gap);
     // Fewer rooms than fit, as on a wide screen, stand in the middle rather than leave a gap at the right.
     return m_board->add(list, {.at = {(width() - list->width()) / 2, 236},
                                .anchor = anchor::left,
                                .tag = kFirstListTag + static_cast<int>(m_lists.size()),
                                .hidden = true});
+}
+
+// A row wider than the screen shows part of a room at its edge; an arrow there says that the row goes on, and moves it
+// by a room.
+void RoomListView::addScrollSigns(ScrollView& list, float pitch) {
+    if (list.maxOffset() <= 0)
+        return;
+    constexpr float kInset = 30;
+    const float middle = list.height() * 0.6f;
+    auto* back =
+        list.add(create<Button>("room_list_more_left.png"), {.at = {kInset, middle}, .z = 1, .name = "moreLeft"});
+    auto* on = list.add(create<Button>("room_list_more_right.png"),
+                        {.at = {list.width() - kInset, middle}, .z = 1, .name = "moreRight"});
+    const auto showSigns = [&list, back, on] {
+        back->setVisible(list.offset() > 1);
+        on->setVisible(list.offset() < list.maxOffset() - 1);
+    };
+    back->setOnClick([&list, pitch] { list.scrollTo(std::max(0.f, list.offset() - pitch), 0.3f); });
+    on->setOnClick([&list, pitch] { list.scrollTo(std::min(list.maxOffset(), list.offset() + pitch), 0.3f); });
+    list.setOnScroll([showSigns](ScrollView::Scroll) { showSigns(); });
+    showSigns();
 }
 
 void RoomListView::setRoomButtonTouchEnable(bool enabled) {

@@ -28,6 +28,7 @@ private:
     void makeRoomListView(const RoomData& rooms);
     void createTab(const std::vector<RoomCatagory>& categories);
     engine::ScrollView* createRoomList(const std::vector<Room>& rooms);
+    static void addScrollSigns(engine::ScrollView& list, float pitch);
     void onTabLayoutTouchEvent(int index);
     int getRoomsCountInShow() const;
     void playEnterAction(const engine::ScrollView& list);

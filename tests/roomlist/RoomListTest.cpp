@@ -182,3 +182,36 @@ TEST_F(RoomList, RollsARoomsBadgesInTheirOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Four rooms fit at 1136 points wide, and three and a bit at 853.
+TEST(RoomRow, ThatGoesPastTheScreenSaysSoAndMovesByArrows) {
+    for (const float width : {853.f, 1136.f}) {
+        Harness game({width, 640});
+        game.logIn();
+        game.setChips(20'000);
+        game.tap("Button_tamo_roomlist");
+        game.waitFor("Button_menu");
+        game.run(0.8f);
+        const auto shown = [&](const char* name) { return game.find(name) != nullptr; };
+        EXPECT_FALSE(shown("moreLeft")) << width;
+        if (width > 1000) {
+            EXPECT_FALSE(shown("moreRight"));
+            continue;
+        }
+        ASSERT_TRUE(shown("moreRight"));
+        for (int tap = 0; tap < 4 && shown("moreRight"); ++tap) {
+            game.tap("moreRight");
+            game.run(0.5f);
+        }
+        EXPECT_FALSE(shown("moreRight"));
+        EXPECT_TRUE(shown("moreLeft"));
+        const Node& lastRoom =
+            *game.topmost<RoomItemView>([](RoomItemView& entry) { return entry.getData().blind == 1000; });
+        const Node& row = *lastRoom.parent()->parent();
+        EXPECT_LE(lastRoom.worldBox().maxX(), row.worldBox().maxX() + 0.5f);
+    }
+}
+
+} // namespace

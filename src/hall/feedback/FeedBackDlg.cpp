@@ -12,6 +12,7 @@
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/CommonTabControl.h"
 #include "ui/widgets/Makers.h"
+#include "ui/widgets/ScrollviewSliders.h"
 
 using namespace engine;
 
@@ -38,6 +39,12 @@ void FeedBackDlg::CreateContent() {
                                 {.at = kHistorySize.center(), .hidden = true});
     m_list = history->add(create<ListView>(kHistorySize - Size(0, 2 * kMargin)), {.at = {0, kMargin}});
     m_list->setBounce(true);
+    // The rows keep 24 points clear at the sides; a bar there tells that more bubbles lie below.
+    m_scrollBar = history->add(
+        create<ScrollviewSliders>("scrollview_slider_bk.png", "scrollview_slider_thumb.png", m_list->height()),
+        {.at = {kHistorySize.width - kMargin / 2 - 4, kMargin + m_list->height() / 2}, .z = 1, .name = "scrollBar"});
+    m_list->setOnScroll([this](ScrollView::Scroll) { m_scrollBar->showFor(*m_list); });
+    m_scrollBar->showFor(*m_list);
 }
 
 void FeedBackDlg::createInput() {
@@ -113,7 +120,10 @@ void FeedBackDlg::FeedBackListUpdate(const std::vector<FeedBackData>& records) {
             addRow(Speaker::Support);
         addRow(Speaker::Player);
     }
+    m_list->arrange();
     m_list->scrollToStart();
     m_list->setVisible(!records.empty());
+    m_scrollBar->showFor(*m_list);
+    m_scrollBar->setVisible(m_scrollBar->isVisible() && !records.empty());
     m_emptyLabel->setVisible(records.empty());
 }

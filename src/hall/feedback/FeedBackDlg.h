@@ -1,5 +1,7 @@
 #pragma once
 
+class ScrollviewSliders;
+
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
 class TextInputEditBox;
@@ -33,6 +35,7 @@ private:
     /// The tab's index + 1.
     int m_kind = 1;
     engine::ListView* m_list = nullptr;
+    ScrollviewSliders* m_scrollBar = nullptr;
     Node* m_emptyLabel = nullptr;
     TextInputEditBox* m_textBox = nullptr;
     ButtonEx* m_sendButton = nullptr;

@@ -7,6 +7,7 @@
 #include "hall/friends/LoadingFriendsTipsItem.h"
 #include "hall/friends/RequestFriendsItem.h"
 #include "ui/tips/TipsHelper.h"
+#include "ui/widgets/Makers.h"
 
 using namespace engine;
 
@@ -41,6 +42,8 @@ void FriendDlg::createMyFriendPage() {
                            {.at = contentSize.at(anchor::top), .anchor = anchor::top, .name = "REQUEST_ITEM"});
     m_list = m_friendsPage->add(create<DeletableListView>(contentSize - Size(0, m_invitation->height())),
                                 {.name = "friends"});
+    m_noFriends = m_friendsPage->add(makeLabel(tr("friends.no_friends_tips"), 24, {144, 129, 120}),
+                                     {.at = m_list->boundingBox().center(), .name = "noFriends", .hidden = true});
 }
 
 void FriendDlg::onEnter() {
@@ -90,6 +93,8 @@ void FriendDlg::showFriends(const Json& result) {
             addFriendRow(player);
     if (const auto money = result["money"].asInt())
         m_invitation->setInviteMoney(*money);
+    if (result)
+        m_noFriends->setVisible(m_list->rows<FriendListItem>().empty());
 }
 
 void FriendDlg::addFriendRow(const MyFriend& player) {

@@ -39,6 +39,7 @@ private:
     Node* m_friendsPage = nullptr;
     RequestFriendsItem* m_invitation = nullptr;
     DeletableListView* m_list = nullptr;
+    Node* m_noFriends = nullptr;
     MessagePage* m_messagePage = nullptr;
     bool m_isLoading = false;
     bool m_isDeleting = false;

@@ -5,6 +5,7 @@
 #include "hall/gifts/OwnGifts.h"
 #include "hall/store/StoreDlg.h"
 #include "ui/widgets/ButtonEx.h"
+#include "ui/widgets/ScrollviewSliders.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ constexpr std::size_t kColumns = 5;
 constexpr Size kCell = PropDlgGoodsItem::kSize;
 constexpr float kGapAbove = 32;
 constexpr float kRowPitch = kCell.height + kGapAbove;
+constexpr float kScrollBarShare = 0.94f;
 
 } // namespace
 
@@ -24,6 +26,15 @@ void PropDlgPage::CreateContent(Size size, std::function<void()> onAdd) {
     auto* button = create<ButtonEx>("prop_add_btn_up.png");
     button->setCallBack(std::move(onAdd));
     m_addButton = m_view->content()->add(button, {.anchor = anchor::top, .name = "add"});
+    // A second row shows only its top, so a bar in the right margin tells that the grid scrolls, and how far.
+    m_scrollBar = create<ScrollviewSliders>("scrollview_slider_bk.png", "scrollview_slider_thumb.png",
+                                            m_view->height() * kScrollBarShare);
+    const float margin = (width() - kColumns * kCell.width) / (kColumns + 1);
+    add(m_scrollBar, {.at = {width() - margin / 2, m_view->position().y + m_view->height() / 2},
+                      .anchor = anchor::center,
+                      .z = 1,
+                      .name = "scrollBar"});
+    m_view->setOnScroll([this](ScrollView::Scroll) { m_scrollBar->showFor(*m_view); });
     arrange(0);
 }
 
@@ -43,6 +54,7 @@ void PropDlgPage::arrange(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         m_cells[i]->setPosition(topLeftOf(i));
     m_addButton->setPosition(topLeftOf(count) + Vec2(kCell.width / 2, 0));
+    m_scrollBar->showFor(*m_view);
 }
 
 bool PropDlgGiftsPage::init(Size size) {

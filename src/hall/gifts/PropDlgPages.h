@@ -1,5 +1,7 @@
 #pragma once
 
+class ScrollviewSliders;
+
 #include "engine/widgets/ScrollView.h"
 #include "hall/gifts/PropDlgGoodsItem.h"
 
@@ -18,6 +20,7 @@ private:
     engine::Vec2 topLeftOf(std::size_t slot) const;
 
     engine::ScrollView* m_view = nullptr;
+    ScrollviewSliders* m_scrollBar = nullptr;
 };
 
 class PropDlgGiftsPage : public PropDlgPage {

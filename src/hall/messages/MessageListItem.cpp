@@ -22,6 +22,9 @@ constexpr float kMiddle = kHeight / 2;
 constexpr float kMargin = 32;
 constexpr float kGap = 20;
 constexpr float kIconSide = 66;
+// The text and the "new" badge are laid out by a column wider than the icon, so that the badge, which starts from the
+// column's middle, ends before the text does.
+constexpr float kIconColumn = 80;
 constexpr Size kButtonSize{152, 64};
 
 const char* iconOf(int type) {
@@ -54,7 +57,7 @@ void MessageListItem::addIconAndBadge() {
         create<Label>(tr("common.common_new_label"), Language::instance().getAlphaFont(), 18.f, Color(250, 244, 239));
     m_badge =
         m_content->add(create<NineSlice>("message_item_new_icon.png", Size(word->width() + 20, 30), Rect(20, 4, 9, 2)),
-                       {.at = {kMargin + kIconSide / 2, kMiddle + kIconSide / 2 - 10},
+                       {.at = {kMargin + kIconColumn / 2, kMiddle + kIconSide / 2 - 10},
                         .anchor = anchor::bottomLeft,
                         .z = 1,
                         .name = "new"});
@@ -68,7 +71,7 @@ void MessageListItem::addTextsAndButton() {
                                                {.size = kButtonSize, .fontSize = 24}, [this] { onAction(); }),
                                     {.at = buttonCenter, .name = "action", .hidden = true});
 
-    constexpr float kTextX = kMargin + kIconSide + kGap;
+    constexpr float kTextX = kMargin + kIconColumn + kGap;
     m_text = m_content->add(makeLabel(tr("message.message_label"), 28, ink::brown),
                             {.at = {kTextX, kMiddle}, .anchor = anchor::left});
     m_text->setBox({m_actionButton->boundingBox().x - kGap - kTextX, kHeight});

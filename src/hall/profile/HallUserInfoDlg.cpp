@@ -67,7 +67,7 @@ void HallUserInfoDlg::initNewsBox() {
 void HallUserInfoDlg::updateValues(const UserBaseInfo& profile) {
     const auto setText = [this](const char* name, std::string text) { m_root->require<Label>(name)->setText(text); };
     m_nameField.showName(profile.name);
-    setText("Text_chips", convertAmount2StrNoTran(profile.chips));
+    showChips(profile.chips);
     setText("Text_maxchips", tr("user_info_detail_page.user_max_chips", convertAmount2StrNoTran(profile.maxChips)));
     setText("Text_win", winShareText(profile));
     setText("Text_escape", escapeShareText(profile));
@@ -83,9 +83,18 @@ void HallUserInfoDlg::updateValues(const UserBaseInfo& profile) {
     });
 }
 
+void HallUserInfoDlg::showChips(std::int64_t chips) {
+    m_root->require<Label>("Text_chips")->setText(convertAmount2StrNoTran(chips));
+}
+
 void HallUserInfoDlg::onEnter() {
     CommonPopupModelDlgBase::onEnter();
     playerHub().register_event_handler(UserInfoEvent::BaseInfoSecondGroup, *this, true);
+    // The data center says at once what chips were spent or won behind this card; the profile comes later, if at all.
+    playerHub().register_dc_notify_handler(QB_CMD_PLAYER_CHIPS_CHANGE, *this,
+                                           [this](const QB_PlayerChipsChange_Request& change) {
+                                               showChips(static_cast<std::int64_t>(change.totalChips));
+                                           });
     RequestDashboardData();
 
     // A social account brings its own name and picture.
@@ -97,6 +106,7 @@ void HallUserInfoDlg::onEnter() {
 
 void HallUserInfoDlg::onExit() {
     playerHub().remove_event_handler(UserInfoEvent::BaseInfoSecondGroup, *this);
+    playerHub().unRegister_dc_notify_handler(QB_CMD_PLAYER_CHIPS_CHANGE, *this);
     CommonPopupModelDlgBase::onExit();
 }
 

@@ -25,6 +25,7 @@ private:
     void initButtons();
     void initNewsBox();
     void updateValues(const UserBaseInfo& profile);
+    void showChips(std::int64_t chips);
     void RequestDashboardData();
     void SaveUserNameInfo(const std::string& name);
     void onEditImage();

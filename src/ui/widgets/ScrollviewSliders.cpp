@@ -41,6 +41,13 @@ void ScrollviewSliders::updateSliders(float offset, float contentLength, float v
     }
 }
 
+void ScrollviewSliders::showFor(const ScrollView& view) {
+    const float range = view.maxOffset();
+    setVisible(range > 0);
+    if (range > 0)
+        updateSliders(range - view.offset(), view.content()->height(), view.height());
+}
+
 void ScrollviewSliders::placeThumb(float length, float center) {
     m_thumb->setSize({m_thumb->width(), length});
     m_thumb->setY(center);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/NineSlice.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 
 /// An upright bar that shows how far a view has scrolled. Its thumb shrinks when the content is pulled past an end.
@@ -11,6 +12,9 @@ public:
 
     /// An offset of 0 puts the thumb at the bottom.
     void updateSliders(float offset, float contentLength, float viewLength);
+    /// Beside an upright view: shown only while the view holds more than it shows, with the thumb at the top while
+    /// the view shows its top.
+    void showFor(const engine::ScrollView& view);
 
 private:
     engine::NineSlice* addBar(const std::string& image, float length, const engine::Placement& placement);

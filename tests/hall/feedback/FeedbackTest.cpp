@@ -43,6 +43,7 @@ TEST_F(Feedback, ArrivesIntactAndIsAnswered) {
     EXPECT_EQ(calls[0]["type"].asInt(), 4);
     EXPECT_EQ(get<EditBox>("message").text(), "");
     EXPECT_TRUE(showsText(text));
+    EXPECT_FALSE(find("scrollBar")) << "one bubble fits";
 
     waitUntil([] { return currentPlayer().getHasNewFeedBack() == 1; }, "the answer", 25);
     restartClient();
@@ -53,6 +54,7 @@ TEST_F(Feedback, ArrivesIntactAndIsAnswered) {
     const std::vector<std::string> shown = texts();
     const auto answer = std::ranges::find_if(shown, [](const std::string& line) { return line.starts_with("Thanks"); });
     EXPECT_NE(std::find(answer, shown.end(), text), shown.end()) << "the answer stands above its message";
+    EXPECT_TRUE(find("scrollBar")) << "the message lies below the answer, partly out of sight";
 }
 
 TEST_F(Feedback, SendsNoEmptyMessageAndKeepsOneThatFailed) {

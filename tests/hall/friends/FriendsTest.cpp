@@ -47,6 +47,25 @@ TEST_F(Friends, ADeletedFriendLeavesTheListAndTheServer) {
     EXPECT_FALSE(find("addFriend"));
 }
 
+TEST_F(Friends, TheListSaysWhileItLoadsAndWhenItHoldsNobody) {
+    const std::string loading = tr("friends.load_friends_data_tips"), nobody = tr("friends.no_friends_tips");
+    spoil("Friend.getfriendlist", Fault::stall());
+    choose(*this, "Button_friend");
+    EXPECT_TRUE(showsText(loading));
+    EXPECT_FALSE(showsText(nobody));
+    choose(*this, "close");
+
+    mendServer();
+    choose(*this, "Button_friend");
+    EXPECT_FALSE(showsText(loading));
+    EXPECT_TRUE(showsText(nobody));
+    choose(*this, "close");
+
+    befriend(*this, 1);
+    choose(*this, "Button_friend");
+    EXPECT_FALSE(showsText(nobody));
+}
+
 TEST_F(Friends, AFailedDeletionIsToldAndTheRowStaysAway) {
     befriend(*this, 2);
     startDeleting();

@@ -12,6 +12,7 @@
 #include "hall/gifts/PropDlg.h"
 #include "hall/gifts/PropDlgGoodsItem.h"
 #include "hall/lobby/HallEvents.h"
+#include "net/http/HttpServerMsgHandler.h"
 #include "server/Peers.h"
 #include "server/World.h"
 #include "server/api/Props.h"
@@ -214,6 +215,21 @@ TEST_F(Gifts, TheOwnGiftsPageTakesDownAndShowsAGift) {
         run(1);
         EXPECT_EQ(shownPicture(me()), shown);
         EXPECT_EQ(marked(), shown == kGuitar);
+    }
+}
+
+TEST_F(Gifts, TheOwnGridShowsABarOnlyWhileItHasMoreThanItShows) {
+    // With the add button, five gifts take a second row.
+    for (const int gifts : {1, 5}) {
+        while (std::ssize(currentPlayer().get_user_gifts()) < gifts) {
+            give(me(), kRose);
+            HttpServerMsgHandler::queryUserGifts(me());
+            run(0.3f);
+        }
+        create<PropDlg>()->showOnScene();
+        run(0.4f);
+        EXPECT_EQ(find("scrollBar") != nullptr, gifts == 5) << gifts;
+        click("close");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "server/api/Messages.h"
 
 #include "data/CurrentPlayerInfoMgr.h"
+#include "engine/text/Label.h"
 #include "hall/messages/MessageDlg.h"
 #include "hall/messages/MessageEvents.h"
 #include "support/Social.h"
@@ -49,6 +50,16 @@ TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
     run(0.2f);
     EXPECT_FALSE(partOf(0, "action")->isVisible());
     EXPECT_TRUE(partOf(0, "time")->isVisible());
+}
+
+TEST_F(Messages, TheNewBadgeEndsBeforeTheTextBegins) {
+    const std::string text = "A message long enough to take two lines of its row, and more than that.";
+    send({.type = Message::kInteraction, .text = text});
+    choose(*this, "Button_msg");
+    choose(*this, "tab1");
+    const Label* label = topmost<Label>([&](Label& shown) { return shown.text() == text; });
+    ASSERT_TRUE(label);
+    EXPECT_LE(partOf(0, "new")->worldBox().maxX(), label->worldBox().x);
 }
 
 TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {

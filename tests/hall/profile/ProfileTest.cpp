@@ -1,16 +1,21 @@
+#include "app/Format.h"
 #include "app/Language.h"
 #include "bank/BankDialog.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "hall/gifts/GiftItem.h"
+#include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/PropDlg.h"
+#include "hall/gifts/PropDlgGoodsItem.h"
 #include "hall/messages/MessageEvents.h"
 #include "hall/profile/HallUserInfoDlg.h"
 #include "hall/profile/RechargeCardAwardDlg.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "hall/profile/UserInfoEditDlg.h"
 #include "server/api/Prizes.h"
+#include "server/api/Props.h"
 #include "support/ExpectedProblems.h"
 #include "support/Harness.h"
 #include "ui/tips/LoadingHelper.h"
@@ -206,6 +211,31 @@ TEST_F(Profile, LeadsToThePropsAndTheBank) {
     tapAndWait("close");
     tap("Button_bank");
     waitUntil([&] { return topmost<BankDialog>(); });
+}
+
+TEST_F(Profile, ChipsSpentAndWonBehindItShowAtOnce) {
+    constexpr int kRose = 10004;
+    onPlayer([](server::World&, server::Player& player) { server::addProps(player, server::kRandomChipCard, 1); });
+    tapAndWait("Panel_user");
+    tapAndWait("Button_proterty");
+    tapAndWait("add");
+    const auto rose = [&] { return topmost<GiftItem>([](GiftItem& item) { return item.gift().giftId == kRose; }); };
+    waitUntil(rose);
+    tap(rose());
+    run(0.3f);
+    tapAndWait("left", 1);
+    tapAndWait("close");
+    tapAndWait("tab1");
+    tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
+    run(0.4f);
+    tapAndWait("operation", 1);
+    answerDialog(tr("common.common_confirm_btn_label"));
+    tapAndWait("close");
+
+    const std::int64_t chips = stored().chips;
+    ASSERT_NE(chips, 10000);
+    EXPECT_EQ(get<Label>("Text_chips").text(), convertAmount2StrNoTran(chips));
+    EXPECT_EQ(get<Label>("Text_money").text(), convertAmount2StrTran(chips));
 }
 
 TEST_F(Profile, AMessageLeadsToItsPrize) {

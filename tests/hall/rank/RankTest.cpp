@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/rank/FameDlg.h"
 #include "hall/rank/FameFriendInfoDlg.h"
@@ -79,7 +80,7 @@ TEST_F(Ranks, ListsOfAnyLengthReplaceEachOther) {
     answerRanking(*this, 0);
     choose(*this, "tab0");
     EXPECT_FALSE(find("champion"));
-    EXPECT_TRUE(find("tip"));
+    EXPECT_EQ(get<Label>("tip").text(), tr("fame.no_rank_tips"));
 }
 
 TEST_F(Ranks, AHiddenTabsLateReplyKeepsTheShownRank) {

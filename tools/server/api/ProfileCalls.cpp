@@ -1,6 +1,7 @@
 #include "app/cipher/BaseTool.h"
 #include "server/World.h"
 #include "server/api/Areas.h"
+#include "server/api/NumberText.h"
 #include "server/api/Prizes.h"
 #include "server/api/TimeText.h"
 
@@ -59,15 +60,16 @@ Reply dashboard(Call& call) {
     const Player& player = call.player;
     const Progress& progress = call.world.progress;
     JsonText lines = JsonText::array();
+    // The card's closed news box shows only the first line, cut after some fourteen letters, so it is a headline.
     if (const int rounds = player.wins + player.losses; rounds > 0)
-        lines.push(fmt::format("Rounds won: {} of {}.", player.wins, rounds));
+        lines.push(fmt::format("Won {} of {}", grouped(player.wins), grouped(rounds)));
     else
-        lines.push("Welcome to Tamo! Tap Play Now for your first round.");
+        lines.push("Welcome!").push("Tap Play Now for your first round, and we'll find you a table.");
     if (player.biggestPot > 0)
-        lines.push(fmt::format("Your biggest win is {} chips.", player.biggestPot));
+        lines.push(fmt::format("Your biggest win is {} chips.", grouped(player.biggestPot)));
     if (const std::int64_t missing = progress.nextLevelAt(player.experience) - player.experience; missing > 0)
-        lines.push(
-            fmt::format("{} more experience takes you to level {}.", missing, progress.levelAt(player.experience) + 1));
+        lines.push(fmt::format("{} more experience takes you to level {}.", grouped(missing),
+                               progress.levelAt(player.experience) + 1));
     return lines.push(fmt::format("You joined on {}.", timeText(player.registerTime)));
 }
 

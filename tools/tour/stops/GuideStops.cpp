@@ -13,9 +13,23 @@ namespace {
 
 // No flow shows these overlays yet, so each stop puts one over the lobby by itself. A new player's gifts still wait.
 
+// The light takes in the button's caption, which hangs below the button.
+Rect withCaptions(const Node& button) {
+    Rect box = button.worldBox();
+    for (const Node* child : button.children()) {
+        const Rect part = child->worldBox();
+        const float right = std::max(box.maxX(), part.maxX()), top = std::max(box.maxY(), part.maxY());
+        box.x = std::min(box.x, part.x);
+        box.y = std::min(box.y, part.y);
+        box.width = right - box.x;
+        box.height = top - box.y;
+    }
+    return box;
+}
+
 void pointAtLobbyButton(Harness& game) {
     game.logIn();
-    HallView::addRegisterHelperLayer(runningScene())->setLayerHighLightRect(game.get("Button_sign").worldBox());
+    HallView::addRegisterHelperLayer(runningScene())->setLayerHighLightRect(withCaptions(game.get("Button_sign")));
     game.run(0.5f);
 }
 

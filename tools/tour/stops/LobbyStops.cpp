@@ -51,7 +51,7 @@ void showBadges(Harness& game) {
 
 void showRoomWidgets(Harness& game) {
     game.showFelt();
-    auto* heading = game.add(create<RoomListTopBtn>("menu_btn_title_bk.png"), {.at = {200, 400}});
+    auto* heading = game.add(create<RoomListTopBtn>("room_list_top_btn.png"), {.at = {200, 400}});
     heading->SetBtnText("Blind");
     heading->SetBtnStateDown();
     for (int i = 0; i < 4; ++i)
