@@ -122,6 +122,8 @@ void StoreDlg::showLoadingLayer() {
     if (!m_loadingLayer)
         createLoadingLayer();
     m_loadingLayer->setVisible(true);
+    // The overlay's own button stops the wait; the store's beside it would close the store instead.
+    setCloseBtVisible(false);
     Node* circle = m_loadingLayer->child("circle");
     circle->stopAction(kSpinTag);
     circle->run(act::forever(act::rotateBy(3, 360)), kSpinTag);
@@ -131,6 +133,7 @@ void StoreDlg::hideLoadingLayer() {
     if (!m_loadingLayer)
         return;
     m_loadingLayer->setVisible(false);
+    setCloseBtVisible(true);
     m_loadingLayer->child("circle")->stopAction(kSpinTag);
 }
 

@@ -166,8 +166,11 @@ TEST_F(Store, AVoucherNeedsBothNumbers) {
     run(0.3f);
     EXPECT_THAT(script().lastInfo, IsSupersetOf({Pair("card", "12 34"), Pair("serial_no", "A&B"),
                                                  Pair("product_id", "311"), Pair("by_channel", "5")}));
+    // The wait's own button is the one way out while it lasts.
+    EXPECT_FALSE(find("close"));
     tap("buying/stop");
     EXPECT_FALSE(find("buying"));
+    EXPECT_TRUE(find("close"));
 }
 
 TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
