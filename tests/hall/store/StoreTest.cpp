@@ -222,6 +222,18 @@ TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     EXPECT_EQ(callCount("getOldChannelList.goods"), 1u);
 }
 
+TEST_F(Store, TheFirstTabNamesThePageUnderIt) {
+    open();
+    const auto firstTab = [this] { return get<Label>("Tab/tab0/TITLE_NODE_IS_LABEL").text(); };
+    EXPECT_EQ(firstTab(), "Chips");
+    StoreDlg::create()->setTopTabSelect(3);
+    EXPECT_EQ(firstTab(), tr("store.store_prop_page_tab"));
+    tap("tab0");
+    run(0.3f);
+    EXPECT_TRUE(topmost<StoreChipPage>());
+    EXPECT_EQ(firstTab(), "Chips");
+}
+
 TEST_F(Store, HistoryRowsAreDeletedOneAtATime) {
     open();
     for (const int row : {0, 1, 2})
