@@ -39,8 +39,10 @@ void forgetPlayer() {
 } // namespace
 
 QuitDlg* LoginHelper::askWhetherToLogOut() {
-    return QuitDlg::makeDlg(tr("setting.tip_dlg_tip_title"), tr("setting.tip_dlg_tip_content"),
-                            tr("setting.tip_dlg_btn_no"), tr("setting.tip_dlg_btn_yes"));
+    QuitDlg* dialog = QuitDlg::makeDlg(tr("setting.tip_dlg_tip_title"), tr("setting.tip_dlg_tip_content"),
+                                       tr("setting.tip_dlg_btn_no"), tr("setting.tip_dlg_btn_yes"));
+    dialog->markButton2Destructive();
+    return dialog;
 }
 
 void LoginHelper::logout() {

@@ -12,7 +12,11 @@ constexpr float kBarHeight = 40;
 constexpr float kButtonWidth = 90;
 constexpr float kMargin = 10;
 constexpr std::size_t kMostBytesShown = 4000;
-constexpr Color kInk = Color::hex(0x2B3440);
+// The parchment, tan and green of the dialogs that show it.
+constexpr Color kInk = Color::hex(0x4B4632);
+constexpr Color kPage = Color::hex(0xFFF8E6);
+constexpr Color kBar = Color::hex(0xF3E2B9);
+constexpr Color kButton = Color::hex(0x3E9A2C);
 
 void dropThrough(std::string_view& rest, std::string_view mark) {
     const auto found = rest.find(mark);
@@ -63,7 +67,7 @@ std::string plainTextOfHtml(std::string_view html) {
 
 bool WebView::init(Size size) {
     Layout::init(size);
-    setBackgroundColor(colors::white);
+    setBackgroundColor(kPage);
     addAddressBar();
     m_page = addPart(create<ScrollView>(size - Size(0, kBarHeight)));
     const TextStyle style{.size = 20, .box = {size.width - 2 * kMargin, 0}, .lineSpacing = 4};
@@ -74,13 +78,13 @@ bool WebView::init(Size size) {
 
 void WebView::addAddressBar() {
     auto* bar = addPart(create<Layout>(Size(width(), kBarHeight)), {.at = {0, height() - kBarHeight}});
-    bar->setBackgroundColor(Color::hex(0xE3E7EB));
+    bar->setBackgroundColor(kBar);
     const Size field(width() - kButtonWidth - 2 * kMargin, 20);
     m_address = bar->add(create<Label>("", TextStyle{.size = 16, .box = field, .breakAnywhere = true}, kInk),
                          {.at = {kMargin, kBarHeight / 2}, .anchor = anchor::left});
 
     auto* open = bar->add(create<Layout>(Size(kButtonWidth, kBarHeight)), {.at = {width() - kButtonWidth, 0}});
-    open->setBackgroundColor(Color::hex(0x1F6FC0));
+    open->setBackgroundColor(kButton);
     open->add(create<Label>("Browser", Fonts::kBold, 18), {.at = open->size().center()});
     open->setOnClick([this] {
         if (isWebAddress(url()))

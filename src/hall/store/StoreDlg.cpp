@@ -116,12 +116,25 @@ void StoreDlg::AddPageOnStage(int page) {
     m_historyPage->setVisible(page == kHistoryPage);
     if (m_coinPage)
         m_coinPage->setVisible(page == kCoinPage);
+    nameFirstTab(page);
+}
+
+void StoreDlg::nameFirstTab(int page) {
+    const std::vector<std::string> titles = trList("store.store_top_tab_title");
+    if (!m_tabs || titles.empty() || page == kHistoryPage)
+        return;
+    const std::string title = page == kCoinPage   ? tr("store.store_coin_page_tab")
+                              : page == kPropPage ? tr("store.store_prop_page_tab")
+                                                  : titles.front();
+    m_tabs->setNode(makeLabel(title, 24), kChipTab);
 }
 
 void StoreDlg::showLoadingLayer() {
     if (!m_loadingLayer)
         createLoadingLayer();
     m_loadingLayer->setVisible(true);
+    // The overlay's own button stops the wait; the store's beside it would close the store instead.
+    setCloseBtVisible(false);
     Node* circle = m_loadingLayer->child("circle");
     circle->stopAction(kSpinTag);
     circle->run(act::forever(act::rotateBy(3, 360)), kSpinTag);
@@ -131,6 +144,7 @@ void StoreDlg::hideLoadingLayer() {
     if (!m_loadingLayer)
         return;
     m_loadingLayer->setVisible(false);
+    setCloseBtVisible(true);
     m_loadingLayer->child("circle")->stopAction(kSpinTag);
 }
 

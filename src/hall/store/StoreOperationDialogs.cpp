@@ -32,7 +32,9 @@ void StoreResultPopup::initPopup(const std::string& title) {
 }
 
 Node* StoreResultPopup::addBoard(Size size) {
-    contentLayer->add(create<NineSlice>("store_result_board.png", contentSize - Size(4, 8)),
+    // An inlay in the parchment, dark for the pale texts of these notices.
+    constexpr Size kParchmentMargins{24, 24};
+    contentLayer->add(create<NineSlice>("store_result_board.png", contentSize - kParchmentMargins),
                       {.at = contentSize.center()});
     Node* board =
         contentLayer->add(create<Node>(), {.at = contentSize.center(), .anchor = anchor::center, .size = size});

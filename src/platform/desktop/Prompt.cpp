@@ -1,25 +1,31 @@
 #include "platform/desktop/Prompt.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Button.h"
 
 using namespace engine;
 
 namespace platform {
 namespace {
 
-constexpr float kMargin = 28;
+// Inside the wood of the board.
+constexpr float kMargin = 40;
 constexpr float kGap = 12;
 constexpr float kContentWidth = 620;
 constexpr float kButtonHeight = 54;
 constexpr std::size_t kColumns = 2;
+constexpr Rect kBoardInsets{30, 30, 36, 36};
+constexpr Rect kButtonInsets{30, 0, 17, 54};
+// The title stands on a plate across the board's top edge, as the game's dialogs have it.
+constexpr Rect kTitleInsets{24, 0, 48, 50};
+constexpr float kTitleHeight = 50;
+constexpr float kTitlePadding = 80;
+constexpr float kLeastTitleWidth = 300;
 
 constexpr Color kShade{0, 0, 0, 170};
-constexpr Color kPanel{244, 246, 250};
-constexpr Color kInk{28, 36, 54};
-constexpr Color kChoice{36, 104, 196};
-constexpr Color kCancel{104, 114, 132};
+constexpr Color kInk{75, 70, 50};
 
 } // namespace
 
@@ -38,18 +44,28 @@ bool Prompt::init(const std::string& title, const std::string& text, const std::
     setKeyboardEnabled(true);
 
     Node* const bottomUp[] = {makeButtons(choices),
-                              create<Label>(text, TextStyle{.size = 22, .box = {kContentWidth, 0}}, kInk),
-                              create<Label>(title, Fonts::kBold, 30, kInk)};
-    auto* panel = add(create<ColorLayer>(kPanel), {.at = {width() / 2, height() / 2}, .anchor = anchor::center});
+                              create<Label>(text, TextStyle{.size = 22, .box = {kContentWidth, 0}}, kInk)};
+    auto* panel = add(create<NineSlice>("platform/prompt_board.png", Size(), kBoardInsets),
+                      {.at = {width() / 2, height() / 2}, .anchor = anchor::center});
     float y = kMargin;
     for (Node* row : bottomUp)
         y += panel->add(row, {.at = {kMargin, y}, .anchor = anchor::bottomLeft})->height() + 2 * kGap;
-    panel->setSize({kContentWidth + 2 * kMargin, y - 2 * kGap + kMargin});
+    panel->setSize({kContentWidth + 2 * kMargin, y - kGap + kTitleHeight / 2 + kMargin / 2});
+    addTitle(*panel, title);
     return true;
 }
 
 Prompt::~Prompt() {
     answer(std::nullopt);
+}
+
+void Prompt::addTitle(Node& panel, const std::string& title) {
+    auto* label = create<Label>(
+        title, TextStyle{.font = Fonts::kBold, .size = 28, .fitWidth = kContentWidth, .shadowColor = kShade});
+    const Size plate(std::max(kLeastTitleWidth, label->width() + kTitlePadding), kTitleHeight);
+    auto* back = panel.add(create<NineSlice>("platform/prompt_title.png", plate, kTitleInsets),
+                           {.at = panel.size().at(anchor::top), .anchor = anchor::center});
+    back->add(label, {.at = plate.center()});
 }
 
 Node* Prompt::makeButtons(const std::vector<std::string>& choices) {
@@ -70,12 +86,12 @@ Node* Prompt::makeButtons(const std::vector<std::string>& choices) {
 }
 
 Node* Prompt::makeButton(const std::string& text, std::optional<std::size_t> choice, Size size) {
-    auto* button = create<Widget>();
+    // The choices green, and the way out gold beside them.
+    const std::string look = choice ? "platform/prompt_choice_" : "platform/prompt_cancel_";
+    auto* button = create<Button>(look + "up.png", look + "down.png");
+    button->setNineSlice(kButtonInsets);
     button->setSize(size);
-    auto* face = button->add(create<ColorLayer>(choice ? kChoice : kCancel, size));
-    button->add(create<Label>(text, TextStyle{.size = 22, .fitWidth = size.width - 2 * kGap}),
-                {.at = {size.width / 2, size.height / 2}});
-    button->setOnTouch([=](TouchPhase) { face->setOpacity(button->isPressed() ? 190 : 255); });
+    button->title()->init(text, TextStyle{.font = Fonts::kBold, .size = 24, .fitWidth = size.width - 2 * kGap});
     button->setOnClick([this, choice] { close(choice); });
     return button;
 }

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// The desktop's question to the player, over the whole game. It is plain on purpose: it belongs to the machine, and
-/// needs none of the game's art.
+/// The desktop's question to the player, over the whole game, drawn as the game's dialogs are from pictures of its
+/// own.
 class Prompt : public engine::ColorLayer {
 public:
     /// Gets the index of the choice, or nothing when the player cancelled or the scene went away.
@@ -30,6 +30,7 @@ protected:
     void onExit() override;
 
 private:
+    void addTitle(engine::Node& panel, const std::string& title);
     engine::Node* makeButtons(const std::vector<std::string>& choices);
     engine::Node* makeButton(const std::string& text, std::optional<std::size_t> choice, engine::Size size);
     void close(std::optional<std::size_t> choice);

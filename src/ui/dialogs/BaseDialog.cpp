@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "ui/ZOrder.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DlgBase.h"
 
 using namespace engine;
 
@@ -24,6 +25,17 @@ void BaseDialog::show() {
         layoutRoot->run(act::fadeIn(0.2f));
     }
     runningScene()->add(this, {.z = zOrder::dialog});
+}
+
+// The dialogs below hide their close buttons while this one lies over them.
+void BaseDialog::onEnter() {
+    ModelColorLayer::onEnter();
+    DlgBase::refreshCovers(*this);
+}
+
+void BaseDialog::onExit() {
+    ModelColorLayer::onExit();
+    DlgBase::refreshCovers(*this);
 }
 
 void BaseDialog::onKeyReleased(KeyEvent& event) {

@@ -16,6 +16,9 @@ public:
     void onKeyReleased(engine::KeyEvent& event) override;
 
 protected:
+    void onEnter() override;
+    void onExit() override;
+
     Node* layoutRoot = nullptr;
     /// What the opener handed in.
     std::any userData;

@@ -10,14 +10,24 @@ public:
     bool init(engine::Size size);
 
     engine::Node* getContainer() override { return m_contentLayer; }
-    void setCloseBtnVisible(bool visible) { m_closeButton->setVisible(visible); }
+    void setCloseBtnVisible(bool visible) {
+        m_closeWanted = visible;
+        m_closeButton->setVisible(m_closeWanted && !m_covered);
+    }
 
 protected:
+    void setCovered(bool covered) override {
+        m_covered = covered;
+        if (m_closeButton)
+            m_closeButton->setVisible(m_closeWanted && !m_covered);
+    }
     void build(engine::Size size, const std::string& stripPicture, float stripTop, float stripHeight);
 
 private:
     engine::Node* m_contentLayer = nullptr;
     engine::Node* m_closeButton = nullptr;
+    bool m_closeWanted = true;
+    bool m_covered = false;
 };
 
 class CommonModelDlg : public PlainDlg<ModelDlgBase> {};

@@ -104,6 +104,17 @@ Label* CommonPopupDlgBase::addTitle(std::string text, float fontSize) {
     return titleNode->add(create<Label>(std::move(text), style), {.at = titleSize.center(), .z = 20});
 }
 
+void CommonPopupDlgBase::setCloseBtVisible(bool visible) {
+    m_closeWanted = visible;
+    closeButton->setVisible(m_closeWanted && !m_covered);
+}
+
+// A dialog over this one shows its own close button, and this one's would stand beside it.
+void CommonPopupDlgBase::setCovered(bool covered) {
+    m_covered = covered;
+    closeButton->setVisible(m_closeWanted && !m_covered);
+}
+
 ClickCallback CommonPopupDlgBase::closeThen(const ClickCallback& member) {
     return [this, &member](Node* sender) {
         destroy();

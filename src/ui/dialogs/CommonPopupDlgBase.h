@@ -38,17 +38,21 @@ public:
     /// Puts a white title in the middle of the title node.
     engine::Label* addTitle(std::string text, float fontSize = 28);
 
-    void setCloseBtVisible(bool visible) { closeButton->setVisible(visible); }
+    void setCloseBtVisible(bool visible);
     void setCloseBtEnable(bool enabled) { closeButton->setEnabled(enabled); }
     bool getCloseBtEnable() const { return closeButton->isEnabled(); }
 
 protected:
+    void setCovered(bool covered) override;
     /// A click that closes the popup and then runs whatever that member of it holds by then.
     ClickCallback closeThen(const ClickCallback& member);
 
 private:
     void addFrame(POPUP_TYPE type);
     void addTitleNode(POPUP_TITLE_TYPE type);
+
+    bool m_closeWanted = true;
+    bool m_covered = false;
 };
 
 /// The same popup, which a touch outside does not close.

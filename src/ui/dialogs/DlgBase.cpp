@@ -4,6 +4,7 @@
 #include "app/PlayAudioHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "ui/dialogs/BaseDialog.h"
 
 using namespace engine;
 
@@ -16,7 +17,36 @@ constexpr float kScaleChange = 0.15f;
 constexpr float kScaleOnNarrowScreens = 0.85f;
 constexpr int kOpeningOpacity = 150;
 
+/// The root of the tree that the node is in.
+Node& rootOf(Node& node) {
+    Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
 } // namespace
+
+void DlgBase::refreshCovers(Node& member) {
+    Node& root = rootOf(member);
+    std::vector<std::pair<DlgBase*, bool>> backToFront;
+    root.forEachInTree(
+        [&](Node& node) {
+            if (!node.isRunning())
+                return;
+            if (auto* dialog = dynamic_cast<DlgBase*>(&node))
+                backToFront.emplace_back(dialog, dialog->m_coversOthers);
+            else if (dynamic_cast<BaseDialog*>(&node))
+                backToFront.emplace_back(nullptr, true);
+        },
+        true);
+    bool covered = false;
+    for (auto it = backToFront.rbegin(); it != backToFront.rend(); ++it) {
+        if (it->first)
+            it->first->setCovered(covered);
+        covered = covered || it->second;
+    }
+}
 
 bool DlgBase::init(Color background) {
     ColorLayer::init(background);
@@ -87,11 +117,14 @@ void DlgBase::onEnter() {
     ModelColorLayer::onEnter();
     setCascadeOpacity(false);
     setKeyboardEnabled(true);
+    refreshCovers(*this);
 }
 
 void DlgBase::onExit() {
     setKeyboardEnabled(false);
     ModelColorLayer::onExit();
+    setCovered(false);
+    refreshCovers(*this);
 }
 
 bool NModelDlgBase::onTouchBegan(const Touch& touch) {

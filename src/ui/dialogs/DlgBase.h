@@ -29,8 +29,15 @@ public:
     bool isBusy() const;
     /// Whether the back key closes the dialog. Off.
     void setBackBtnEnable(bool enabled) { m_backBtnEnabled = enabled; }
+    /// Whether the dialog, while it lies over others, hides their close buttons: the player sees one, its own. On;
+    /// off for masks that only wait.
+    void setCoversOthers(bool covers) { m_coversOthers = covers; }
 
     void onKeyReleased(engine::KeyEvent& event) override;
+
+    /// Tells each dialog of the tree that holds `member` whether another lies over it, drawn after it. Dialogs call it
+    /// as they come and go.
+    static void refreshCovers(engine::Node& member);
 
 protected:
     /// Called as an animation ends and starts.
@@ -40,12 +47,15 @@ protected:
     void onExit() override;
     /// Closes at the player's wish.
     void requestClose();
+    /// Told when another dialog comes to lie over this one, and when the last such one goes.
+    virtual void setCovered(bool) {}
 
 private:
     void animate(engine::ActionPtr fade, float scale, std::function<void()> done);
 
     bool m_busy = false;
     bool m_backBtnEnabled = false;
+    bool m_coversOthers = true;
 };
 
 /// Clear, and closed by a touch outside its container.

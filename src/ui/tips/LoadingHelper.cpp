@@ -24,6 +24,8 @@ LoadingHelper& LoadingHelper::getInstance() {
 bool LoadingHelper::init() {
     setName("loading");
     m_mask = add(create<ModelColorDlgBase>(), {.z = 1});
+    // A wait comes and goes too often to take the close buttons of the dialogs below it away.
+    m_mask->setCoversOthers(false);
     m_panel = add(create<NineSlice>("login/common_loading_back.png", Size(212, 124)), {.at = size().center(), .z = 2});
     m_spinner = addSpinner("login/common_loading_circle.png", "login/common_loading_icon.png");
     m_smallSpinner = addSpinner("login/common_loading_circle2.png", "login/common_loading_icon2.png");

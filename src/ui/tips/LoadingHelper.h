@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+class DlgBase;
+
 /// The one spinner overlay, named "loading". It gives up by itself after 30 seconds.
 /// It goes on the given parent, or else on the running scene; a zero position means the middle of the screen. Only with
 /// the mask does it block touches.
@@ -39,7 +41,7 @@ private:
 
     Look m_look = Look::Hidden;
     std::function<void()> m_timeoutCallback;
-    Node* m_mask = nullptr;
+    DlgBase* m_mask = nullptr;
     Node* m_panel = nullptr;
     Node* m_spinner = nullptr;
     Node* m_smallSpinner = nullptr;

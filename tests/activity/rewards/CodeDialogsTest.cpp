@@ -131,7 +131,7 @@ TEST_F(CodeDialogs, ClosingWhileTheServerThinksIsHarmless) {
     mendServer();
     run(0.5f);
     EXPECT_FALSE(code.get());
-    EXPECT_TRUE(showsText("You received 5000 chips!"));
+    EXPECT_TRUE(showsText("You received 5,000 chips!"));
 }
 
 TEST_F(CodeDialogs, TheCodeInputHandsOverWhatWasTyped) {

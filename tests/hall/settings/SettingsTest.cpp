@@ -114,7 +114,7 @@ TEST_F(SettingsDialog, SendsOnlyWellFormedGiftCodesAndShowsWhatCameOfThem) {
     EXPECT_EQ(callCount("Cdkeys.getaward"), 0u);
 
     const std::pair<const char*, std::string> cases[] = {{"LAUNCH25", tr("setting.timeerror")},
-                                                         {"WELCOME1", "You received 5000 chips!"},
+                                                         {"WELCOME1", "You received 5,000 chips!"},
                                                          {"WELCOME1", tr("setting.limiterror")}};
     for (const auto& [code, outcome] : cases) {
         SettingDlg::redeemCode(code, nullptr);

@@ -166,8 +166,11 @@ TEST_F(Store, AVoucherNeedsBothNumbers) {
     run(0.3f);
     EXPECT_THAT(script().lastInfo, IsSupersetOf({Pair("card", "12 34"), Pair("serial_no", "A&B"),
                                                  Pair("product_id", "311"), Pair("by_channel", "5")}));
+    // The wait's own button is the one way out while it lasts.
+    EXPECT_FALSE(find("close"));
     tap("buying/stop");
     EXPECT_FALSE(find("buying"));
+    EXPECT_TRUE(find("close"));
 }
 
 TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
@@ -217,6 +220,18 @@ TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     EXPECT_EQ(store->parent(), runningScene());
     EXPECT_TRUE(topmost<StoreChipPage>());
     EXPECT_EQ(callCount("getOldChannelList.goods"), 1u);
+}
+
+TEST_F(Store, TheFirstTabNamesThePageUnderIt) {
+    open();
+    const auto firstTab = [this] { return get<Label>("Tab/tab0/TITLE_NODE_IS_LABEL").text(); };
+    EXPECT_EQ(firstTab(), "Chips");
+    StoreDlg::create()->setTopTabSelect(3);
+    EXPECT_EQ(firstTab(), tr("store.store_prop_page_tab"));
+    tap("tab0");
+    run(0.3f);
+    EXPECT_TRUE(topmost<StoreChipPage>());
+    EXPECT_EQ(firstTab(), "Chips");
 }
 
 TEST_F(Store, HistoryRowsAreDeletedOneAtATime) {

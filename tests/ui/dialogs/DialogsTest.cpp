@@ -7,6 +7,7 @@
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/NumberSelectorView.h"
 #include "ui/dialogs/QuitDlg.h"
+#include "ui/tips/LoadingHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,63 @@ TEST_F(Dialogs, APopupWhoseOpeningWasCutShortStillCloses) {
     game.tap("close");
     game.run(kAnimation);
     EXPECT_THAT(log, ElementsAre("closed"));
+}
+
+TEST_F(Dialogs, ADialogOverOthersShowsTheOnlyCloseButton) {
+    const auto shownCloseButtons = [] {
+        std::vector<const Node*> shown;
+        runningScene()->forEachInTree(
+            [&](Node& node) {
+                if (node.name() == "close" && node.isRunning())
+                    shown.push_back(node.parent());
+            },
+            true);
+        return shown;
+    };
+    const auto store = openPopup<CommonPopupModelDlgBase>();
+    const auto hidden = openPopup<CommonPopupModelDlgBase>();
+    hidden->setCloseBtVisible(false);
+    const auto question = open<TipDlg>("Leave", "Sure?", "Stay", "Leave");
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(question->container));
+
+    LoadingHelper::getInstance().ShowNormalLoading(true);
+    const WeakPtr tip = TipDlg::makeDlg("Notice", "Over everything", "OK");
+    // Opened later, but lying below the tip.
+    const auto plain = open<CommonDlg>(Size(400, 300));
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(tip->container));
+
+    LoadingHelper::getInstance().HideLoading();
+    game.tap("close");
+    game.run(kAnimation);
+    EXPECT_FALSE(tip);
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(plain->find("close")->parent()));
+
+    // One that shows no close button still keeps the player from those below.
+    for (DlgBase* dialog : std::initializer_list<DlgBase*>{plain.get(), question.get()}) {
+        dialog->destroy();
+        game.run(kAnimation);
+    }
+    EXPECT_THAT(shownCloseButtons(), IsEmpty());
+    hidden->destroy();
+    game.run(kAnimation);
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(store->container));
+
+    DialogManager::instance().Register({"named", [] { return create<BaseDialog>(); }, "gallery/Widgets.csb"});
+    DialogManager::instance().showDialog("named");
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(game.find("close")->parent()));
+    DialogManager::instance().hideDialog("named");
+    EXPECT_THAT(shownCloseButtons(), ElementsAre(store->container));
+}
+
+TEST_F(Dialogs, TheChoiceThatCannotBeTakenBackLooksApartAndStaysInPlace) {
+    const auto question = open<TipDlg>("Leave", "Sure?", "Stay", "Leave");
+    const Rect before = question->button2->boundingBox();
+    question->markButton2Destructive();
+    EXPECT_EQ(question->button2->boundingBox(), before);
+    EXPECT_EQ(question->button1->normalLook()->pictureName(), skins::dialog.normal);
+    EXPECT_EQ(question->button2->normalLook()->pictureName(), skins::destructive.normal);
+    // Red still while the dialog closes, as the safe choice stays green.
+    EXPECT_EQ(question->button2->disabledLook()->pictureName(), skins::destructive.disabled);
 }
 
 TEST_F(Dialogs, ThePlainDialogsCloseButtonMakesNoRequest) {

@@ -160,4 +160,15 @@ TEST_F(Controls, ALevelBadgeWritesAnyExperienceInPlainDigits) {
     }
 }
 
+TEST_F(Controls, TheLargestExperienceTheGameShowsStaysWithinTheBadgesBar) {
+    // The profiles' width, and the largest value that the digit pictures write without an exponent.
+    auto* badge = addCentred(create<UserLevelProgressSprite>(198, 100, 2'500'000, 2'500'000));
+    const Node& bar = *badge->child(300);
+    const Rect digits = game.get("experience").boundingBox();
+    // Clear of the rounded ends.
+    const float end = bar.height() / 2;
+    EXPECT_GE(digits.x, end);
+    EXPECT_LE(digits.maxX(), bar.width() - end);
+}
+
 } // namespace

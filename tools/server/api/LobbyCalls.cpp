@@ -1,4 +1,5 @@
 #include "server/api/Areas.h"
+#include "server/api/NumberText.h"
 #include "server/api/Offers.h"
 
 namespace server {
@@ -35,7 +36,7 @@ Reply redeemGiftCode(Call& call) {
         return Reply::refused("limiterror");
     redeemed.push_back(code);
     call.world.addChips(call.player, *chips, ChipsReason::Award);
-    return texts({{"msg", fmt::format("You received {} chips!", *chips)}});
+    return texts({{"msg", fmt::format("You received {} chips!", grouped(*chips))}});
 }
 
 std::string fanPage(const World& world) {
