@@ -36,14 +36,13 @@ Reply uploadPhoto(OpenCall& call) {
 }
 
 Reply editProfile(Call& call) {
-    constexpr int kPresetCount = 9;
     Player& player = call.player;
     const std::string name = call.text("name");
     const std::int64_t sex = call.number("sex", player.sex);
     const std::int64_t image = call.number("image");
     if (name.find_first_not_of(' ') == std::string::npos || name.size() > Player::kLongestName)
         return Reply::refused("That name can't be used.");
-    if (sex < 0 || sex > 1 || image < 0 || image > kPresetCount)
+    if (sex < 0 || sex > 1 || image < 0 || image > Player::kChoosableHeads)
         return Reply::refused("That choice doesn't exist.");
     player.name = name;
     player.sex = static_cast<int>(sex);
