@@ -93,6 +93,9 @@ Reply notices(Call& call) {
     JsonText list = JsonText::array();
     for (const Json& notice : call.world.content["notices"].items()) {
         JsonText card = notice;
+        // None of the built-in pictures shows what some notices are about; those come from the server.
+        if (const auto picture = notice["picture"].asString())
+            card.add("new_imgurl", call.world.pictureUrl(*picture));
         if (const Room* room = call.world.findRoom(notice["blind"].asInt64().value_or(0)))
             card.add("blind_info", blindInfo(*room, call.player));
         list.push(card);
