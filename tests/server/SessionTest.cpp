@@ -232,6 +232,34 @@ TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
     EXPECT_THAT(*engine::readFile(options.stateFile), HasSubstr(R"("diary":{"days":{"monday":[1,1]}})"));
 }
 
+TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json"};
+    const auto bots = [](LocalServer& server) {
+        return server.with([](World& world) {
+            std::map<std::string, std::pair<int, std::int64_t>> bots;
+            for (const Player& player : world.players.all())
+                if (player.isBot())
+                    bots[player.name] = {player.imageId, player.chips};
+            return bots;
+        });
+    };
+    std::optional<LocalServer> server(std::in_place, options);
+    const auto fresh = bots(*server);
+    server->with([](World& world) {
+        for (Player& player : world.players.all())
+            if (player.isBot()) {
+                player.imageId = 1;
+                player.chips += 1;
+            }
+    });
+    server.emplace(options);
+    auto expected = fresh;
+    for (auto& [name, bot] : expected)
+        bot.second += 1;
+    EXPECT_EQ(bots(*server), expected);
+}
+
 TEST(StateFile, KeepsTheBankPasswordCheckShutAfterFiveWrongTries) {
     const engine::TemporaryFolder folder;
     const Options options{.stateFile = folder.path() / "state.json", .steppedTime = kTestDate};

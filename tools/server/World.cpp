@@ -34,16 +34,19 @@ World::World(const Options& options)
         agenda.setTime(*options.steppedTime);
     awaitDay(agenda.today() + 1);
     gameServer.slowDown(options.slowLine);
-    addMissingBots();
+    addBots();
     addAllCalls(api);
     if (!players.save())
         throw std::runtime_error("can't write the state file " + options.stateFile.string());
 }
 
-void World::addMissingBots() {
+void World::addBots() {
     for (Player& bot : content.read<std::vector<Player>>("bots")) {
         bot.account = bot.name;
-        if (!players.findByAccount(Player::kBot, bot.account))
+        // Play never changes a bot's head, so a kept bot takes the one that it now has in the content.
+        if (Player* known = players.findByAccount(Player::kBot, bot.account))
+            known->imageId = bot.imageId;
+        else
             players.add(std::move(bot));
     }
 }

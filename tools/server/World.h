@@ -83,7 +83,8 @@ public:
     Api api{*this};
 
 private:
-    void addMissingBots();
+    /// Adds the content's bots that the state lacks, and brings the kept ones' heads up to date.
+    void addBots();
     /// Days since the epoch.
     void awaitDay(std::int64_t day);
 

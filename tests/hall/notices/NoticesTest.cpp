@@ -83,6 +83,19 @@ TEST_F(Notices, APictureComesFromItsAddressOrWithTheGame) {
     EXPECT_TRUE(pictureOf(3)->size().isEmpty());
 }
 
+TEST_F(Notices, TheServersOwnEachShowAPicture) {
+    create<SystemAwardNoticeDlg>()->showOnScene(0);
+    run(1);
+    int cards = 0;
+    runningScene()->forEachInTree([&](Node& node) {
+        if (auto* card = dynamic_cast<SystemAwardNoticeItem*>(&node)) {
+            ++cards;
+            EXPECT_FALSE(card->require<Sprite>("content")->size().isEmpty()) << card->getData().title;
+        }
+    });
+    EXPECT_GT(cards, 3);
+}
+
 TEST_F(Notices, BlankCardsFillOutAShortRow) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"[]", {}},

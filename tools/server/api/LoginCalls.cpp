@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr int kPresetHeads = 9;
-
 Player& registerPlayer(OpenCall& call, int type) {
     World& world = call.world;
     Player& player = world.players.add({.type = type,
@@ -21,7 +19,7 @@ Player& registerPlayer(OpenCall& call, int type) {
                                         .chips = world.progress.startingChips});
     if (player.name.empty() || player.name.size() > Player::kLongestName)
         player.name = fmt::format("Guest {}", player.id);
-    player.imageId = player.headUrl.empty() ? player.id % kPresetHeads + 1 : Player::kOwnPicture;
+    player.imageId = player.headUrl.empty() ? player.id % Player::kChoosableHeads + 1 : Player::kOwnPicture;
     return player;
 }
 

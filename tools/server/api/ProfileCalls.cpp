@@ -37,14 +37,13 @@ Reply uploadPhoto(OpenCall& call) {
 }
 
 Reply editProfile(Call& call) {
-    constexpr int kPresetCount = 9;
     Player& player = call.player;
     const std::string name = call.text("name");
     const std::int64_t sex = call.number("sex", player.sex);
     const std::int64_t image = call.number("image");
     if (name.find_first_not_of(' ') == std::string::npos || name.size() > Player::kLongestName)
         return Reply::refused("That name can't be used.");
-    if (sex < 0 || sex > 1 || image < 0 || image > kPresetCount)
+    if (sex < 0 || sex > 1 || image < 0 || image > Player::kChoosableHeads)
         return Reply::refused("That choice doesn't exist.");
     player.name = name;
     player.sex = static_cast<int>(sex);
@@ -96,6 +95,9 @@ Reply notices(Call& call) {
     JsonText list = JsonText::array();
     for (const Json& notice : call.world.content["notices"].items()) {
         JsonText card = notice;
+        // None of the built-in pictures shows what some notices are about; those come from the server.
+        if (const auto picture = notice["picture"].asString())
+            card.add("new_imgurl", call.world.pictureUrl(*picture));
         if (const Room* room = call.world.findRoom(notice["blind"].asInt64().value_or(0)))
             card.add("blind_info", blindInfo(*room, call.player));
         list.push(card);

@@ -46,6 +46,8 @@ struct Player {
     static constexpr int kBot = 0;
     static constexpr int kGuest = 1;
     static constexpr int kFacebook = 3;
+    /// Heads 1 to this one are those that a person can pick; the bots have the others, one each.
+    static constexpr int kChoosableHeads = 9;
     /// The image id of a player whose picture is at `headUrl`.
     static constexpr int kOwnPicture = 100000;
     /// In bytes.

@@ -166,7 +166,7 @@ void Table::planDeal() {
 }
 
 void Table::addBot() {
-    if (Player* bot = m_world.tables.hireBot(m_room))
+    if (Player* bot = m_world.tables.hireBot(*this))
         sit(*bot);
     planDeal();
 }

@@ -42,7 +42,8 @@ bool Tables::leave(PlayerId id) {
     return true;
 }
 
-Player* Tables::hireBot(const Room& room) {
+Player* Tables::hireBot(const Table& table) {
+    const Room& room = table.room();
     std::vector<Player*> idle, fitting;
     for (Player& player : m_world.players.all()) {
         if (!player.isBot() || of(player.id))
@@ -50,6 +51,17 @@ Player* Tables::hireBot(const Room& room) {
         idle.push_back(&player);
         if (player.chips >= room.min && !room.isOutgrownBy(player.chips))
             fitting.push_back(&player);
+    }
+    // A head that is already at the table makes two players hard to tell apart.
+    const auto headIsSeated = [&](const Player* bot) {
+        return std::ranges::any_of(table.seats(),
+                                   [&](const auto& seat) { return seat.second.player.imageId == bot->imageId; });
+    };
+    for (auto* candidates : {&fitting, &idle}) {
+        std::vector<Player*> unseen = *candidates;
+        std::erase_if(unseen, headIsSeated);
+        if (!unseen.empty())
+            *candidates = std::move(unseen);
     }
     const auto& candidates = fitting.empty() ? idle : fitting;
     if (candidates.empty())

@@ -20,8 +20,9 @@ public:
     /// Takes the player from their table, if any. False when they are in a round, which they must finish or quit.
     bool leave(PlayerId id);
 
-    /// A bot that sits nowhere and has the chips for the room; null when all are busy.
-    Player* hireBot(const Room& room);
+    /// A bot that sits nowhere, has the chips for the table's room and, where one can, a head that nobody at the table
+    /// has; null when all are busy.
+    Player* hireBot(const Table& table);
     /// The house tops up a bot that can't afford the room.
     void stake(Player& bot, const Room& room);
 

@@ -31,14 +31,43 @@ void openProfile(Harness& game, const std::string& name = "Tester") {
     tapAndWait(game, "Panel_user");
 }
 
+/// A plain head-and-shoulders picture, such as a player might pick from an album: a face, hair and a jumper before a
+/// sky, drawn at a few samples a pixel for smooth edges.
+platform::AlbumPixels portrait() {
+    constexpr int kSide = 128, kSamples = 3;
+    struct Blot {
+        float x, y, rx, ry;
+        std::uint8_t r, g, b;
+    };
+    // From the back to the front, in shares of the side.
+    constexpr Blot kBlots[] = {{0.5f, 1.06f, 0.44f, 0.3f, 46, 125, 140},  {0.5f, 0.36f, 0.25f, 0.24f, 74, 46, 30},
+                               {0.5f, 0.7f, 0.09f, 0.12f, 236, 190, 150}, {0.5f, 0.44f, 0.2f, 0.25f, 243, 203, 166},
+                               {0.42f, 0.42f, 0.025f, 0.03f, 60, 40, 30}, {0.58f, 0.42f, 0.025f, 0.03f, 60, 40, 30},
+                               {0.5f, 0.56f, 0.06f, 0.02f, 200, 100, 90}};
+    std::string rgba(kSide * kSide * 4, '\xff');
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            int sum[3] = {};
+            for (int sample = 0; sample < kSamples * kSamples; ++sample) {
+                const float u = (x + (sample % kSamples + 0.5f) / kSamples) / kSide;
+                const float v = (y + (sample / kSamples + 0.5f) / kSamples) / kSide;
+                int colour[3] = {static_cast<int>(150 + 70 * v), static_cast<int>(200 + 30 * v), 240};
+                for (const Blot& blot : kBlots)
+                    if (std::pow((u - blot.x) / blot.rx, 2.f) + std::pow((v - blot.y) / blot.ry, 2.f) <= 1)
+                        colour[0] = blot.r, colour[1] = blot.g, colour[2] = blot.b;
+                for (int channel = 0; channel < 3; ++channel)
+                    sum[channel] += colour[channel];
+            }
+            for (int channel = 0; channel < 3; ++channel)
+                rgba[(y * kSide + x) * 4 + channel] = static_cast<char>(sum[channel] / (kSamples * kSamples));
+        }
+    return {kSide, kSide, std::move(rgba)};
+}
+
 void showPhoto(Harness& game) {
     openProfile(game, std::string(40, 'W'));
     tapAndWait(game, "Button_head");
-    // The same 400 points of the screen at every size, so that the photo looks alike in every picture.
-    const Image screen = game.picture();
-    const float side = 400.f * screen.height() / 640;
-    const Image photo = screen.resized({0, 0, side, side}, 64, 64);
-    game.script().albumPixels = {64, 64, std::string(photo.pixels(), photo.pixels() + 64 * 64 * 4)};
+    game.script().albumPixels = portrait();
     game.tap("Button_add");
     game.run(1);
 }
