@@ -274,8 +274,13 @@ void TaskDlg::onRefresh(Node* sender, int index) {
     if (!confirmation)
         return;
     m_confirmation = confirmation;
+    // While the question is open the dialog cannot close, so its close button gives way to the question's own.
+    setCloseBtVisible(false);
     // The question keeps the dialog until it has gone, so that the answer finds it.
-    confirmation->closedCallback = [self = RefPtr(this)] { self->m_confirmation = nullptr; };
+    confirmation->closedCallback = [self = RefPtr(this)] {
+        self->m_confirmation = nullptr;
+        self->setCloseBtVisible(true);
+    };
     confirmation->setButton2Callback([this, id = task.id] { replaceTask(id); });
 }
 
