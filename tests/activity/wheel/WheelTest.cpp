@@ -351,6 +351,8 @@ TEST_F(Wheel, GivingUpAPrizeClosesItsForm) {
     giveSpins(1, {2});
     open();
     spin();
+    EXPECT_EQ(topmost<ShowGetPhoneDlg>()->opacity(), kMaskColor.a)
+        << "the wheel's controls show as live under the form";
     tap(topmost<ShowGetPhoneDlg>()->container->child("close"));
     run(0.5f);
     answerDialog("Give it up");
