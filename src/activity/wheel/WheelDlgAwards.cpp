@@ -165,6 +165,11 @@ void WheelDlg::makeDiscardAwardDlg(Node* form, const WheelGetAwardData& award, s
     if (!dialog)
         return;
     placeAbove(form, dialog);
+    // While the question is open, the form's own close button would only ask it again.
+    if (auto* contact = dynamic_cast<ShowGetPhoneDlg*>(form)) {
+        contact->setCloseBtnVisible(false);
+        dialog->closedCallback = [kept = RefPtr(contact)] { kept->setCloseBtnVisible(true); };
+    }
     dialog->setButton1Callback([keepCallback](Node*) { notify(keepCallback); });
     dialog->setButton2Callback([discardCallback](Node*) { notify(discardCallback); });
 }

@@ -337,9 +337,12 @@ TEST_F(Wheel, TheCardFormWantsTheSameNumberTwiceAndAsksBeforeGivingUp) {
 
     pressBack();
     run(0.5f);
+    const Node* formClose = topmost<ShowGetPhoneDlg>()->container->child("close");
+    EXPECT_FALSE(formClose->isVisible()) << "only the question's close button shows";
     answerDialog("Keep it");
     ASSERT_TRUE(topmost<ShowGetPhoneDlg>());
     EXPECT_EQ(topmost<ShowGetPhoneDlg>()->getBox1String(), "0612345678");
+    EXPECT_TRUE(formClose->isVisible());
 
     fillIn("wheel_box2", "0612345678");
     tap("wheel_confirm");
