@@ -151,9 +151,11 @@ TEST_F(TaskCenter, SwapsARunningTaskForItsPrice) {
     topmost<TaskDlg>()->destroy();
     run(0.4f);
     EXPECT_TRUE(topmost<TaskDlg>()) << "closes only once the question is answered";
+    EXPECT_FALSE(topmost<TaskDlg>()->closeButton->isVisible()) << "only the question's close button shows";
 
     answerDialog(tr("common.common_confirm_btn_label"));
     run(1);
+    EXPECT_TRUE(topmost<TaskDlg>()->closeButton->isVisible());
     EXPECT_EQ(content(0), "Play 5 rounds");
     EXPECT_EQ(serverChips(), 3000);
 

@@ -63,6 +63,7 @@ private:
     void selectTab();
     void createActivity(const ActivitData& activity, int index);
     void showProgress(const ActivitData& activity, engine::Node& panel);
+    void showDate(const std::string& date, engine::Node& content);
     void showDescription(const ActivitData& activity, engine::Node& content);
     void createActionButtons(const ActivitData& activity, engine::Node& content);
     void addScoreDetailButton(engine::Node& content);

@@ -48,7 +48,7 @@ void ActivityCenterDlg::createActivity(const ActivitData& activity, int index) {
         showProgress(activity, panel);
     Node& content = *panel.require("Panel_content");
     content.setVisible(true);
-    content.require<Label>("Text_date")->setText(activity.date);
+    showDate(activity.date, content);
     showDescription(activity, content);
     createActionButtons(activity, content);
     showFlag("Sprite_new{}", index, activity.isNew);
@@ -69,6 +69,18 @@ void ActivityCenterDlg::showProgress(const ActivitData& activity, Node& panel) {
     bar->add(create<Label>(fmt::format("{}/{}", activity.progress, activity.target),
                            Language::instance().getAlphaBoldFont(), 20),
              {.at = bar->size().center(), .z = 10});
+}
+
+// Without a date the description takes the date's line too, so that no empty line heads the panel.
+void ActivityCenterDlg::showDate(const std::string& date, Node& content) {
+    constexpr float kGapUnderRule = 14;
+    auto* scroll = content.require<ScrollView>("ScrollView_content");
+    auto* label = content.require<Label>("Text_date");
+    Node* rule = content.require("rule");
+    const float top = date.empty() ? label->position().y : rule->position().y - kGapUnderRule;
+    label->setText(date);
+    rule->setVisible(!date.empty());
+    scroll->setSize({scroll->width(), top - scroll->position().y});
 }
 
 void ActivityCenterDlg::showDescription(const ActivitData& activity, Node& content) {

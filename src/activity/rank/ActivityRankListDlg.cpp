@@ -10,6 +10,7 @@
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/CommonTabControl.h"
+#include "ui/widgets/Makers.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ constexpr float kRowHeight = 90;
 constexpr float kTabBarWidth = 404;
 constexpr int kGoodsZ = 10000;
 constexpr int kAwardZ = 9999;
+constexpr float kEmptyNoteSize = 26;
 
 void showNetworkError() {
     TipsHelper::makeTips(tr("common.common_network_err_tips"));
@@ -78,6 +80,8 @@ void ActivityRankListDlg::addList() {
     m_listView->setBounce(true);
     m_listView->setGravity(0.5f);
     m_listView->setItemMargin(0);
+    m_emptyNote = contentLayer->add(makeLabel(tr("freechip.activity_rank_empty"), kEmptyNoteSize, ink::body),
+                                    {.at = contentSize.center(), .name = "rankEmpty", .hidden = true});
 }
 
 void ActivityRankListDlg::UpdateSubpageStatus(int tab) {
@@ -99,6 +103,7 @@ void ActivityRankListDlg::setListData(int tab, const std::vector<ActivityRankIte
     if (!m_listView)
         return;
     m_listView->setVisible(!rows.empty());
+    m_emptyNote->setVisible(rows.empty());
     if (rows.empty())
         return;
     while (m_listView->itemCount() > std::ssize(rows))

@@ -4,8 +4,9 @@
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
 namespace engine {
+class Label;
 class ListView;
-}
+} // namespace engine
 
 /// The ranking of one ranked activity, a tab for each of its rankings. Each choice of a tab loads it anew.
 class ActivityRankListDlg : public CommonPopupDlgBase {
@@ -33,4 +34,6 @@ private:
 
     int m_type = 0;
     engine::ListView* m_listView = nullptr;
+    /// Says that a ranking has nobody in it, in place of a blank list.
+    engine::Label* m_emptyNote = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "ui/dialogs/TipDlg.h"
 #include "ui/rewards/ShowAwardModelDlg.h"
 #include "ui/tips/TipsHelper.h"
+#include "ui/widgets/ScrollviewSliders.h"
 
 using namespace engine;
 
@@ -34,6 +35,9 @@ constexpr int kGridTag = 1002;
 constexpr int kMarkTag = 1003;
 constexpr int kNoticeZ = 10000;
 constexpr Color kDaysInk{215, 81, 23};
+// The number stands on the dark title bar, where its own ink alone reads faintly.
+constexpr Color kDaysOutline{255, 241, 200};
+constexpr float kDaysOutlineWidth = 2;
 constexpr auto kDefaultPicture = "freechip_dailysign_coin1000.png";
 constexpr auto kShareImage = "/images/feed_img/feed_sign_award2.jpg";
 
@@ -49,6 +53,7 @@ bool DailySignDlg::init() {
                    {.at = {titleSize.width / 2 - 150, titleSize.height / 2}, .z = 2});
     addStatusLine();
     addGrid();
+    addGridBar();
     // Beside the grid's five columns, over its background.
     contentLayer->add(create<Sprite>("freechip_woman.png"),
                       {.at = {contentSize.width + 115, 17}, .anchor = anchor::bottomRight, .z = 4, .name = "woman"});
@@ -59,10 +64,14 @@ bool DailySignDlg::init() {
 void DailySignDlg::addStatusLine() {
     // The grid fills the content, so the line sits in the title bar, after the title.
     m_stateLabel = titleNode->add(makeLabel(tr("freechip.daily_sign_state"), 24), {.name = "sign_state"});
-    m_daysLabel = titleNode->add(
-        create<Label>("0", TextStyle{.font = Language::instance().getAlphaFont(), .size = 28, .align = Align::Center},
-                      kDaysInk),
-        {.name = "signed_days"});
+    m_daysLabel = titleNode->add(create<Label>("0",
+                                               TextStyle{.font = Language::instance().getAlphaFont(),
+                                                         .size = 28,
+                                                         .align = Align::Center,
+                                                         .outlineWidth = kDaysOutlineWidth,
+                                                         .outlineColor = kDaysOutline},
+                                               kDaysInk),
+                                 {.name = "signed_days"});
     m_dayWordLabel = titleNode->add(makeLabel(tr("freechip.day"), 24), {.name = "day_word"});
 }
 
@@ -74,6 +83,22 @@ void DailySignDlg::addGrid() {
     m_receiveMark = create<Sprite>("freechip_dailysign_receivemark.png");
     m_receiveMark->setVisible(false);
     m_receiveMark->setTag(kMarkTag);
+}
+
+// A month has more rows than the view holds, and the bar beside the grid says so.
+void DailySignDlg::addGridBar() {
+    constexpr float kMargin = 10;
+    constexpr float kGapAfterColumns = 18;
+    const float x = kColumnWidth * (kColumns - 1) + kFirstCellRight + kGapAfterColumns;
+    m_gridBar = create<ScrollviewSliders>("scrollview_slider_bk.png", "scrollview_slider_thumb.png",
+                                          contentSize.height - 2 * kMargin);
+    contentLayer->add(m_gridBar, {.at = {x, kMargin}, .anchor = {0, 0}, .z = 4, .name = "sign_grid_bar"});
+    m_grid->setOnScroll([this](ScrollView::Scroll) { showGridBar(); });
+}
+
+void DailySignDlg::showGridBar() {
+    m_gridBar->setVisible(m_grid->maxOffset() > 0);
+    m_gridBar->updateSliders(m_grid->maxOffset() - m_grid->offset(), m_grid->content()->height(), m_grid->height());
 }
 
 void DailySignDlg::addDayCells() {
@@ -119,6 +144,7 @@ void DailySignDlg::setGifts(const std::vector<DailySignAwardInfo::SignGift>& gif
     }
     m_grid->setContentSize({contentSize.width, innerHeight});
     content->add(m_receiveMark, {.z = kMarkTag});
+    showGridBar();
 }
 
 void DailySignDlg::setSignedDays(std::int32_t days) {

@@ -5,6 +5,7 @@
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
 class DailySignGift;
+class ScrollviewSliders;
 class ShowAwardModelDlg;
 
 namespace engine {
@@ -43,6 +44,8 @@ protected:
 private:
     void addStatusLine();
     void addGrid();
+    void addGridBar();
+    void showGridBar();
     void addDayCells();
     /// The number in the status line, which the day word follows.
     void showSignedDays(std::int32_t days);
@@ -60,6 +63,7 @@ private:
     bool m_alreadyGot = false;
     engine::Sprite* m_receiveMark = nullptr;
     engine::ScrollView* m_grid = nullptr;
+    ScrollviewSliders* m_gridBar = nullptr;
     engine::Label* m_stateLabel = nullptr;
     engine::Label* m_daysLabel = nullptr;
     engine::Label* m_dayWordLabel = nullptr;

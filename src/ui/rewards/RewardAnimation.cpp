@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/scene/NineSlice.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -81,9 +82,30 @@ void RewardAnimation::addItem(const REWARD_ITEM_DATA& item, float offset) {
         shown = {kChipsPicture, kChipsScale};
     frame->add(create<Sprite>(shown.name), {.at = frame->size().center(), .scale = shown.scale, .name = "picture"});
 
-    const TextStyle style{.font = localFont(), .size = 20, .fitWidth = frame->width() - 14};
-    frame->add(create<Label>(known ? item.text : "???", style, Color(253, 247, 242)),
-               {.at = {frame->width() / 2, 5}, .anchor = anchor::bottom, .name = "caption"});
+    addCaption(*frame, known ? item.text : "???");
+}
+
+// A caption a little too wide is set a little smaller; a much longer one takes a second line, which would otherwise
+// be too small to read, and its band grows behind it.
+void RewardAnimation::addCaption(Node& frame, const std::string& text) {
+    constexpr float kFrameRim = 3;
+    constexpr float kLeastBand = 29;
+    constexpr float kAboveText = 4;
+    constexpr float kCaptionY = 5;
+    constexpr float kLeastShrink = 0.85f;
+    const Color ink(253, 247, 242);
+    const float room = frame.width() - 14;
+    TextStyle style{.font = localFont(), .size = 20};
+    const bool oneLine = create<Label>(text, style, ink)->width() * kLeastShrink <= room;
+    if (oneLine)
+        style.fitWidth = room;
+    else
+        style = {.font = style.font, .size = style.size, .box = {room, 0}, .align = Align::Center};
+    auto* caption = create<Label>(text, style, ink);
+    const float bandHeight = std::max(kLeastBand, kCaptionY + caption->height() + kAboveText - kFrameRim);
+    frame.add(create<NineSlice>("kelvo_reward_caption_band.png", Size(frame.width() - 2 * kFrameRim, bandHeight)),
+              {.at = {frame.width() / 2, kFrameRim}, .anchor = anchor::bottom, .name = "band"});
+    frame.add(caption, {.at = {frame.width() / 2, kCaptionY}, .anchor = anchor::bottom, .name = "caption"});
 }
 
 void RewardAnimation::addConfirmButton() {

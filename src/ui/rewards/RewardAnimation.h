@@ -31,6 +31,7 @@ private:
     void createElements(const std::vector<REWARD_ITEM_DATA>& items);
     void addOrnament(const std::string& movement, engine::Vec2 offset);
     void addItem(const REWARD_ITEM_DATA& item, float offset);
+    void addCaption(engine::Node& frame, const std::string& text);
     void addConfirmButton();
 
     std::function<void()> m_onClose;

@@ -135,7 +135,8 @@ TEST_F(ActivityCenter, AnUpdateIsKeptAlsoForAnActivityWithoutATab) {
 }
 
 TEST_F(ActivityCenter, APanelShowsNothingOfTheActivityThatHadItBefore) {
-    offer(listOf({activity(1, R"("n": 2, "c": 5, "m": 2, "e": "{pictures}/activity_games.png", "h": "Old words",
+    offer(listOf(
+        {activity(1, R"("n": 2, "c": 5, "m": 2, "e": "{pictures}/activity_games.png", "h": "Old words", "g": "May",
                              "q": 1, "s": "Ranking", "score_btn": 1, "scorebtn_desc": "Scores",
                              "score_desc": [{"blind": "100", "score": "Old score"}])")}));
     open();
@@ -146,6 +147,8 @@ TEST_F(ActivityCenter, APanelShowsNothingOfTheActivityThatHadItBefore) {
     const auto x = [&](const std::string& button) { return get("Panel_act1/" + button).position().x; };
     EXPECT_EQ(x("Button_1") - x("Button_2"), 180);
     EXPECT_EQ(x("Button_2") - x("Btn_Score_Detail"), 180);
+    EXPECT_TRUE(showsText("May") && find("Panel_act1/rule"));
+    const float datedHeight = get("Panel_act1/ScrollView_content").height();
     close();
 
     offer(listOf({activity(2, R"("n": 1, "score_btn": 1, "scorebtn_desc": "Points",
@@ -157,6 +160,10 @@ TEST_F(ActivityCenter, APanelShowsNothingOfTheActivityThatHadItBefore) {
     EXPECT_FALSE(find("Panel_act1/act_logo"));
     EXPECT_FALSE(find("Panel_act1/Button_1"));
     EXPECT_FALSE(find("Panel_act1/Sprite_mask"));
+    EXPECT_FALSE(showsText("May") || find("Panel_act1/rule"));
+    const Rect words = get("Panel_act1/ScrollView_content").worldBox();
+    EXPECT_GT(words.height, datedHeight) << "the words take the empty date's line";
+    EXPECT_LT(words.maxY(), get("Panel_act1/Panel_content").worldBox().maxY());
     tap("Panel_act1/Btn_Score_Detail");
     waitUntil([&] { return topmost<ActivityRankSpecDlg>(); }, "the scores");
     EXPECT_FALSE(showsText("Old score"));

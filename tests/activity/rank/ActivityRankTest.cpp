@@ -164,10 +164,12 @@ TEST_F(ActivityRanks, TabsReuseTheirRowsAndAnEmptyTabHidesTheList) {
     choose(*this, "tab1");
     EXPECT_FALSE(rows.isVisible());
     EXPECT_FALSE(find("rankList"));
+    EXPECT_TRUE(showsText(tr("freechip.activity_rank_empty"))) << "an empty ranking says so";
     answer(*this, kCall, pageJson(3));
     choose(*this, "tab0");
     EXPECT_TRUE(rows.isVisible());
     EXPECT_EQ(rows.itemCount(), 3);
+    EXPECT_FALSE(showsText(tr("freechip.activity_rank_empty")));
 }
 
 TEST_F(ActivityRanks, OnlyTheFirstRowIsMarkedAsTheOwn) {

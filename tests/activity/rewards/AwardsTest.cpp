@@ -347,6 +347,10 @@ TEST_F(Awards, ADayFarDownTheMonthComesIntoViewBeforeItIsStamped) {
     EXPECT_TRUE(shown.contains({today.x, today.y}) && shown.contains({today.maxX(), today.maxY()}))
         << "the 26th lies outside the grid's view";
     EXPECT_TRUE(signIn.cell(25)->isMarkShown());
+    const Node* bar = signIn.find("sign_grid_bar");
+    ASSERT_TRUE(bar && bar->isVisible()) << "nothing says that the month goes on below";
+    EXPECT_LT(bar->child("thumb")->worldBox().center().y, bar->worldBox().center().y)
+        << "the bar's thumb stays at the top while the grid shows its end";
 }
 
 struct DayGift {

@@ -337,9 +337,12 @@ TEST_F(Wheel, TheCardFormWantsTheSameNumberTwiceAndAsksBeforeGivingUp) {
 
     pressBack();
     run(0.5f);
+    const Node* formClose = topmost<ShowGetPhoneDlg>()->container->child("close");
+    EXPECT_FALSE(formClose->isVisible()) << "only the question's close button shows";
     answerDialog("Keep it");
     ASSERT_TRUE(topmost<ShowGetPhoneDlg>());
     EXPECT_EQ(topmost<ShowGetPhoneDlg>()->getBox1String(), "0612345678");
+    EXPECT_TRUE(formClose->isVisible());
 
     fillIn("wheel_box2", "0612345678");
     tap("wheel_confirm");
@@ -351,6 +354,8 @@ TEST_F(Wheel, GivingUpAPrizeClosesItsForm) {
     giveSpins(1, {2});
     open();
     spin();
+    EXPECT_EQ(topmost<ShowGetPhoneDlg>()->opacity(), kMaskColor.a)
+        << "the wheel's controls show as live under the form";
     tap(topmost<ShowGetPhoneDlg>()->container->child("close"));
     run(0.5f);
     answerDialog("Give it up");

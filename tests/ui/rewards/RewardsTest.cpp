@@ -47,6 +47,28 @@ TEST_F(Rewards, EachKindShowsItsPictureOrFallsBackToChips) {
     }
 }
 
+TEST_F(Rewards, ALongCaptionKeepsItsSizeOnTwoLinesWithinItsFrameAndBand) {
+    auto* rewards = game.add(create<RewardAnimation>(std::vector<RewardAnimation::REWARD_ITEM_DATA>{
+        {.kind = RewardAnimation::Kind::Chips, .text = "50K"},
+        {.kind = RewardAnimation::Kind::Chips, .text = "A shopping voucher"}}));
+    game.run(1);
+    std::vector<const Node*> items;
+    for (const auto& child : rewards->children())
+        if (child->name() == "item")
+            items.push_back(child.get());
+    ASSERT_EQ(items.size(), 2u);
+    const auto& shortOne = dynamic_cast<const Label&>(*items[0]->child("caption"));
+    const auto& longOne = dynamic_cast<const Label&>(*items[1]->child("caption"));
+    EXPECT_GT(longOne.height(), 1.5f * shortOne.height()) << "the long caption is set small on one line";
+    for (const Node* item : items) {
+        const Rect frame = item->worldBox();
+        const Rect caption = item->child("caption")->worldBox();
+        const Rect band = item->child("band")->worldBox();
+        EXPECT_TRUE(frame.contains({caption.x, caption.y}) && frame.contains({caption.maxX(), caption.maxY()}));
+        EXPECT_TRUE(band.contains({caption.x, caption.maxY()}) && band.contains({caption.maxX(), caption.y}));
+    }
+}
+
 TEST_F(Rewards, TheRowIsCentredAndBlocksTheScreenUntilConfirmed) {
     auto* rewards = game.add(create<RewardAnimation>(std::vector<RewardAnimation::REWARD_ITEM_DATA>(3)));
     rewards->setCloseCallback([this] { ++callbacks; });

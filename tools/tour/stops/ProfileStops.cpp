@@ -81,8 +81,8 @@ void open(Harness& game, const Args&... args) {
 
 void showGoods(Harness& game, const std::string& phone, const std::string& email) {
     const std::string url =
-        game.onServer([](server::World& world) { return world.pictureUrl("room_badge_race@2x.png"); });
-    open<ShowOrSubmitAwardDlg>(game, 1, "a winner's badge", url, phone, email);
+        game.onServer([](server::World& world) { return world.pictureUrl("rank_award_goods@2x.png"); });
+    open<ShowOrSubmitAwardDlg>(game, 1, "headphones", url, phone, email);
 }
 
 void showLetters(Harness& game) {
