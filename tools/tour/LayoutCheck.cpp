@@ -1,5 +1,6 @@
 #include "tour/LayoutCheck.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -56,10 +57,10 @@ Rect inkOf(const Label& label) {
     return {{left, top - height}, {widest, height}};
 }
 
-/// The dialog that the node belongs to, or its scene: what it lies above or under as a whole.
+/// The dialog or layer that the node belongs to, or its scene: what lies above or under others as a whole.
 const Node* layerOf(const Node& node) {
     const Node* at = &node;
-    while (at->parent() && !dynamic_cast<const DlgBase*>(at) && !dynamic_cast<const BaseDialog*>(at))
+    while (at->parent() && !dynamic_cast<const Layer*>(at))
         at = at->parent();
     return at;
 }
@@ -87,24 +88,67 @@ bool overlap(const Rect& one, const Rect& other) {
     return both.width > kSlack && both.height > std::max(kSlack, std::min(one.height, other.height) / 4);
 }
 
+/// The part of the box that the node's clipping ancestors let through.
+Rect clipped(const Node& node, Rect box) {
+    for (const Node* at = node.parent(); at; at = at->parent())
+        if (at->clip() != Clip::None)
+            box = box.intersection(at->worldBox());
+    return box;
+}
+
+/// Whether it moves now, on its own or with what holds it, so that it passes over other things only for a moment.
+bool isMoving(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (at->hasActions() || dynamic_cast<const Armature*>(at))
+            return true;
+    return false;
+}
+
 /// Whether the box is cut by a list or a mask: then part of it is meant to be out of sight.
 bool isCut(const Node& node, const Rect& box) {
     return node.isClippedAt(box.origin() + Vec2(1, 1)) || node.isClippedAt(Vec2(box.maxX(), box.maxY()) - Vec2(1, 1));
 }
 
+/// Whether the two pictures differ anywhere in the rectangle, in points from the bottom left.
+bool differ(const Image& one, const Image& other, const Rect& points, float windowHeight) {
+    // Less is a soft shadow or the faint tip of a glow.
+    constexpr int kShade = 48;
+    const float scale = one.height() / windowHeight;
+    const int left = std::max(0, static_cast<int>(std::floor(points.x * scale)));
+    const int right = std::min(one.width(), static_cast<int>(std::ceil(points.maxX() * scale)));
+    const int top = std::max(0, static_cast<int>(std::floor(one.height() - points.maxY() * scale)));
+    const int bottom = std::min(one.height(), static_cast<int>(std::ceil(one.height() - points.y * scale)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Color a = one.at(x, y), b = other.at(x, y);
+            if (std::abs(a.r - b.r) > kShade || std::abs(a.g - b.g) > kShade || std::abs(a.b - b.b) > kShade)
+                return true;
+        }
+    return false;
+}
+
 class Checker {
 public:
-    explicit Checker(Scene& scene) : m_window({}, scene.size()) {
+    Checker(Scene& scene, const std::function<Image()>& draw) : m_window({}, scene.size()) {
         scene.forEachInTree([this](Node& node) { look(node); }, true);
+        confirm(draw);
     }
 
     std::vector<std::string> findings;
 
 private:
+    /// A picture that may lie where it must not: a finding if it draws in the region.
+    struct Suspect {
+        Node* node;
+        Rect region;
+        std::string finding;
+    };
+
     void look(Node& node) {
         if (!node.isShown() || shownShare(node) < kFaint)
             return;
-        if (auto* label = dynamic_cast<Label*>(&node); label && !label->text().empty())
+        if (auto* label = dynamic_cast<Label*>(&node);
+            label && label->text().find_first_not_of(" \n") != std::string::npos)
             lookAtText(node, label->text(), node.toWorld().apply(inkOf(*label)));
         else if (const auto* digits = dynamic_cast<BitmapLabel*>(&node))
             lookAtText(node, digits->text(), node.worldBox());
@@ -135,16 +179,18 @@ private:
         m_texts.push_back(text);
     }
 
-    /// A small picture, such as a badge, a bubble or a card, that hides part of a text of its own screen or dialog
-    /// hides what the player must read. Large ones are mostly frames, which are hollow, and a thin one strikes a text
-    /// through.
-    void cover(const Node& node) {
-        const Rect box = node.worldBox();
-        for (const Text& text : m_texts)
-            if (isSmall(box) && box.height > text.box.height / 3 && overlap(text.box, box) && !within(text.box, box) &&
-                layerOf(*text.node) == layerOf(node) && !isHidden(text, text.box.intersection(box)))
-                findings.push_back(
-                    fmt::format("{} hides part of \"{}\" ({})", pathOf(node), text.words, pathOf(*text.node)));
+    /// A picture of the text's own screen or dialog drawn over part of it, such as a badge, a bubble or a card, hides
+    /// what the player must read, unless it passes by for a moment or strikes the text through. Whether it draws
+    /// there, and is not a hollow frame or a clear margin, the pixels tell.
+    void cover(Node& node) {
+        const Rect box = clipped(node, node.worldBox());
+        if (!isMoving(node))
+            for (const Text& text : m_texts)
+                if (box.height > text.box.height / 3 && overlap(text.box, box) && !within(text.box, box) &&
+                    layerOf(*text.node) == layerOf(node) && !isHidden(text, text.box.intersection(box)))
+                    m_suspects.push_back(
+                        {&node, text.box.intersection(box),
+                         fmt::format("{} hides part of \"{}\" ({})", pathOf(node), text.words, pathOf(*text.node))});
         m_covers.push_back({&node, box});
     }
 
@@ -162,33 +208,61 @@ private:
             });
     }
 
-    /// Panels and other large pictures of a dialog must lie within the window; small ones may have wide margins.
+    /// A dialog's pictures lie within the window: one that draws on the window's edge, where its box crosses it, is
+    /// cut there.
     void lookAtDialog(Node& dialog) {
         dialog.forEachInTree(
             [&](Node& node) {
                 if (!dynamic_cast<Sprite*>(&node) || !node.isShown() || shownShare(node) < kFaint)
                     return;
-                const Rect box = node.worldBox();
-                if (!isSmall(box) && !within(box, m_window) && !within(m_window, box) && !isCut(node, box))
-                    findings.push_back(fmt::format("the dialog's {} leaves the window ({:.0f}, {:.0f} to {:.0f}, "
-                                                   "{:.0f})",
-                                                   pathOf(node), box.x, box.y, box.maxX(), box.maxY()));
+                const Rect box = clipped(node, node.worldBox());
+                if (within(box, m_window) || within(m_window, box))
+                    return;
+                const auto suspect = [&](const Rect& edge) {
+                    m_suspects.push_back({&node, edge.intersection(box),
+                                          fmt::format("the dialog's {} is cut by the window's edge", pathOf(node))});
+                };
+                if (box.x < -kSlack)
+                    suspect({0, 0, 1, m_window.height});
+                if (box.maxX() > m_window.maxX() + kSlack)
+                    suspect({m_window.maxX() - 1, 0, 1, m_window.height});
+                if (box.y < -kSlack)
+                    suspect({0, 0, m_window.width, 1});
+                if (box.maxY() > m_window.maxY() + kSlack)
+                    suspect({0, m_window.maxY() - 1, m_window.width, 1});
             },
             true);
     }
 
-    bool isSmall(const Rect& box) const { return box.width < m_window.width / 3 && box.height < m_window.height / 3; }
+    /// Draws the screen once without each suspect, and keeps the findings of those that draw in their region.
+    void confirm(const std::function<Image()>& draw) {
+        if (m_suspects.empty())
+            return;
+        const Image picture = draw();
+        std::set<std::string> found;
+        for (const Suspect& suspect : m_suspects) {
+            if (found.contains(suspect.finding) || suspect.region.size().isEmpty())
+                continue;
+            suspect.node->setVisible(false);
+            const Image without = draw();
+            suspect.node->setVisible(true);
+            if (differ(picture, without, suspect.region, m_window.height))
+                found.insert(suspect.finding);
+        }
+        findings.insert(findings.end(), found.begin(), found.end());
+    }
 
     Rect m_window;
     std::vector<Text> m_texts;
     /// The boxes of opaque pictures, in the order drawn.
     std::vector<Cover> m_covers;
+    std::vector<Suspect> m_suspects;
 };
 
 } // namespace
 
-std::vector<std::string> layoutFindings(Scene& scene) {
-    return Checker(scene).findings;
+std::vector<std::string> layoutFindings(Scene& scene, const std::function<Image()>& draw) {
+    return Checker(scene, draw).findings;
 }
 
 } // namespace tour

@@ -31,7 +31,8 @@ bool visit(const Visit& visit, engine::Size pixels, const std::filesystem::path&
         const auto file = folder / (stop.name + ".png");
         if (!engine::writeFileAtomically(file, harness->picture().encodePng()))
             engine::reportProblem("can't write " + file.string());
-        for (const std::string& finding : tour::layoutFindings(*engine::director().shownScene()))
+        for (const std::string& finding :
+             tour::layoutFindings(*engine::director().shownScene(), [&] { return harness->picture(); }))
             fmt::print(stderr, "{}: {}\n", stop.name, finding);
         if (visit.check) {
             visit.check->afterwards(*harness);

@@ -194,6 +194,7 @@ public:
     /// Adds the node's light to what is behind it.
     void setAdditive(bool additive) { m_look.additive = additive; }
     void setClip(Clip clip) { m_look.clip = clip; }
+    Clip clip() const { return m_look.clip; }
 
     /// Draws the subtree; `inherited` is the parent's space and what it passes down.
     void render(DrawList& list, const Paint& inherited);
