@@ -1,4 +1,5 @@
 #include "engine/scene/Sprite.h"
+#include "game/extras/FaceEmotionType.h"
 #include "support/ClassicTable.h"
 
 using namespace engine;
@@ -94,6 +95,18 @@ TEST_P(CrowdedTable, SeatsKeepTheirCountsAndCardsClearOfWhatLiesNear) {
                 EXPECT_FALSE(overlapsAny(back, pool));
             }
         }
+    }
+}
+
+TEST_P(CrowdedTable, AFaceOnAHeadLeavesTheScoreInSight) {
+    for (int position = 0; position < kTablePositions; ++position)
+        box(position).playFaceAnimation(FaceEmotionType::Common, 3);
+    run(0.5f);
+    for (int position = 0; position < kTablePositions; ++position) {
+        SCOPED_TRACE(position);
+        Node& seat = *box(position).getView();
+        ASSERT_TRUE(seat.find("faceAni"));
+        EXPECT_FALSE(overlapsAny(seat.require("ScoreText")->worldBox(), picturesOf(*seat.require("faceAni"))));
     }
 }
 
