@@ -18,7 +18,7 @@
 struct ClassicTable : testing::Test, Harness {
     static constexpr int kMySeat = 2;
 
-    ClassicTable() {
+    explicit ClassicTable(engine::Size pixels = {1136, 640}) : Harness(pixels) {
         showFelt();
         view = add(engine::create<TamoGameView>(), {.z = 2});
         sitDown({kMySeat, 3, 0, 1});

@@ -108,8 +108,25 @@ void FinalReportView::wireButtons() {
 
 void FinalReportView::showTheReport() {
     setVisible(true);
+    showRobotNotice(false);
     m_timeline->play(0, 75);
     timers().once("final_report_timer", 1.35f, [this] { startCountDown(); });
+}
+
+void FinalReportView::onEnter() {
+    Layer::onEnter();
+    if (isVisible())
+        showRobotNotice(false);
+}
+
+void FinalReportView::onExit() {
+    Layer::onExit();
+    showRobotNotice(true);
+}
+
+void FinalReportView::showRobotNotice(bool shown) const {
+    if (Node* notice = parent() ? parent()->child(kRobotNoticeTag) : nullptr)
+        notice->setVisible(shown);
 }
 
 void FinalReportView::startCountDown() {

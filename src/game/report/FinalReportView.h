@@ -19,8 +19,12 @@ public:
         return init(makeFinalReportInfo(message), players);
     }
 
+    /// The robot's notice would lie over the report and its count-down, and swallow the first touch: while the report
+    /// shows, the notice steps out of sight.
     void showTheReport();
     void hideTheReport() { removeFromParent(); }
+    void onEnter() override;
+    void onExit() override;
     void showTheDetailReport();
 
 protected:
@@ -42,6 +46,7 @@ private:
     void showOwnRank(int rank);
     void wireButtons();
     void startCountDown();
+    void showRobotNotice(bool shown) const;
     void unfoldDetailPage();
 
     Node* m_detailPage = nullptr;

@@ -140,11 +140,14 @@ float GameView::playEnterAnimation() {
     return kSeconds;
 }
 
+/// The label stands along the top edge, above the upper meld areas: at the middle of the table the lower areas' third
+/// lines of melds would cover it.
 void GameView::setRoomInfo(std::int64_t blind, int roomId) {
+    constexpr float kBelowTop = 16;
     const auto write = [this](const std::string& name, float offset, const std::string& text) {
         if (!m_zones->child(name)) {
             m_zones->add(create<Label>("", localFont(), 18, Color{113, 161, 183}),
-                         {.at = {width() / 2 + offset, height() - 430}, .name = name});
+                         {.at = {width() / 2 + offset, height() - kBelowTop}, .name = name});
         }
         m_zones->child<Label>(name)->setText(text);
     };

@@ -1,5 +1,6 @@
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
+#include "game/report/FinalReportView.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
@@ -8,8 +9,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kRobotNoticeTag = 9301;
 
 void showRobotNotice() {
     runningScene()->removeChild(kRobotNoticeTag);
@@ -21,6 +20,8 @@ void showRobotNotice() {
     notice->container->add(robot, {.at = robot->size().center()});
     notice->closeRequestCallback = [] { events().raise(TableEvent::kCancelTookover); };
     runningScene()->add(notice, {.z = 9000, .tag = kRobotNoticeTag})->show();
+    // A report of the round would lie under it: the notice waits for the report to go (see FinalReportView).
+    notice->setVisible(!runningScene()->child(FinalReportView::kName));
 }
 
 void closeRobotNotice() {

@@ -6,6 +6,9 @@
 
 class Card;
 
+/// The tag of the notice, on the running scene, that the robot plays for the local player.
+inline constexpr int kRobotNoticeTag = 9301;
+
 /// Where the local player stands with the round.
 enum class userStatesEnum { Idle = 1, Ready, Playing };
 

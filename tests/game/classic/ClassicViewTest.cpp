@@ -213,6 +213,24 @@ TEST_F(ClassicView, TheRobotNoticeAsksToTakeOverAndGoesWhenTheServerSays) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(ClassicView, TheRobotNoticeStepsAsideWhileTheReportShows) {
+    const auto noticeShown = [] { return runningScene()->child(kRobotNoticeTag)->isShown(); };
+    deal("Kd", "3s");
+    view->showPlayerTookover(kMySeat);
+    run(1);
+    knock(0);
+    waitFor("FinalReportView", 4);
+    EXPECT_FALSE(noticeShown());
+    view->showPlayerTookover(kMySeat);
+    run(1);
+    EXPECT_FALSE(noticeShown());
+
+    tap("FinalReportView/Button_2");
+    run(0.5f);
+    EXPECT_FALSE(find("FinalReportView"));
+    EXPECT_TRUE(noticeShown());
+}
+
 TEST_F(ClassicView, ADiscardIsCheckedAgainstThePoolAndTheMelds) {
     myTurn("", "5h 7h 9s 9c", 0);
     post(3, "Js Qs Ks");

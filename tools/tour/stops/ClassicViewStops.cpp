@@ -92,6 +92,17 @@ const tour::Stops kStops{
          openCrowdedTable(game)->showPlayerTookover(0);
          game.run(2);
      }},
+    {"classic-robot-report",
+     [](Harness& game) {
+         TamoGameView* view = openCrowdedTable(game);
+         view->showPlayerTookover(0);
+         QB_GameKnockOver_Request knock;
+         knock.seat = 1;
+         knock.accounts = {
+             {.seat = 1, .rank = 1}, {.seat = 0, .rank = 2}, {.seat = 2, .rank = 3}, {.seat = 3, .rank = 4}};
+         view->onKnockOver(knock);
+         game.run(6);
+     }},
     {"classic-empty-pile",
      [](Harness& game) {
          openCrowdedTable(game)->onBoringOver(QB_GameBoringOver_Request());

@@ -1,3 +1,5 @@
+#include "game/service/GameService.h"
+#include "game/table/GameView.h"
 #include "support/TablePlayer.h"
 #include "support/WireNotation.h"
 #include "tour/Stops.h"
@@ -73,7 +75,18 @@ void showBoringReport(Harness& game) {
     sitDown(game, 2, {.firstSeat = 0, .pileSize = 1}).playRound();
 }
 
+/// Everyone talks at once in the first turn.
+void showChatter(Harness& game) {
+    TablePlayer player = sitDown(game, 4, {.firstSeat = 0});
+    const char* lines[] = {"Then keep waiting!", "Good evening",
+                           "I have been waiting for the seven of hearts since the deal", "Ha ha"};
+    for (int seat = 0; seat < 4; ++seat)
+        player.service()->getGameView()->showChat(seat, lines[seat]);
+    game.run(0.3f);
+}
+
 const tour::Stops stops{{"newways-my-turn", showMyTurn},
+                        {"newways-chat-bubbles", showChatter},
                         {"newways-others-turn", showOthersTurn},
                         {"newways-two-players", showRefusedDiscard},
                         {"newways-knock-choice", showKnockChoice},
