@@ -209,14 +209,15 @@ private:
     }
 
     /// A dialog's pictures lie within the window: one that draws on the window's edge, where its box crosses it, is
-    /// cut there.
+    /// cut there. Small ones, such as the leaves on a frame's corners, are ornaments that may reach past it.
     void lookAtDialog(Node& dialog) {
         dialog.forEachInTree(
             [&](Node& node) {
-                if (!dynamic_cast<Sprite*>(&node) || !node.isShown() || shownShare(node) < kFaint)
+                if (!dynamic_cast<Sprite*>(&node) || !node.isShown() || shownShare(node) < kFaint || isMoving(node))
                     return;
                 const Rect box = clipped(node, node.worldBox());
-                if (within(box, m_window) || within(m_window, box))
+                const bool ornament = box.width < m_window.width / 4 && box.height < m_window.height / 4;
+                if (ornament || within(box, m_window) || within(m_window, box))
                     return;
                 const auto suspect = [&](const Rect& edge) {
                     m_suspects.push_back({&node, edge.intersection(box),

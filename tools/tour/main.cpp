@@ -33,7 +33,7 @@ bool visit(const Visit& visit, engine::Size pixels, const std::filesystem::path&
             engine::reportProblem("can't write " + file.string());
         for (const std::string& finding :
              tour::layoutFindings(*engine::director().shownScene(), [&] { return harness->picture(); }))
-            fmt::print(stderr, "{}: {}\n", stop.name, finding);
+            engine::reportProblem(finding);
         if (visit.check) {
             visit.check->afterwards(*harness);
             const auto& compared = static_cast<const tour::ComparingHarness&>(*harness);
