@@ -68,9 +68,7 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
     }
 
-    std::int64_t credited() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; }) - m_startingChips;
-    }
+    std::int64_t credited() const { return serverChips() - m_startingChips; }
 
     FuzzRun m_run{0x7a70'0003, 40};
     Mutator m_chance{m_run.seed(), {""}};

@@ -46,9 +46,7 @@ protected:
         step(40);
         run(0.1f);
     }
-    std::int64_t credited() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; }) - m_startingChips;
-    }
+    std::int64_t credited() const { return serverChips() - m_startingChips; }
     std::int64_t heard() const { return currentPlayer().get_user_total_chips() - m_startingChips; }
     Json lastParam(const std::string& call) const {
         return onServer([&](server::World& world) { return world.faults.calls(call).back(); });
