@@ -1,6 +1,5 @@
 #include "app/AppEvents.h"
 #include "app/Language.h"
-#include "app/UserDefaultHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/storage/Settings.h"
 #include "hall/store/StoreChipAndGoldItem.h"
@@ -19,9 +18,9 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr char kPreSave[] = "insertOldPreOrder.order";
-constexpr char kConfirm[] = "googlePaySuccess.success";
-constexpr auto kOrders = UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO;
+using shopping::kConfirm;
+using shopping::kOrders;
+using shopping::kPreSave;
 
 class Payments : public testing::Test, public Harness {
 protected:
