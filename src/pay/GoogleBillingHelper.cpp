@@ -12,8 +12,6 @@
 #include "platform/Platform.h"
 #include "ui/rewards/SharedNode.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -27,6 +25,44 @@ constexpr float kFirstReportDelay = 0.4f;
 constexpr float kReportInterval = 40;
 constexpr int kReportRepeats = 5;
 
+/// Takes each member that is a JSON string.
+struct OrderReader {
+    JsonFields fields;
+
+    OrderReader& operator()(std::string_view key, std::string& field) {
+        fields.text(key, field);
+        return *this;
+    }
+};
+
+/// Each member as a JSON string, as the settings keep it.
+struct StoredOrderWriter {
+    JsonText object = JsonText::object();
+
+    StoredOrderWriter& operator()(std::string_view key, const std::string& field) {
+        object.add(key, field);
+        return *this;
+    }
+};
+
+/// Unchanged where it can be, since a receipt is signed.
+std::string asJsonValue(const std::string& text) {
+    return Json::parse(text) ? text : JsonText(text).text();
+}
+
+/// Each member as the JSON that its text holds, as the payment API takes it; a blank follows the first comma only.
+struct ReportWriter {
+    std::string body = "{";
+    int written = 0;
+
+    ReportWriter& operator()(std::string_view key, const std::string& field) {
+        body += written == 0 ? "" : written == 1 ? ", " : ",";
+        body += JsonText(key).text() + ":" + asJsonValue(field);
+        ++written;
+        return *this;
+    }
+};
+
 Orders storedOrders() {
     const std::string text = settings().getString(UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO);
     return decodeRecords<GooglePlayRequestProductData>(Json::parse(text));
@@ -34,34 +70,26 @@ Orders storedOrders() {
 
 void storeOrders(const Orders& orders) {
     JsonText array = JsonText::array();
-    for (const GooglePlayRequestProductData& order : orders)
-        array.push(JsonText::object({{"user_id", order.userId},
-                                     {"product_id", order.productId},
-                                     {"buy_discount", order.buyDiscount},
-                                     {"oder_info", order.orderInfo}}));
+    for (const GooglePlayRequestProductData& order : orders) {
+        StoredOrderWriter writer;
+        GooglePlayRequestProductData::fields(order, writer);
+        array.push(writer.object);
+    }
     settings().set(UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO, array.text());
 }
 
-/// Unchanged where it can be, since a receipt is signed.
-std::string asJsonValue(const std::string& text) {
-    return Json::parse(text) ? text : JsonText(text).text();
-}
-
 JsonText reportOf(const GooglePlayRequestProductData& order) {
-    return JsonText::verbatim(fmt::format(R"({{"user_id":{}, "product_id":{},"buy_discount":{},"oder_info":{}}})",
-                                          asJsonValue(order.userId), asJsonValue(order.productId),
-                                          asJsonValue(order.buyDiscount), asJsonValue(order.orderInfo)));
+    ReportWriter writer;
+    GooglePlayRequestProductData::fields(order, writer);
+    return JsonText::verbatim(writer.body + "}");
 }
 
 } // namespace
 
 bool GooglePlayRequestProductData::decode(const Json& json) {
-    return JsonFields(json)
-        .text("user_id", userId)
-        .text("product_id", productId)
-        .text("buy_discount", buyDiscount)
-        .text("oder_info", orderInfo)
-        .isObject();
+    OrderReader reader{JsonFields(json)};
+    fields(*this, reader);
+    return reader.fields.isObject();
 }
 
 bool GooglePlayRequestProductData::operator==(const GooglePlayRequestProductData& other) const {

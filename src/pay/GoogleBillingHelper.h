@@ -15,6 +15,11 @@ struct GooglePlayRequestProductData : JsonInterface {
 
     bool decode(const engine::Json& json) override;
     bool operator==(const GooglePlayRequestProductData& other) const;
+
+    /// Its members in their order, for reading it and for each way of writing it.
+    static void fields(auto& m, auto& io) {
+        io("user_id", m.userId)("product_id", m.productId)("buy_discount", m.buyDiscount)("oder_info", m.orderInfo);
+    }
 };
 
 struct GooglePlayProduct {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/JsonInterface.h"
+#include "data/records/StoreRecords.h"
 
 /// Who takes the money for a pack: its `channel`.
 namespace payChannel {
@@ -12,8 +12,6 @@ enum STORE_PAY_TYPE : std::int32_t { kPayByGooglePlay, kPayBySms, kPayByCard, kP
 
 /// A channel's `payId`, which its packs carry as their `merchant`.
 using STORE_MERCHANT_TYPE = std::int32_t;
-
-enum class GoodsType : std::int32_t { None, Chips, Coins };
 
 /// One way to pay, as the store's left column lists it.
 struct StorePayTypeData : JsonInterface {

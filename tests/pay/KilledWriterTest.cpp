@@ -1,4 +1,3 @@
-#include "app/UserDefaultHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -15,8 +14,8 @@ using server::Fault;
 
 namespace {
 
-constexpr char kConfirm[] = "googlePaySuccess.success";
-constexpr auto kOrders = UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO;
+using shopping::kConfirm;
+using shopping::kOrders;
 constexpr std::int64_t kPackChips = 330000;
 
 /// What lies beside the settings that is not the settings.
@@ -68,9 +67,7 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
     }
 
-    std::int64_t credited() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; }) - m_startingChips;
-    }
+    std::int64_t credited() const { return serverChips() - m_startingChips; }
 
     FuzzRun m_run{0x7a70'0003, 40};
     Mutator m_chance{m_run.seed(), {""}};

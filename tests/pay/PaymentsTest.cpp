@@ -1,6 +1,5 @@
 #include "app/AppEvents.h"
 #include "app/Language.h"
-#include "app/UserDefaultHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/storage/Settings.h"
 #include "hall/store/StoreChipAndGoldItem.h"
@@ -19,9 +18,9 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr char kPreSave[] = "insertOldPreOrder.order";
-constexpr char kConfirm[] = "googlePaySuccess.success";
-constexpr auto kOrders = UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO;
+using shopping::kConfirm;
+using shopping::kOrders;
+using shopping::kPreSave;
 
 class Payments : public testing::Test, public Harness {
 protected:
@@ -46,9 +45,7 @@ protected:
         step(40);
         run(0.1f);
     }
-    std::int64_t credited() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; }) - m_startingChips;
-    }
+    std::int64_t credited() const { return serverChips() - m_startingChips; }
     std::int64_t heard() const { return currentPlayer().get_user_total_chips() - m_startingChips; }
     Json lastParam(const std::string& call) const {
         return onServer([&](server::World& world) { return world.faults.calls(call).back(); });

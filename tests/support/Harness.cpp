@@ -111,6 +111,10 @@ std::int32_t Harness::playerId() {
     return currentPlayer().get_user_id();
 }
 
+std::int64_t Harness::serverChips() const {
+    return onPlayer([](server::World&, server::Player& player) { return player.chips; });
+}
+
 void Harness::setChips(std::int64_t chips) {
     onPlayer([=](server::World& world, server::Player& player) {
         world.addChips(player, chips - player.chips, server::ChipsReason::Award);

@@ -43,6 +43,8 @@ public:
     auto onPlayer(Task task) const {
         return onServer([&, id = playerId()](server::World& world) { return task(world, *world.players.find(id)); });
     }
+    /// The logged-in player's chips, as the server has them.
+    std::int64_t serverChips() const;
     /// Changes the player's chips on the server, and waits until the client has heard.
     void setChips(std::int64_t chips);
     /// Spoils an API call ("Module.action") or a socket command, and counts how often one has been made.

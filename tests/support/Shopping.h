@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserDefaultHelper.h"
 #include "engine/widgets/ListView.h"
 #include "hall/store/StoreDlg.h"
 #include "hall/store/StorePropPage.h"
@@ -7,6 +8,12 @@
 
 /// What a player does in the store.
 namespace shopping {
+
+/// The calls of a purchase: the order saved before paying, and the report of a Google Play receipt.
+inline constexpr char kPreSave[] = "insertOldPreOrder.order";
+inline constexpr char kConfirm[] = "googlePaySuccess.success";
+/// Where the paid Google Play orders wait for their confirmation.
+inline constexpr auto kOrders = UserDefaultHelper::USERDEFAULT_HELPER_GOOGLE_PAY_ORDER_INFO;
 
 /// From the lobby.
 inline void open(Harness& game) {

@@ -174,3 +174,13 @@ void Stage::press(Key key) {
     input().keyReleased(key);
     step();
 }
+
+void Stage::enter(const std::string& field, const std::string& text) {
+    tap(field);
+    type(text);
+    press(Key::Enter);
+}
+
+Sprite* Stage::showing(const std::string& picture) const {
+    return topmost<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture; });
+}

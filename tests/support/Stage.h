@@ -3,6 +3,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <stdexcept>
@@ -51,6 +52,8 @@ public:
             return *node;
         throw std::runtime_error("no fitting node \"" + path + "\" is shown");
     }
+    /// The topmost shown sprite of that picture, or null.
+    engine::Sprite* showing(const std::string& picture) const;
     /// Whether a shown label holds the text.
     bool showsText(const std::string& text) const;
     /// The texts of the shown labels, back to front.
@@ -66,6 +69,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, bool flick = false);
     void type(const std::string& text);
     void press(engine::Key key);
+    /// Taps the field, types the text and presses Enter.
+    void enter(const std::string& field, const std::string& text);
     void pressBack() { press(engine::Key::Back); }
 
     engine::Image picture() const { return engine::director().snapshot(); }

@@ -2,6 +2,8 @@
 
 #include "cards/PokerCard.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 /// "00 03fe 0003'Ann'" as bytes: hex digits two by two, spaces aside, and text between quotes as it stands.
@@ -25,6 +27,14 @@ inline std::string hexBytes(std::string_view notation) {
     }
     takeDigits();
     return bytes;
+}
+
+/// The bytes as hex digits, two to a byte, for a message that a reader can compare.
+inline std::string hexOf(std::string_view bytes) {
+    std::string hex;
+    for (const std::uint8_t byte : bytes)
+        hex += fmt::format("{:02x}", byte);
+    return hex;
 }
 
 /// "2s Th Ad" as cards.

@@ -33,9 +33,6 @@ protected:
         tap(row(id).child("button"));
         run(0.5f);
     }
-    std::int64_t serverChips() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
 };
 
 TEST_F(DailyTasks, ListClaimableTasksFirstAndLeaveOutThoseNotBegun) {

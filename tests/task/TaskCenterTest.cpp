@@ -40,9 +40,6 @@ protected:
         run(0.3f);
         return captions;
     }
-    std::int64_t serverChips() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
     int boxStatus(int box) const { return get(fmt::format("btn_{}", box)).tag(); }
     std::string progressText() const { return get<Label>("total_show").text(); }
     void answerWith(const std::string& reply) { spoil(kCall, server::Fault::answer(reply)); }

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
 #include "ui/dialogs/DlgBgHelper.h"
+#include "ui/rewards/SharedNode.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/widgets/CommonTabControl.h"
 #include "ui/widgets/Makers.h"
@@ -30,18 +31,11 @@ constexpr float kTabGap = 18;
 constexpr float kPictureSide = 260;
 constexpr float kNarrowPictureScale = 0.85f;
 
-/// Keeps the one dialog from its first opening on.
-struct Held {
-    RefPtr<ActivityCenterDlg> dialog;
-};
-
 } // namespace
 
 ActivityCenterDlg* ActivityCenterDlg::getInstance() {
-    RefPtr<ActivityCenterDlg>& held = shared<Held>().dialog;
-    if (!held)
-        held = create<ActivityCenterDlg>();
-    return held;
+    // The one dialog lasts from its first opening on.
+    return keptNode<ActivityCenterDlg>();
 }
 
 ActivityCenterDlg* ActivityCenterDlg::open(int tab) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/rewards/SharedNode.h"
 #include "ui/tips/TipsHelper.h"
 
 using namespace engine;
@@ -27,11 +28,6 @@ constexpr float kStripMargin = 30;
 constexpr float kInnerMargin = 2;
 constexpr float kNoActivityTipWidth = 140;
 
-/// Keeps the one menu from its first making until logout.
-struct Held {
-    RefPtr<FreeChipMenu> menu;
-};
-
 void setHeight(Node* node, float height) {
     if (node)
         node->setSize({node->width(), height});
@@ -40,14 +36,12 @@ void setHeight(Node* node, float height) {
 } // namespace
 
 FreeChipMenu* FreeChipMenu::create() {
-    RefPtr<FreeChipMenu>& held = shared<Held>().menu;
-    if (!held)
-        held = engine::create<FreeChipMenu>();
-    return held;
+    // The one menu lasts from its first making until logout.
+    return keptNode<FreeChipMenu>();
 }
 
 void FreeChipMenu::destroyInstance() {
-    const RefPtr<FreeChipMenu> menu = std::exchange(shared<Held>().menu, nullptr);
+    const RefPtr<FreeChipMenu> menu = dropKeptNode<FreeChipMenu>();
     if (!menu)
         return;
     // An owner that still holds the menu keeps a closed one, whose dialogs are gone.

@@ -39,6 +39,20 @@ std::optional<Record> recordOf(const HttpResponseData& reply) {
     return reply.record<Record>();
 }
 
+using WheelInfo = std::optional<WheelAwardInitConfigData>;
+
+/// The wheel's sectors, spins left and times texts; none when the reply holds none.
+void queryWheelInfo(std::function<void(const WheelInfo&)> then) {
+    sendWheelCall("queryWheelAwardLogin", {{"act", "info"}}, [then = std::move(then)](const HttpResponseData& reply) {
+        then(recordOf<WheelAwardInitConfigData>(reply));
+    });
+}
+
+/// 0 and the record, or -1 and nothing.
+void notifyInfo(const WheelDlg::InitDataCallback& callback, const WheelInfo& config) {
+    notify(callback, config ? 0 : -1, config ? &*config : nullptr);
+}
+
 /// -1 for an unreadable result; for a refused call the code that the caller gives.
 int failureCode(const HttpResponseData& reply, int refusedCode) {
     return reply.ok() ? -1 : refusedCode;
@@ -56,10 +70,9 @@ bool WheelDlg::init() {
 
 void WheelDlg::showAndFirstRequestData() {
     LoadingHelper::getInstance().ShowNormalLoadingAndBlackButtom(true);
-    sendWheelCall("queryWheelAwardLogin", {{"act", "info"}}, [self = RefPtr(this)](const HttpResponseData& reply) {
+    queryWheelInfo([self = RefPtr(this)](const WheelInfo& config) {
         LoadingHelper::getInstance().HideLoading();
-        const auto config = recordOf<WheelAwardInitConfigData>(reply);
-        notify(self->m_initDataCallback, config ? 0 : -1, config ? &*config : nullptr);
+        notifyInfo(self->m_initDataCallback, config);
         if (!config)
             return TipsHelper::makeTips(tr("common.no_network_tips"));
         self->m_config = *config;
@@ -70,15 +83,11 @@ void WheelDlg::showAndFirstRequestData() {
 }
 
 void WheelDlg::getWheelDataOnLogin(InitDataCallback callback) {
-    sendWheelCall("queryWheelAwardLogin", {{"act", "info"}}, [callback](const HttpResponseData& reply) {
-        const auto config = recordOf<WheelAwardInitConfigData>(reply);
-        notify(callback, config ? 0 : -1, config ? &*config : nullptr);
-    });
+    queryWheelInfo([callback](const WheelInfo& config) { notifyInfo(callback, config); });
 }
 
 void WheelDlg::requestAndRefreshChargeData() {
-    sendWheelCall("queryWheelAwardLogin", {{"act", "info"}}, [self = RefPtr(this)](const HttpResponseData& reply) {
-        const auto config = recordOf<WheelAwardInitConfigData>(reply);
+    queryWheelInfo([self = RefPtr(this)](const WheelInfo& config) {
         if (!config)
             return;
         self->m_config.count = config->count;

@@ -29,17 +29,17 @@ std::string vipText(const std::string& keyPrefix, std::int32_t level) {
 }
 
 std::optional<std::string> goodsLabelOf(const StoreBuyLogData& line, std::int64_t amount) {
-    enum GoodsType { Chips = 1, Coins, VipCard, Props };
+    const auto type = GoodsType(line.goodsType);
     constexpr std::int32_t kFirstVipCard = 9000;
     constexpr std::int32_t kLastVipCard = 9003;
 
-    if (line.goodsType == Chips)
+    if (type == GoodsType::Chips)
         return tr("store.store_chip_label", line.amountText);
-    if (line.goodsType == Coins)
+    if (type == GoodsType::Coins)
         return tr("store.store_coin_label", line.amountText);
-    if (line.goodsType == VipCard && line.goodsId >= kFirstVipCard && line.goodsId <= kLastVipCard)
+    if (type == GoodsType::VipCard && line.goodsId >= kFirstVipCard && line.goodsId <= kLastVipCard)
         return vipText("store.store_vip_", line.goodsId - kFirstVipCard + 1);
-    if (line.goodsType == Props)
+    if (type == GoodsType::Props)
         return fmt::format("prop {}", amount);
     return std::nullopt;
 }

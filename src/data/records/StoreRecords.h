@@ -2,6 +2,9 @@
 
 #include "data/records/JsonInterface.h"
 
+/// What a pack, a channel or a past purchase sells, by the server's `goods_type` number.
+enum class GoodsType : std::int32_t { None, Chips, Coins, VipCard, Props };
+
 /// What chip packs and coin packs share.
 struct StorePack : JsonInterface {
     std::int32_t goodsId = 0;
@@ -78,7 +81,7 @@ struct StoreBuyLogData : JsonInterface {
     std::int32_t buyDiscount = 0;
     std::string buyTime;
     std::string channelLabel;
-    /// 1 chips, 2 coins, 3 a VIP card, 4 props.
+    /// As it comes: a number that `GoodsType` does not name shows no goods label.
     std::int32_t goodsType = 0;
     std::string goodsLabel;
 
@@ -87,8 +90,8 @@ struct StoreBuyLogData : JsonInterface {
 
 /// The best discount that one merchant gives on one kind of goods.
 struct StoreDiscountData {
-    /// 1 chips, 2 coins.
-    std::int32_t kind = 0;
+    /// Chips or coins.
+    GoodsType kind = GoodsType::None;
     std::int32_t merchant = 0;
     /// Percent.
     std::int32_t discount = 0;

@@ -37,12 +37,31 @@ namespace {
 
 constexpr int kDialogZ = 500;
 
+/// Where a lobby dialog opens: on the running scene, or in `parent`.
+struct DialogPlace {
+    Node* parent = nullptr;
+    /// None keeps the dialog's own.
+    std::optional<int> z = kDialogZ;
+    std::string name;
+    /// Its `show` puts it on the scene, as the store's does, which may still lie half closed on a covered one.
+    bool placesItself = false;
+};
+
+/// How the lobby opens each of its dialogs. One that could not be made stays null.
 template <class Dialog>
-Node* showDialog() {
-    auto* dialog = create<Dialog>();
-    if (dialog)
-        dialog->showOnScene(kDialogZ);
+Dialog* openDialog(Dialog* dialog, const DialogPlace& place = {}) {
+    if (!dialog)
+        return nullptr;
+    if (!place.placesItself)
+        (place.parent ? place.parent : runningScene())->add(dialog, {.z = place.z, .name = place.name});
+    dialog->show();
     return dialog;
+}
+
+/// A new one, on the running scene at the lobby's dialog z-order.
+template <class Dialog>
+Node* openNew() {
+    return openDialog(create<Dialog>());
 }
 
 } // namespace
@@ -92,19 +111,14 @@ void HallView::initCallbacks() {
     bindButton(
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton(
-        "Button_store", kStore,
-        [] {
-            StoreDlg* store = StoreDlg::create();
-            store->show();
-            return store;
-        },
+        "Button_store", kStore, [] { return openDialog(StoreDlg::create(), {.placesItself = true}); },
         "ClickStoreInHall");
     bindButton(
         "Button_actcenter", [this] { onGoActCenter(); }, "ClickActivityInHall");
     bindButton("Panel_user", kUserInfo, &HallView::onUserInfo);
     bindButton("Button_setting", kSetting, [this] { return onSettings(); });
-    bindButton("Button_login", kLoginAward, &showDialog<LoginAwardDlg>, "ClickLoginAward");
-    bindButton("Button_sign", kSign, &showDialog<DailySignDlg>);
+    bindButton("Button_login", kLoginAward, &openNew<LoginAwardDlg>, "ClickLoginAward");
+    bindButton("Button_sign", kSign, &openNew<DailySignDlg>);
 }
 
 void HallView::bindButton(std::string_view name, std::function<void()> handler, std::string analyticsEvent) {
@@ -187,8 +201,7 @@ void HallView::onEnterActionDone() {
 void HallView::showRegisterAward() {
     if (!currentPlayer().get_register_awardInfo().isPending())
         return afterRegisterAward();
-    if (auto* dialog = create<RegisterAwardDlg>())
-        dialog->showOnScene();
+    openDialog(create<RegisterAwardDlg>(), {.z = zOrder::dialog});
 }
 
 void HallView::afterRegisterAward() {
@@ -205,15 +218,11 @@ void HallView::ShowSystemNotice() {
 }
 
 Node* HallView::onUserInfo() {
-    auto* dialog = create<HallUserInfoDlg>();
-    if (dialog)
-        dialog->showOnScene(0);
-    return dialog;
+    return openDialog(create<HallUserInfoDlg>(), {.z = 0});
 }
 
 Node* HallView::onSettings() {
-    auto* dialog = add(create<SettingDlg>(), {.name = "SETTINGDLG"});
-    dialog->show();
+    auto* dialog = openDialog(create<SettingDlg>(), {.parent = this, .z = std::nullopt, .name = "SETTINGDLG"});
     if (require("Button_setting/sp_tip")->isVisible())
         dialog->scrollToBottom();
     setNewFeedBackTip(false);
@@ -229,15 +238,11 @@ Node* HallView::onGoRank() {
         dialog->setOnExit({});
         goToTable(gameServer, roomId);
     };
-    dialog->showOnScene(kDialogZ);
-    return dialog;
+    return openDialog(dialog);
 }
 
 Node* HallView::onFriends() {
-    auto* dialog = create<FriendDlg>();
-    if (dialog)
-        add(dialog)->show();
-    return dialog;
+    return openDialog(create<FriendDlg>(), {.parent = this, .z = std::nullopt});
 }
 
 void HallView::onGoActCenter() {
@@ -247,12 +252,11 @@ void HallView::onGoActCenter() {
 
 Node* HallView::onGoMsgCenter() {
     setNewMsgTip(false);
-    return showDialog<MessageDlg>();
+    return openNew<MessageDlg>();
 }
 
 void HallView::onGoTaskCenter() {
-    auto* dialog = NewTask::TaskDlg::create();
-    dialog->showOnScene(kDialogZ);
+    auto* dialog = openDialog(NewTask::TaskDlg::create());
     getInstance().wizardMonitorHallButtonClicked(wizardStep::kTask, dialog);
 }
 

@@ -127,11 +127,10 @@ void StoreDlg::onHistory(const HttpResponseData& reply) {
 
 void StoreDlg::noteDiscount(GoodsType kind, const StorePack& pack, int discount) {
     auto& entries = m_discounts.entries;
-    const auto found = std::ranges::find_if(entries, [&](const StoreDiscountData& entry) {
-        return GoodsType(entry.kind) == kind && entry.merchant == pack.merchant;
-    });
+    const auto found = std::ranges::find_if(
+        entries, [&](const StoreDiscountData& entry) { return entry.kind == kind && entry.merchant == pack.merchant; });
     if (found == entries.end())
-        entries.push_back({static_cast<std::int32_t>(kind), pack.merchant, std::max(0, discount), pack.isFirstPay});
+        entries.push_back({kind, pack.merchant, std::max(0, discount), pack.isFirstPay});
     else
         found->discount = std::max(found->discount, discount);
 }

@@ -129,6 +129,6 @@ void StoreLeftTabGroupItem::onChannelPicked(const StorePayTypeData& picked) {
 void StoreLeftTabGroupItem::onStoreDiscountChange(const StoreDiscountList& discounts) {
     for (const StoreDiscountData& entry : discounts.entries)
         for (StoreLeftTabItemBtn* button : m_buttons)
-            if (entry.merchant == button->getBtnData().payId && GoodsType(entry.kind) == button->getBtnData().goodsType)
+            if (entry.merchant == button->getBtnData().payId && entry.kind == button->getBtnData().goodsType)
                 button->showSaleImg(entry.discount);
 }

@@ -76,10 +76,6 @@ protected:
         onPlayer(
             [games](server::World& world, server::Player& player) { server::gamesOf(world, player).games = games; });
     }
-
-    std::int64_t chipsOnServer() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
 };
 
 TEST_F(ActivityCenter, OpensOnThePresetTabOrElseOnTheBestOfTheFirstThree) {
@@ -274,13 +270,13 @@ TEST_F(ActivityCenter, FollowingAPlayerFromTheRanksSeatsThePlayerAtThatTable) {
 
 TEST_F(ActivityCenter, ACollectedAwardPaysOnTheServerAndInTheLobby) {
     setGames(5);
-    const std::int64_t before = chipsOnServer();
+    const std::int64_t before = serverChips();
     open(0);
     EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 1);
     tap("Panel_act1/Button_1");
     waitFor("confirm");
     EXPECT_TRUE(showsText("2000"));
-    EXPECT_EQ(chipsOnServer(), before + 2000);
+    EXPECT_EQ(serverChips(), before + 2000);
     tap("confirm");
     run(0.5f);
 

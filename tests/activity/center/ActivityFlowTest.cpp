@@ -4,19 +4,11 @@
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"
 #include "server/api/Activities.h"
+#include "support/ActivityTips.h"
 
 namespace {
 
 struct ActivityFlow : TableFixture {
-    std::int64_t chipsOnServer() const {
-        return game.onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
-
-    /// A tip stays for a few seconds only, so this must follow soon after the round's end.
-    void waitForTip(const std::string& text) {
-        game.waitUntil([&] { return game.showsText(text) && game.find("activityTip"); }, "the tip " + text);
-    }
-
     void playAgain() {
         game.waitFor(fmt::format("{}/seconds", FinalReportView::kName), 20);
         player.playAgain();
@@ -34,21 +26,21 @@ TEST_F(ActivityFlow, RoundsTipTheirWayToTheTargetAndTheAwardIsCollectedFromTheTi
     player.arrange({.firstSeat = 0, .pileSize = 3});
     player.sitDown(GAME_MODE::Classic);
     player.finishRound();
-    waitForTip("4/5");
+    activityTips::waitForTip(game, "4/5");
     EXPECT_FALSE(game.find("activityTip/goto_activity"));
 
     playAgain();
     player.finishRound();
-    waitForTip("Daily games");
+    activityTips::waitForTip(game, "Daily games");
     game.waitUntil([] { return currentPlayer().get_free_chip_datas().activityCenter == 1; }, "the award's red dot");
     EXPECT_TRUE(GameCountManager::getInstance().records().empty()) << "a reached target counts no further";
 
-    const std::int64_t before = chipsOnServer();
+    const std::int64_t before = game.serverChips();
     game.tap("activityTip/goto_activity");
     game.waitFor("Panel_act1/Button_1");
     game.run(0.5f);
     game.tap("Panel_act1/Button_1");
     game.waitFor("confirm");
-    EXPECT_EQ(chipsOnServer(), before + 2000);
+    EXPECT_EQ(game.serverChips(), before + 2000);
     EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
 }

@@ -3,17 +3,13 @@
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"
 #include "game/table/GameData.h"
+#include "support/ActivityTips.h"
 
 namespace {
 
 struct CountingAtTable : TableFixture {
     /// Shorter rounds.
     void arrange() { player.arrange({.firstSeat = 0, .pileSize = 3}); }
-
-    /// A tip stays for a few seconds only, so this must follow soon after the round's end.
-    void waitForTip(const std::string& text) {
-        game.waitUntil([&] { return game.showsText(text) && game.find("activityTip"); }, "the tip " + text);
-    }
 
     static GameCountManager& counter() { return GameCountManager::getInstance(); }
 };
@@ -43,14 +39,14 @@ TEST_F(CountingAtTable, RoundsAtTheRightBlindAdvanceTheActivityAndTipThePlayer) 
                                     .target = 2});
 
     player.finishRound();
-    waitForTip("1/2");
+    activityTips::waitForTip(game, "1/2");
     EXPECT_TRUE(game.showsText("Play two rounds"));
     EXPECT_THAT(completed, testing::IsEmpty());
 
     game.waitFor(fmt::format("{}/seconds", FinalReportView::kName), 20);
     player.playAgain();
     player.finishRound();
-    waitForTip("Play two rounds");
+    activityTips::waitForTip(game, "Play two rounds");
     EXPECT_TRUE(game.find("activityTip/goto_activity")) << "the target is reached";
     EXPECT_THAT(completed, testing::ElementsAre(2));
     ASSERT_THAT(counter().records(), testing::SizeIs(1));
@@ -65,7 +61,7 @@ TEST_F(CountingAtTable, ARoundCountsOnceAlthoughTheServerAlsoSendsItsCount) {
     arrange();
     player.sitDown(GAME_MODE::Classic);
     player.finishRound();
-    waitForTip("1/5");
+    activityTips::waitForTip(game, "1/5");
     EXPECT_EQ(dailyGames().count, 1);
     game.run(1);
     EXPECT_EQ(dailyGames().count, 1) << "the server's count of the same round replaces the client's";

@@ -84,11 +84,6 @@ struct ActivityRanks : testing::Test, Harness {
     }
     /// Won most chips of all yesterday.
     void winYesterday() { social::placeYesterday(*this, 1); }
-    void enter(const std::string& field, const std::string& text) {
-        tap(field);
-        type(text);
-        press(Key::Enter);
-    }
 };
 
 TEST(ActivityRankIcon, ShowsAMedalOrTheNumberOnAPlate) {

@@ -37,10 +37,6 @@ constexpr std::int64_t kSecondRegisterChips = 3000;
 
 class Awards : public testing::Test, public Harness {
 protected:
-    std::int64_t serverChips() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
-
     /// A guest who has never played, up to the lobby and the welcome gifts over it.
     RegisterAwardDlg& enterAsNewPlayer() {
         tap(waitFor("Button_visitor"));

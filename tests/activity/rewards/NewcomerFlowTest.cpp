@@ -10,6 +10,7 @@
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "server/World.h"
 #include "support/Harness.h"
+#include "support/Tutorial.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/rewards/ShowAwardModelDlg.h"
 #include "ui/tips/LoadingHelper.h"
@@ -27,17 +28,6 @@ constexpr std::int64_t kRegisterChips[] = {2000, 3000};
 
 class NewcomerFlow : public testing::Test, public Harness {
 protected:
-    std::int64_t serverChips() const {
-        return onPlayer([](server::World&, server::Player& player) { return player.chips; });
-    }
-
-    WizardStatus serverProgress() {
-        std::optional<WizardStatus> kept;
-        WizardHelper::queryWizardInfo(nullptr, [&](int, const WizardStatus* status) { kept = *status; });
-        waitUntil([&] { return kept.has_value(); }, "the server's progress");
-        return *kept;
-    }
-
     RegisterAwardDlg& awaitGifts() {
         waitUntil(
             [this] {
@@ -73,11 +63,6 @@ protected:
     }
 
     bool isLit(const std::string& button) const { return find(button + "/Arm_shine") != nullptr; }
-
-    std::string pointedAt() const {
-        const auto* tip = topmost<WizardTips>();
-        return tip ? tip->parent()->name() : "";
-    }
 
     /// Signs in for the day in the daily sign-in, which then stamps it.
     void signIn() {
@@ -125,28 +110,28 @@ TEST_F(NewcomerFlow, ANewAccountIsWelcomedGuidedThroughTheLobbyAndComesBackOnThe
     };
     for (int step = 0; step < std::ssize(presses); ++step) {
         const auto& [button, closeIt] = presses[static_cast<std::size_t>(step)];
-        ASSERT_EQ(pointedAt(), button) << step;
+        ASSERT_EQ(tutorial::pointedAt(*this), button) << step;
         tap(button);
-        EXPECT_EQ(serverProgress().h_step, step + 1);
+        EXPECT_EQ(tutorial::serverProgress(*this).h_step, step + 1);
         closeIt();
         run(1.1f);
     }
     // The daily sign-in and the login award are claimed on the way.
-    ASSERT_EQ(pointedAt(), "Button_sign");
+    ASSERT_EQ(tutorial::pointedAt(*this), "Button_sign");
     signIn();
     EXPECT_FALSE(isLit("Button_sign"));
     run(1.1f);
-    ASSERT_EQ(pointedAt(), "Button_login");
+    ASSERT_EQ(tutorial::pointedAt(*this), "Button_login");
     claimLoginAward();
     EXPECT_FALSE(isLit("Button_login")) << "the next login award counts down";
     // The task center has no button: its step passes by itself.
-    EXPECT_EQ(serverProgress().h_step, wizardStep::kTask);
+    EXPECT_EQ(tutorial::serverProgress(*this).h_step, wizardStep::kTask);
     EXPECT_FALSE(topmost<WizardTips>());
     run(4 + 1.1f);
-    ASSERT_EQ(pointedAt(), "Button_invite");
+    ASSERT_EQ(tutorial::pointedAt(*this), "Button_invite");
     tap("Button_invite");
     closeTopDialog();
-    EXPECT_EQ(serverProgress().h_step, WizardStatus::kDone);
+    EXPECT_EQ(tutorial::serverProgress(*this).h_step, WizardStatus::kDone);
     run(5);
     EXPECT_FALSE(topmost<WizardTips>());
     const std::int64_t afterFirstDay = serverChips();

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/extras/FaceEmotionType.h"
+#include "support/Boxes.h"
 #include "support/ClassicTable.h"
 
 using namespace engine;
@@ -48,13 +49,6 @@ struct CrowdedTable : ClassicTable, testing::WithParamInterface<Size> {
     }
     Rect window() const { return {{}, view->size()}; }
 };
-
-/// More than the width of a glyph's margin.
-bool overlap(const Rect& one, const Rect& other) {
-    constexpr float kSlack = 4;
-    const Rect both = one.intersection(other);
-    return both.width > kSlack && both.height > kSlack;
-}
 
 bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return overlap(box, other); });

@@ -18,10 +18,6 @@ namespace {
 
 class CelebrationsTest : public testing::Test {
 protected:
-    Sprite* showing(const std::string& picture) const {
-        return game.topmost<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture; });
-    }
-
     Harness game;
     Scene* scene = game.showEmptyScene();
 };
@@ -54,7 +50,7 @@ TEST_F(CelebrationsTest, TheRoseLandsOnTheThrowersSide) {
     for (const auto& [fromX, landingX] : {std::pair{100, 441}, {500, 441}, {900, 559}}) {
         PropsHelper::getInstance().runAnimation("daoju-3", {fromX, 100}, {500, 400});
         game.run(1.1f);
-        EXPECT_NEAR(showing("meigui.png")->position().x, landingX, 0.1);
+        EXPECT_NEAR(game.showing("meigui.png")->position().x, landingX, 0.1);
     }
 }
 
@@ -67,7 +63,7 @@ TEST_F(CelebrationsTest, AResultDialogAnswersOnceAndIsGone) {
         create<BigWinView>(outcome)->show();
         game.run(1.2f);
         EXPECT_THAT(game.texts(), testing::IsSupersetOf({"12.5K-", "0", "8000+"}));
-        EXPECT_TRUE(showing("big_failure_layer_minus.png"));
+        EXPECT_TRUE(game.showing("big_failure_layer_minus.png"));
         button == "close" ? game.tap(button) : game.tapText(button);
         EXPECT_TRUE(scene->children().empty());
     }
@@ -88,7 +84,7 @@ TEST_F(CelebrationsTest, ADoubledWinEndsTheRoundOnceAndRemovesItself) {
 TEST_F(CelebrationsTest, OnlyAcesAndJokersFlashAndABoxOpensTheSameWayTwice) {
     EXPECT_FALSE(create<BigPokerAnimationView>(PokerCard{kClub, kKing}));
     create<BigPokerAnimationView>(PokerCard{kClub, kAce})->show();
-    EXPECT_TRUE(showing("room_bigpoker_c.png"));
+    EXPECT_TRUE(game.showing("room_bigpoker_c.png"));
     game.run(0.45f);
     EXPECT_TRUE(scene->children().empty());
 

@@ -41,12 +41,8 @@ struct PlayerDialogs : TableFixture {
         ASSERT_EQ(other.send(request), 0);
     }
 
-    Sprite* showing(const std::string& picture) const {
-        return game.topmost<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture; });
-    }
-
     float distanceToHead(const std::string& picture, int position) const {
-        const Sprite* sprite = showing(picture);
+        const Sprite* sprite = game.showing(picture);
         return sprite ? (sprite->position() - view().getSeats()[position]->getHeadButtonWorldPosition()).length() : 999;
     }
 
@@ -80,7 +76,7 @@ TEST_F(PlayerDialogs, ACardPaysInsteadAndAFlightEndsWithItsTable) {
     onPlayer(myId(), [](auto& me) { addProps(me, server::kInteractCard, 2); });
     const std::int64_t chips = holdings().first;
     openDialog(0);
-    EXPECT_TRUE(showing("user_prop_8000.png"));
+    EXPECT_TRUE(game.showing("user_prop_8000.png"));
     game.tap("GPOPROOM/close");
     game.run(0.3f);
 
@@ -91,7 +87,7 @@ TEST_F(PlayerDialogs, ACardPaysInsteadAndAFlightEndsWithItsTable) {
     EXPECT_EQ(other.game->last<QB_PlayerUseProps_Request>().propName, "daoju-1");
     EXPECT_EQ(holdings(), std::pair(chips, std::int64_t{1}));
 
-    const WeakPtr<Sprite> bomb = showing("boom-boom.png");
+    const WeakPtr<Sprite> bomb = game.showing("boom-boom.png");
     ASSERT_TRUE(bomb);
     director().popScene();
     game.step();

@@ -2,6 +2,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "game/classic/TamoGameView.h"
 #include "game/newways/NewWaysGameView.h"
+#include "support/Boxes.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -31,12 +32,6 @@ struct SeatPlaces : testing::TestWithParam<Table>, Harness {
 
     GameView* view;
 };
-
-bool overlap(const Rect& one, const Rect& other) {
-    constexpr float kSlack = 4;
-    const Rect both = one.intersection(other);
-    return both.width > kSlack && both.height > kSlack;
-}
 
 INSTANTIATE_TEST_SUITE_P(, SeatPlaces,
                          testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},

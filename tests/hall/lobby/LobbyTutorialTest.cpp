@@ -6,6 +6,7 @@
 #include "hall/lobby/HallView.h"
 #include "login/LoginHelper.h"
 #include "support/Harness.h"
+#include "support/Tutorial.h"
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
 #include <gmock/gmock.h>
@@ -35,19 +36,6 @@ protected:
         WizardHelper::upLoadWizardInfo(status);
         WizardHelper::getInstance().queryWizardInfoFromServer();
         run(0.2f);
-    }
-
-    WizardStatus serverProgress() {
-        std::optional<WizardStatus> kept;
-        WizardHelper::queryWizardInfo(nullptr, [&](int, const WizardStatus* status) { kept = *status; });
-        waitUntil([&] { return kept.has_value(); }, "the server's progress");
-        return *kept;
-    }
-
-    /// The name of the node that the bubble points at, if one shows.
-    std::string pointedAt() const {
-        const auto* tip = topmost<WizardTips>();
-        return tip ? tip->parent()->name() : "";
     }
 
     void closeDialog() {
@@ -88,7 +76,7 @@ TEST_F(LobbyTutorial, EachStepPointsAtItsButtonFromItsSideAndTheNextFollowsAfter
         if (!expected.button) {
             EXPECT_FALSE(topmost<WizardTips>()) << "the task center has no button";
         } else {
-            ASSERT_EQ(pointedAt(), expected.button);
+            ASSERT_EQ(tutorial::pointedAt(*this), expected.button);
             EXPECT_TRUE(showsText(tr(expected.textKey)));
             const Rect tip = topmost<WizardTips>()->worldBox();
             const Rect button = get(expected.button).worldBox();
@@ -104,7 +92,7 @@ TEST_F(LobbyTutorial, EachStepPointsAtItsButtonFromItsSideAndTheNextFollowsAfter
     tap("Button_invite");
     EXPECT_TRUE(WizardHelper::getInstance().isHallWizardAllFinished());
     EXPECT_FALSE(topmost<WizardTips>());
-    EXPECT_EQ(serverProgress().h_step, WizardStatus::kDone);
+    EXPECT_EQ(tutorial::serverProgress(*this).h_step, WizardStatus::kDone);
 }
 
 struct Press {
@@ -140,11 +128,11 @@ TEST_P(APress, EndsTheStepDoneOnlyAtItsOwnButtonAndTheDialogsGoingShowsWhatIsNex
     EXPECT_FALSE(WizardHelper::getInstance().isHallWizardRunning());
     // While the dialog is open, nothing moves on by itself.
     run(kStepSeconds + 1);
-    EXPECT_EQ(serverProgress().h_step, GetParam().next);
+    EXPECT_EQ(tutorial::serverProgress(*this).h_step, GetParam().next);
     EXPECT_FALSE(topmost<WizardTips>());
     closeDialog();
     run(kOpening);
-    EXPECT_EQ(pointedAt(), GetParam().nextButton);
+    EXPECT_EQ(tutorial::pointedAt(*this), GetParam().nextButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(, APress, testing::ValuesIn(kPresses), [](const auto& info) { return info.param.name; });
@@ -176,7 +164,7 @@ TEST_F(LobbyTutorial, LeavingTheLobbyCutsTheStepShortAndItComesAgainAfterTheNext
     tap("Button_tamo_roomlist");
     waitFor("Button_menu");
     EXPECT_FALSE(WizardHelper::getInstance().isHallWizardRunning());
-    EXPECT_EQ(serverProgress().h_count, 1);
+    EXPECT_EQ(tutorial::serverProgress(*this).h_count, 1);
     pressBack();
     waitForLobby();
     run(kStepSeconds + 1);
@@ -184,7 +172,7 @@ TEST_F(LobbyTutorial, LeavingTheLobbyCutsTheStepShortAndItComesAgainAfterTheNext
     tap("Button_friend");
     closeDialog();
     run(kOpening);
-    EXPECT_EQ(pointedAt(), "Button_store");
+    EXPECT_EQ(tutorial::pointedAt(*this), "Button_store");
 }
 
 TEST_F(LobbyTutorial, TheRegisterGuideDimsTheScreenOnlyWhileTodaysGiftWaits) {
@@ -203,7 +191,7 @@ TEST_F(LobbyTutorial, TheRegisterGuideDimsTheScreenOnlyWhileTodaysGiftWaits) {
 
 TEST_F(LobbyTutorial, ABubbleUpWhenTheSessionEndsIsGoneInTheNext) {
     startAt(0);
-    ASSERT_EQ(pointedAt(), "Panel_user");
+    ASSERT_EQ(tutorial::pointedAt(*this), "Panel_user");
     LoginHelper::returnToLogin();
     logIn();
     run(kStepSeconds + 1);

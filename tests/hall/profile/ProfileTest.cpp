@@ -41,12 +41,6 @@ protected:
         tapAndWait("Button_head");
     }
 
-    void enter(const std::string& field, const std::string& text) {
-        tap(field);
-        type(text);
-        press(Key::Enter);
-    }
-
     /// Opaque red, 4 by 4.
     void pickPhoto() {
         script().albumPixels = {4, 4};

@@ -21,7 +21,7 @@ using testing::Pair;
 namespace {
 
 constexpr char kChipList[] = "getOldChipsShopList.goods";
-constexpr char kPreSave[] = "insertOldPreOrder.order";
+using shopping::kPreSave;
 
 /// What a row of glyph pictures says, by the ends of their names.
 std::string glyphsOf(const Node& row) {

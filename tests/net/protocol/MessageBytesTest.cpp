@@ -704,13 +704,6 @@ FrameType receivedType(const Row& row) {
     return row.cmd == QB_CMD_HEARTBEAT ? FrameType::HeartbeatAnswer : FrameType::RequestAnswer;
 }
 
-std::string hexOf(std::string_view bytes) {
-    std::string hex;
-    for (const std::uint8_t byte : bytes)
-        hex += fmt::format("{:02x}", byte);
-    return hex;
-}
-
 void expectEncodes(const Row& row) {
     const auto message = make(row.side, row.cmd);
     ASSERT_TRUE(message) << "the factory has no class";

@@ -14,13 +14,6 @@ namespace {
 constexpr FrameType kTypes[] = {FrameType::Request, FrameType::RequestAnswer, FrameType::Notify,
                                 FrameType::NotifyAnswer};
 
-std::string hexOf(std::string_view bytes) {
-    std::string hex;
-    for (const std::uint8_t byte : bytes)
-        hex += fmt::format("{:02x}", byte);
-    return hex;
-}
-
 /// Bodies as a server sends them: full ones written out, and every class's own, empty, in both directions.
 std::vector<std::string> sampleBodies() {
     std::vector<std::string> bodies;
