@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "game/extras/RoomMenuView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "hall/store/StoreDlg.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -128,16 +129,15 @@ void GameView::onKeyReleased(KeyEvent& event) {
 }
 
 float GameView::playEnterAnimation() {
-    constexpr float kSeconds = 0.5f;
     clear();
     m_root->setVisible(true);
     slideIn(*m_shopButton, -100);
     slideIn(*m_menuButton, 100);
     for (Widget* button : {m_emotionButton, m_chatButton, m_freeChipButton}) {
         button->setOpacity(0);
-        button->run(act::fadeIn(kSeconds));
+        button->run(act::fadeIn(tableTimes::kEnter));
     }
-    return kSeconds;
+    return tableTimes::kEnter;
 }
 
 /// The label stands along the top edge, above the upper meld areas: at the middle of the table the lower areas' third

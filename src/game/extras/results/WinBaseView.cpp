@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/extras/results/Ornaments.h"
+#include "game/table/TableTimes.h"
 #include "ui/widgets/NumberRollerView.h"
 
 using namespace engine;
@@ -16,7 +17,6 @@ using namespace engine::act;
 namespace {
 
 constexpr Size kHead{60, 60};
-constexpr float kSecondsOpen = 2.4f;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void WinBaseView::show(int to, int from) {
     m_roller->run(sequence(scaleTo(0.33f, 1.2f), scaleTo(0.07f, 1.185f), scaleTo(0.2f, 1)));
     m_panel->setScale(0.1f);
     m_panel->run(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1)));
-    timers().once(kSecondsOpen, [this] {
+    timers().once(tableTimes::kWinOpen, [this] {
         events().raise(kRoundOverEvent);
         destroy();
     });
