@@ -3,12 +3,11 @@
 #include "game/report/BoringReportView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kReportZ = 390;
 
 /// Empty for a plain knock.
 std::string specialMovement(std::uint16_t knockFlags) {
@@ -30,7 +29,7 @@ float TamoGameView::onKnockOver(const QB_GameKnockOver_Request& message) {
     const bool bombs = scheduleBombs(message.accounts, knockSeconds);
     afterRoundEnd(knockSeconds + (bombs ? tableTimes::kBombs : 0.0f), [this, message] {
         resetGame();
-        showReport(create<FinalReportView>(message, seatedUsers()), kReportZ);
+        showReport(create<FinalReportView>(message, seatedUsers()), zOrder::roundEnd);
     });
     return tableTimes::kKnock;
 }
@@ -40,7 +39,7 @@ float TamoGameView::onBoringOver(const QB_GameBoringOver_Request& message) {
     showBoringOverBanner();
     afterRoundEnd(tableTimes::kBeforeReport, [this, message] {
         resetGame();
-        showReport(create<BoringReportView>(message, seatedUsers()), kReportZ);
+        showReport(create<BoringReportView>(message, seatedUsers()), zOrder::roundEnd);
     });
     return tableTimes::kBoringBanner;
 }

@@ -7,6 +7,7 @@
 #include "game/report/BoringReportView.h"
 #include "game/table/TableEvents.h"
 #include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
@@ -242,8 +243,8 @@ template <class Report>
 void NewWaysGameView::openReportSoon(const QB_GameSilentKnockOver_Request& message) {
     afterRoundEnd(tableTimes::kBeforeReport, [this, message] {
         resetGame();
-        if (auto* report =
-                runningScene()->add(create<Report>(message, seatedUsers()), {.z = 1000, .name = Report::kName}))
+        if (auto* report = runningScene()->add(create<Report>(message, seatedUsers()),
+                                               {.z = zOrder::tablePopup, .name = Report::kName}))
             report->showTheReport();
     });
 }

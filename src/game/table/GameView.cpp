@@ -13,6 +13,7 @@
 #include "game/table/TableEvents.h"
 #include "game/table/TableTimes.h"
 #include "hall/store/StoreDlg.h"
+#include "ui/ZOrder.h"
 #include "ui/tips/LoadingHelper.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ void GameView::wireButtons() {
         return button;
     };
     m_menu = create<RoomMenuView>();
-    m_menuButton = wire("MenuBtn", [this] { runningScene()->add(m_menu.get(), {.z = 300})->show(); });
+    m_menuButton = wire("MenuBtn", [this] { runningScene()->add(m_menu.get(), {.z = zOrder::tablePanel})->show(); });
     m_chatButton = wire("ChatBtn", [] { events().raise(TableEvent::kOpenChat); });
     m_emotionButton = wire("ExpBtn", [] { events().raise(TableEvent::kOpenEmotion); });
     m_sortButton = wire("SortBtn", [this] { sortHandCard(); });

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "game/extras/results/Ornaments.h"
 #include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/NumberRollerView.h"
 
 using namespace engine;
@@ -47,7 +48,8 @@ void WinBaseView::addPlayer(const UserInfo& player, float y) {
 }
 
 void WinBaseView::show(int to, int from) {
-    runningScene()->add(this, {.at = visibleSize().center(), .anchor = anchor::center, .z = 1000, .name = "GPOPROOM"});
+    runningScene()->add(
+        this, {.at = visibleSize().center(), .anchor = anchor::center, .z = zOrder::tablePopup, .name = "GPOPROOM"});
     m_roller->show(0.6f, to, from);
     m_roller->setScale(0.1f);
     m_roller->run(sequence(scaleTo(0.33f, 1.2f), scaleTo(0.07f, 1.185f), scaleTo(0.2f, 1)));
