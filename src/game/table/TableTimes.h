@@ -19,6 +19,10 @@ inline constexpr Time kDealTurnUp{0.4f};
 /// A card flying between the hand, the piles and the melds.
 inline constexpr Time kCardFlight{0.3f};
 inline constexpr Time kCardSlide{0.2f};
+/// The player's own cards: one raised or lowered, the hand settling after a change, a card leaving it.
+inline constexpr Time kHandSlide{0.1f};
+inline constexpr Time kHandSettle{0.2f};
+inline constexpr Time kHandLeave{0.2f};
 /// A meld laid on the table.
 inline constexpr Time kPost{0.5f};
 /// The pile's count catches up once the flipped card has landed.
