@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "net/http/HttpRequestHelper.h"
 #include "task/TaskItem.h"
+#include "ui/ZOrder.h"
 #include "ui/rewards/RewardAnimation.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
@@ -30,7 +31,6 @@ constexpr float kBobSeconds = 1.2f;
 constexpr Vec2 kShadowUnderRaisedBox{8, -3};
 constexpr int kBobAction = 7;
 constexpr int kTipZ = 100;
-constexpr int kRewardZ = 10000;
 
 TaskData& held() {
     return currentPlayer().newTaskData();
@@ -47,7 +47,7 @@ std::vector<RewardAnimation::REWARD_ITEM_DATA> rewardEntries(const std::vector<A
 void presentRewards(const std::vector<AwardData>& awards) {
     if (awards.empty())
         return;
-    runningScene()->add(create<RewardAnimation>(rewardEntries(awards)), {.z = kRewardZ});
+    runningScene()->add(create<RewardAnimation>(rewardEntries(awards)), {.z = zOrder::dialog});
 }
 
 /// A text of the server's language whose printf-style places the client fills; empty when there is none.

@@ -21,13 +21,13 @@
 #include "hall/store/StoreDlg.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "roomlist/RoomListScene.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/CommShowDlg.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kDialogZ = 10000;
 constexpr int kAboveCenter = 100;
 
 /// What every handler keeps: the activity as it was when the panel was built, and the center, which it must not keep
@@ -63,7 +63,7 @@ ClickCallback openWheel(const ActivitData& activity, ActivityCenterDlg* center, 
         if (!wheel)
             return;
         const bool onScene = context.center && context.center->parent() == runningScene();
-        wheel->setZ((onScene ? context.center->z() : kDialogZ) + kAboveCenter);
+        wheel->setZ((onScene ? context.center->z() : zOrder::dialog) + kAboveCenter);
         wheel->showAndFirstRequestData();
     });
 }
@@ -119,7 +119,7 @@ ClickCallback ActionMaker::goBoardAction(int, int, const ActivitData& activity, 
                 center->removeFromParent();
             HallView::goToTable(gameServer, roomId);
         };
-        ranks->showOnScene(kDialogZ);
+        ranks->showOnScene(zOrder::dialog);
     });
 }
 
@@ -147,17 +147,18 @@ ClickCallback ActionMaker::makeGoRoomAction(int, int, const ActivitData& activit
 ClickCallback ActionMaker::makeGoSystemMsgClaimAward(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context& context, Node* sender) {
         disable(sender);
-        create<MessageDlg>()->showOnScene(kDialogZ);
+        create<MessageDlg>()->showOnScene(zOrder::dialog);
         context.closeCenter();
     });
 }
 
 ClickCallback ActionMaker::makeShowFanPageBrowser(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
-    return handler(activity, center, [](const Context&, Node*) { create<FansWebDlg>("")->showOnScene(kDialogZ); });
+    return handler(activity, center,
+                   [](const Context&, Node*) { create<FansWebDlg>("")->showOnScene(zOrder::dialog); });
 }
 
 ClickCallback ActionMaker::makeShowFeedBackDlgAction(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
-    return handler(activity, center, [](const Context&, Node*) { create<FeedBackDlg>()->showOnScene(kDialogZ); });
+    return handler(activity, center, [](const Context&, Node*) { create<FeedBackDlg>()->showOnScene(zOrder::dialog); });
 }
 
 ClickCallback ActionMaker::goGooglePlayAction(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
@@ -168,12 +169,12 @@ ClickCallback ActionMaker::goGooglePlayAction(int, int, const ActivitData& activ
 }
 
 ClickCallback ActionMaker::goMyFriendsAction(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
-    return handler(activity, center, [](const Context&, Node*) { create<FriendDlg>()->showOnScene(kDialogZ); });
+    return handler(activity, center, [](const Context&, Node*) { create<FriendDlg>()->showOnScene(zOrder::dialog); });
 }
 
 ClickCallback ActionMaker::makeGoWebDlg(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context& context, Node*) {
-        create<WebDlg>(context.activity.webUrl)->showOnScene(kDialogZ);
+        create<WebDlg>(context.activity.webUrl)->showOnScene(zOrder::dialog);
     });
 }
 
@@ -202,7 +203,7 @@ ClickCallback ActionMaker::goEuroAction(int, int, const ActivitData& activity, A
 ClickCallback ActionMaker::makeGoTipsDlg(int, int, const ActivitData& activity, ActivityCenterDlg* center) {
     return handler(activity, center, [](const Context& context, Node*) {
         const ActivityCustomData& texts = context.activity.custom;
-        create<CommShowDlg1>(texts.title, texts.con, "", texts.tipsBtnDesc, "")->showOnScene(kDialogZ);
+        create<CommShowDlg1>(texts.title, texts.con, "", texts.tipsBtnDesc, "")->showOnScene(zOrder::dialog);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/Api.h"
 #include "net/http/HttpServerMsgHandler.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/CommShowDlg.h"
 #include "ui/rewards/RewardAnimation.h"
 #include "ui/tips/TipsHelper.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Item = RewardAnimation::REWARD_ITEM_DATA;
 using Kind = RewardAnimation::Kind;
-
-constexpr int kDialogZ = 10000;
 
 /// The low 32 bits of a 64-bit JSON integer; nothing for another type.
 void takeId(const Json& json, int& id) {
@@ -61,9 +60,9 @@ void showPrizeDialogs(const std::vector<Item>& items) {
         if (item.kind == Kind::RechargeCard)
             create<RechargeCardAwardDlg>(
                 tr("christmas_activity.christmas_activity_get_award_dlg_top_content2", item.text), item.cardNumber)
-                ->showOnScene(kDialogZ);
+                ->showOnScene(zOrder::dialog);
         else if (item.kind == Kind::Goods)
-            create<ShowOrSubmitAwardDlg>(item.id, item.text, item.imageUrl, "", "")->showOnScene(kDialogZ);
+            create<ShowOrSubmitAwardDlg>(item.id, item.text, item.imageUrl, "", "")->showOnScene(zOrder::dialog);
     }
 }
 
@@ -72,7 +71,7 @@ void presentAward(const Json& result, ActivityCenterDlg* center) {
         center->updateActivity(decodeRecord<ActivitData>(status));
     if (const Json gift = result["gift"]; gift.isObject()) {
         const std::vector<Item> items = rewardItems(gift);
-        auto* presentation = runningScene()->add(create<RewardAnimation>(items), {.z = kDialogZ});
+        auto* presentation = runningScene()->add(create<RewardAnimation>(items), {.z = zOrder::dialog});
         presentation->setCloseCallback([items] { showPrizeDialogs(items); });
     }
     playerHub().notify_free_chip_flag(&FreeChipDatas::activityCenter, 0);
@@ -137,7 +136,7 @@ void ActionMaker::showAward(const std::vector<CommomAward>& awards) {
         text += convertAmount2StrTran(award.amount, 2) + " " + propName(award.type) + "\r\n";
     create<CommShowDlg1>(tr("freechip.award_dlg_tile"), text, "", tr("common.common_confirm_btn_label"),
                          "freechip_bankruptcy.png")
-        ->showOnScene(kDialogZ);
+        ->showOnScene(zOrder::dialog);
 }
 
 void ActionMaker::notifyPropUpdate(const std::vector<CommomAward>& awards) {

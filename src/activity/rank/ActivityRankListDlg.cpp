@@ -7,6 +7,7 @@
 #include "engine/widgets/ListView.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/HttpRequestHelper.h"
+#include "ui/ZOrder.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/CommonTabControl.h"
@@ -18,8 +19,7 @@ namespace {
 
 constexpr float kRowHeight = 90;
 constexpr float kTabBarWidth = 404;
-constexpr int kGoodsZ = 10000;
-constexpr int kAwardZ = 9999;
+constexpr int kAwardZ = zOrder::dialog - 1;
 constexpr float kEmptyNoteSize = 26;
 
 void showNetworkError() {
@@ -142,7 +142,7 @@ void ActivityRankListDlg::showAward(const std::string& rank, const ActivityRankA
     if (award.info.awardType == ActivityRankAwardData::kGoods) {
         engine::create<ShowOrSubmitAwardDlg>(award.info.goodsId, award.info.goodsName, award.info.bigImageUrl,
                                              award.info.tel, award.info.email)
-            ->showOnScene(kGoodsZ);
+            ->showOnScene(zOrder::dialog);
     } else if (auto* dialog = ActivityRankAwardChargeCardDlg::create(rank, award, false)) {
         dialog->showOnScene(kAwardZ);
     }

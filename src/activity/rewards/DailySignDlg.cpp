@@ -15,6 +15,7 @@
 #include "hall/share/ShareHelper.h"
 #include "net/http/Api.h"
 #include "net/http/HttpRequestHelper.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/rewards/ShowAwardModelDlg.h"
 #include "ui/tips/TipsHelper.h"
@@ -33,7 +34,6 @@ constexpr float kGridTop = 12;
 constexpr float kFirstCellRight = 100;
 constexpr int kGridTag = 1002;
 constexpr int kMarkTag = 1003;
-constexpr int kNoticeZ = 10000;
 constexpr Color kDaysInk{215, 81, 23};
 // The number stands on the dark title bar, where its own ink alone reads faintly.
 constexpr Color kDaysOutline{255, 241, 200};
@@ -284,7 +284,7 @@ void DailySignDlg::signAnimationEnd() {
         ShowAwardModelDlg::create(day->getGiftDetail(), tr("common.common_confirm_btn_label"), day->getGiftImg());
     if (!notice)
         return;
-    runningScene()->add(notice, {.at = {0, 0}, .z = kNoticeZ, .name = "sign_notice"});
+    runningScene()->add(notice, {.at = {0, 0}, .z = zOrder::dialog, .name = "sign_notice"});
     const DailySignAwardInfo& held = currentPlayer().get_sign_award_info();
     if (const auto* gift = giftAt(held, m_signedDays))
         offerShare(*gift, *notice);

@@ -5,6 +5,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -56,9 +57,8 @@ bool WheelHelpDlg::init() {
 }
 
 void WheelHelpDlg::showDlg() {
-    constexpr int kHelpZ = 10000;
     if (parent())
         return;
-    runningScene()->add(this, {.z = kHelpZ});
+    runningScene()->add(this, {.z = zOrder::dialog});
     show();
 }

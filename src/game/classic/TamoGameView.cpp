@@ -3,8 +3,10 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "cards/TurnTimes.h"
 #include "engine/actions/Actions.h"
 #include "game/table/OperatorManager.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 #include "ui/widgets/Scale9SpriteScaleTo.h"
 
@@ -12,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTurnSeconds = 20;
 constexpr int kDealtCards = 7;
 /// Where a card comes into the hand, from its slot.
 constexpr Vec2 kBesideHand{80, 0};
@@ -36,8 +37,6 @@ float TamoGameView::onStartRound() {
 
 float TamoGameView::distributeCards(const PokerCards& myCards, int pileCount, const PokerCard& firstPoolCard,
                                     const std::vector<std::uint8_t>&) {
-    constexpr float kInterval = 0.15f;
-    constexpr float kTurnUpSeconds = 0.4f;
     playEffect("audio/table_deal.ogg");
     hideFinalReportView();
     m_state = OPERATOR_STATE::Dealing;
@@ -51,16 +50,16 @@ float TamoGameView::distributeCards(const PokerCards& myCards, int pileCount, co
         card.setZ(kHandZ + i);
         card.setVisible(false);
         card.setFlip({0, -70});
-        card.run(act::sequence(
-            act::delay(i * kInterval), act::show(),
-            act::spawn(act::flipTo(kTurnUpSeconds, {}), act::backOut(act::moveTo(kTurnUpSeconds, slots[i])))));
+        card.run(act::sequence(act::delay(i * tableTimes::kDealInterval), act::show(),
+                               act::spawn(act::flipTo(tableTimes::kDealTurnUp, {}),
+                                          act::backOut(act::moveTo(tableTimes::kDealTurnUp, slots[i])))));
     }
     for (const auto& seat : m_seats) {
         seat->updateHandCards(kDealtCards);
         seat->showHandCards();
     }
     m_zones->flokPoker(firstPoolCard, pileCount);
-    return m_hand.size() * kInterval + kTurnUpSeconds;
+    return m_hand.size() * tableTimes::kDealInterval + tableTimes::kDealTurnUp;
 }
 
 void TamoGameView::reconnectionHandle(const Players& players, const PokerCards& myCards, const PokerCards& poolCards,
@@ -86,7 +85,6 @@ void TamoGameView::reconnectionHandle(const Players& players, const PokerCards& 
 }
 
 float TamoGameView::onDig(const QB_PlayerDigCard_Request& message) {
-    constexpr float kSeconds = 0.3f;
     playEffect("audio/table_dig.ogg");
     m_zones->claimPoker(message.drawPileCount);
     m_zones->cancelCardSelection();
@@ -97,16 +95,16 @@ float TamoGameView::onDig(const QB_PlayerDigCard_Request& message) {
     if (position == 0) {
         m_zones->removeSwitchEatTips();
         addToHand({message.card}, kBesideHand);
-        lowerHand(kSeconds);
+        lowerHand(tableTimes::kCardFlight);
         if (Card* dug = getCardWithPoker(message.card)) {
             dug->setOpacity(0);
-            dug->run(act::fadeIn(kSeconds));
+            dug->run(act::fadeIn(tableTimes::kCardFlight));
         }
         m_rushOffers = message.rushKnocks;
         offerNextMove(message.actionFlags | (m_rushOffers.size() >= 2 ? BarFlag::kSeveralRushOffers : 0),
                       message.offeredMelds);
     }
-    return kSeconds;
+    return tableTimes::kCardFlight;
 }
 
 float TamoGameView::onEat(const QB_PlayerEatCard_Request& message) {
@@ -123,7 +121,7 @@ float TamoGameView::onEat(const QB_PlayerEatCard_Request& message) {
         sortHandByPoint();
         updateHandCardPosition();
     }
-    return 0.3f;
+    return tableTimes::kCardFlight;
 }
 
 float TamoGameView::onPost(const QB_PlayerPostCard_Request& message) {
@@ -140,7 +138,7 @@ float TamoGameView::onPost(const QB_PlayerPostCard_Request& message) {
         playFromHand(message.meld);
         updateHandCardPosition();
     }
-    return 0.5f;
+    return tableTimes::kPost;
 }
 
 float TamoGameView::onDiscard(const QB_PlayerDiscardCard_Request& message) {
@@ -159,13 +157,13 @@ float TamoGameView::onDiscard(const QB_PlayerDiscardCard_Request& message) {
     m_zones->cancelCardSelection();
     m_zones->discardPoker(message.card);
     m_state = OPERATOR_STATE::Free;
-    return 0.3f;
+    return tableTimes::kCardFlight;
 }
 
 /// Every move but a discard gives the player a whole turn's time for the next.
 void TamoGameView::showMove(int position, int handCount) {
     m_seats[position]->updateHandCards(handCount);
-    m_seats[position]->resetProgress(kTurnSeconds);
+    m_seats[position]->resetProgress(turnTimes::kTurnSeconds);
 }
 
 void TamoGameView::showScores(const std::vector<PostScoreAccount>& scores, bool withBombs) {

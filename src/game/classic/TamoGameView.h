@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 
 /// The table screen of the classic mode. It shows the server's events, and turns the player's button presses and card
 /// taps into one request at a time.
@@ -40,12 +41,12 @@ private:
 
     // The hand
     std::vector<engine::Vec2> getMyhandPokersPositions(int count) const override;
-    void updateHandCardPosition() override { lowerHand(0.2f); }
+    void updateHandCardPosition() override { lowerHand(tableTimes::kHandSettle); }
     void showMySelfLight() override;
     void addToHand(const PokerCards& cards, engine::Vec2 offset);
     void sortHandByPoint();
     void lowerHand(float seconds);
-    void cancelHandSelects() { lowerHand(0.1f); }
+    void cancelHandSelects() { lowerHand(tableTimes::kHandSlide); }
     void upPokers(const PokerCards& cards) { setRaised(cards, true); }
     void downPokers(const PokerCards& cards) { setRaised(cards, false); }
     void setRaised(const PokerCards& cards, bool raised);

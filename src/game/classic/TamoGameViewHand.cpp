@@ -1,5 +1,6 @@
 #include "game/classic/TamoGameView.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 
 using namespace engine;
@@ -57,7 +58,7 @@ void TamoGameView::sortHandCard() {
     const std::vector<Vec2> slots = getMyhandPokersPositions(std::ssize(m_hand));
     for (int i = 0; i < std::ssize(m_hand); ++i) {
         m_hand[i]->setZ(kHandZ + i);
-        slideCard(*m_hand[i], m_hand[i]->isSelected() ? slots[i] + kRaise : slots[i], 0.1f);
+        slideCard(*m_hand[i], m_hand[i]->isSelected() ? slots[i] + kRaise : slots[i], tableTimes::kHandSlide);
     }
 }
 
@@ -78,7 +79,7 @@ void TamoGameView::setRaised(const PokerCards& cards, bool raised) {
     for (int i = 0; i < std::ssize(m_hand); ++i) {
         if (holds(cards, m_hand[i]->getPoker())) {
             m_hand[i]->setSelected(raised);
-            slideCard(*m_hand[i], raised ? slots[i] + kRaise : slots[i], 0.1f);
+            slideCard(*m_hand[i], raised ? slots[i] + kRaise : slots[i], tableTimes::kHandSlide);
         }
     }
 }
@@ -87,7 +88,7 @@ void TamoGameView::playFromHand(const PostCombination& meld) {
     for (const PokerCard& poker : meld.pokers) {
         if (Card* card = getCardWithPoker(poker); card && poker.flags & PokerCard::kFromHand) {
             takeFromHand(card);
-            fadeAway(*card, {80, 0}, 0.2f);
+            fadeAway(*card, {80, 0}, tableTimes::kHandLeave);
         }
     }
 }
@@ -95,7 +96,7 @@ void TamoGameView::playFromHand(const PostCombination& meld) {
 void TamoGameView::discardMyHandCard(const PokerCard& poker) {
     if (Card* card = getCardWithPoker(poker)) {
         takeFromHand(card);
-        fadeAway(*card, {0, 80}, 0.2f);
+        fadeAway(*card, {0, 80}, tableTimes::kHandLeave);
     }
     updateHandCardPosition();
 }

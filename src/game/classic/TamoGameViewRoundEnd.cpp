@@ -2,15 +2,12 @@
 #include "game/classic/TamoGameView.h"
 #include "game/report/BoringReportView.h"
 #include "game/table/OperatorManager.h"
+#include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kKnockSeconds = 3.5f;
-constexpr float kSpecialKnockSeconds = 5.7f;
-constexpr float kBombSeconds = 3;
-constexpr int kReportZ = 390;
 
 /// Empty for a plain knock.
 std::string specialMovement(std::uint16_t knockFlags) {
@@ -30,21 +27,21 @@ float TamoGameView::onKnockOver(const QB_GameKnockOver_Request& message) {
     const float knockSeconds =
         knocker != message.accounts.end() && position >= 0 ? playKnockAnimation(position, knocker->value) : 0;
     const bool bombs = scheduleBombs(message.accounts, knockSeconds);
-    afterRoundEnd(knockSeconds + (bombs ? kBombSeconds : 0), [this, message] {
+    afterRoundEnd(knockSeconds + (bombs ? tableTimes::kBombs : 0.0f), [this, message] {
         resetGame();
-        showReport(create<FinalReportView>(message, seatedUsers()), kReportZ);
+        showReport(create<FinalReportView>(message, seatedUsers()), zOrder::roundEnd);
     });
-    return kKnockSeconds;
+    return tableTimes::kKnock;
 }
 
 float TamoGameView::onBoringOver(const QB_GameBoringOver_Request& message) {
     showFinalScores(message.accounts);
     showBoringOverBanner();
-    afterRoundEnd(2.5f, [this, message] {
+    afterRoundEnd(tableTimes::kBeforeReport, [this, message] {
         resetGame();
-        showReport(create<BoringReportView>(message, seatedUsers()), kReportZ);
+        showReport(create<BoringReportView>(message, seatedUsers()), zOrder::roundEnd);
     });
-    return 1.3f;
+    return tableTimes::kBoringBanner;
 }
 
 void TamoGameView::showFinalScores(const std::vector<GameAccountInfo>& accounts) {
@@ -63,11 +60,11 @@ float TamoGameView::playKnockAnimation(int position, std::uint16_t knockFlags) {
     const std::string special = specialMovement(knockFlags);
     if (special.empty()) {
         knock();
-        return kKnockSeconds;
+        return tableTimes::kKnock;
     }
     playEndFigure(mine ? special : special + "_small", at, 1, knock);
     playEffect("audio/table_rush.ogg");
-    return kSpecialKnockSeconds;
+    return tableTimes::kSpecialKnock;
 }
 
 /// At most one for each player. Returns whether there is any.

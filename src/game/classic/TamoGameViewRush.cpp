@@ -2,6 +2,7 @@
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ void TamoGameView::showRushCards(const RushKnockInfo& offer) {
         for (const PokerCard& poker : groups[i]) {
             if (Card* card = getCardWithPoker(poker)) {
                 card->setZ(z++);
-                slideCard(*card, {x, 50}, 0.1f);
+                slideCard(*card, {x, 50}, tableTimes::kHandSlide);
                 x += kCardStep;
             }
         }

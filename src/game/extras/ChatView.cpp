@@ -2,13 +2,13 @@
 
 #include "app/Language.h"
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Size kWindow{200, 70};
-constexpr float kPopSeconds = 0.2f;
 
 float scrollSecondsFor(float overflow) {
     if (overflow <= 0)
@@ -57,14 +57,14 @@ float ChatView::show() {
     m_node->stopAllActions();
     m_node->setScale(0);
     m_node->setVisible(true);
-    m_node->run(act::sequence(act::scaleTo(kPopSeconds, 1), act::after(m_scrollSeconds + 1, [this] {
+    m_node->run(act::sequence(act::scaleTo(tableTimes::kChatPop, 1), act::after(m_scrollSeconds + 1, [this] {
                                   hide();
                                   m_label->setText({});
                               })));
-    return kPopSeconds;
+    return tableTimes::kChatPop;
 }
 
 float ChatView::hide() {
-    m_node->run(act::sequence(act::scaleTo(kPopSeconds, 0), act::hide()));
-    return kPopSeconds;
+    m_node->run(act::sequence(act::scaleTo(tableTimes::kChatPop, 0), act::hide()));
+    return tableTimes::kChatPop;
 }

@@ -11,6 +11,7 @@
 #include "game/extras/TablePanel.h"
 #include "game/table/GameData.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -20,7 +21,6 @@ namespace {
 constexpr Size kPage{396, 360};
 constexpr Size kTab{198, 52};
 constexpr Size kFaceCell{95, 95};
-constexpr float kPopSeconds = 0.1f;
 constexpr float kClosedScale = 0.8f;
 
 /// A tab is highlighted by showing its pressed look as its disabled one, and so takes no further taps.
@@ -223,12 +223,12 @@ void ComunicationLayer::open(Node* panel) {
     panel->stopAllActions();
     panel->setScale(kClosedScale);
     panel->setVisible(true);
-    panel->run(act::scaleTo(kPopSeconds, 1));
+    panel->run(act::scaleTo(tableTimes::kChatPanelPop, 1));
 }
 
 void ComunicationLayer::closeComunicationLayer() {
     if (Node* panel = std::exchange(m_openPanel, nullptr)) {
         panel->stopAllActions();
-        panel->run(act::sequence(act::scaleTo(kPopSeconds, kClosedScale), act::hide()));
+        panel->run(act::sequence(act::scaleTo(tableTimes::kChatPanelPop, kClosedScale), act::hide()));
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/PileCounter.h"
 
 using namespace engine;
@@ -183,9 +184,9 @@ void GamePokerView::updateCardAttr(int position) {
     for (int i = 0; i < static_cast<int>(cardCountAt(position)); ++i) {
         Node* card = position == 0 ? m_myCards[i] : m_backs[position][i];
         card->setZ(position == 0 ? kHandZ + i : i);
-        slideCard(*card, slots[i].at, kMoveSeconds);
-        card->run(act::spawn(act::rotateTo(kMoveSeconds, slots[i].rotation),
-                             act::scaleTo(kMoveSeconds, position == 0 ? myScale() : backScale())));
+        slideCard(*card, slots[i].at, tableTimes::kCardFlight);
+        card->run(act::spawn(act::rotateTo(tableTimes::kCardFlight, slots[i].rotation),
+                             act::scaleTo(tableTimes::kCardFlight, position == 0 ? myScale() : backScale())));
     }
 }
 

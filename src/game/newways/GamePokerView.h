@@ -85,7 +85,6 @@ private:
     using Slot = TraySlots::Slot;
 
     static constexpr float kPileCardScale = 0.782f;
-    static constexpr float kMoveSeconds = 0.3f;
     static constexpr int kHandZ = 20;
 
     static bool isPosition(int position) { return position >= 0 && position < TraySlots::kPositions; }

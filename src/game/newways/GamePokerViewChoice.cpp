@@ -5,6 +5,7 @@
 #include "game/newways/GamePokerView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -157,16 +158,15 @@ void GamePokerView::knockButtonCallback() {
 }
 
 float GamePokerView::knockResortMyHandCards(const PokerCards& discards) {
-    constexpr float kSeconds = 0.25f;
     Vec2 at = getCardNormalPos(m_myCards.front());
     for (Card* card : m_myCards) {
         if (!holds(discards, card->getPoker()))
             card->disable();
-        slideCard(*card, at + Vec2(0, card->isEnabled() ? 57 : 0), kSeconds);
-        card->run(act::scaleTo(kSeconds, myScale()));
+        slideCard(*card, at + Vec2(0, card->isEnabled() ? 57 : 0), tableTimes::kKnockResort);
+        card->run(act::scaleTo(tableTimes::kKnockResort, myScale()));
         at.x += card->isEnabled() ? 70 : 45;
     }
-    return kSeconds;
+    return tableTimes::kKnockResort;
 }
 
 void GamePokerView::showKnockDiscardTips() {

@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "game/newways/GamePokerView.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 
 #include <random>
 
@@ -68,7 +69,7 @@ float GamePokerView::digPokerHeapPoker(int position, const PokerCard& poker) {
     if (position == 0)
         return insertDigPoker(m_root->add(create<Card>(poker), {.at = m_drawPile->position(), .scale = myScale()}));
     insertBack(position, addBack({m_drawPile->position()}));
-    return kMoveSeconds;
+    return tableTimes::kCardFlight;
 }
 
 float GamePokerView::digPostedHeapPoker(int position, const PokerCard& poker) {
@@ -80,16 +81,16 @@ float GamePokerView::digPostedHeapPoker(int position, const PokerCard& poker) {
     std::erase(m_pileCards, card);
     if (position == 0) {
         m_takenCard = card->getPoker();
-        return insertDigPoker(card) + kMoveSeconds;
+        return insertDigPoker(card) + tableTimes::kCardFlight;
     }
 
     Node* back = addBack(m_slots.plusOne(position).back());
     const Slot slot = insertBack(position, back);
     back->setOpacity(0);
-    back->run(sequence(delay(kMoveSeconds), fadeIn(0.15f)));
+    back->run(sequence(delay(tableTimes::kCardFlight), fadeIn(0.15f)));
     card->setZ(kHandZ);
-    slideCard(*card, slot.at, kMoveSeconds);
-    card->run(sequence(spawn(rotateTo(kMoveSeconds, slot.rotation), fadeOut(0.4f),
+    slideCard(*card, slot.at, tableTimes::kCardFlight);
+    card->run(sequence(spawn(rotateTo(tableTimes::kCardFlight, slot.rotation), fadeOut(0.4f),
                              scaleTo(0.15f, back->width() * backScale() / card->width())),
                        remove()));
     return 0.45f;
@@ -115,16 +116,17 @@ float GamePokerView::discardPoker(int position, const PokerCard& poker) {
         return 0;
     Card* card = position == 0 ? takeFromMyHand(poker) : discardFromBacks(position, poker);
     if (!card)
-        return kMoveSeconds;
-    slideCard(*card, m_discardPile->position(), kMoveSeconds);
-    card->run(act::spawn(act::scaleTo(kMoveSeconds, kPileCardScale), act::rotateTo(kMoveSeconds, 0)));
+        return tableTimes::kCardFlight;
+    slideCard(*card, m_discardPile->position(), tableTimes::kCardFlight);
+    card->run(
+        act::spawn(act::scaleTo(tableTimes::kCardFlight, kPileCardScale), act::rotateTo(tableTimes::kCardFlight, 0)));
     timers().once("cover_pile", 0.4f, [this] {
         for (; m_pileCards.size() > 1; m_pileCards.erase(m_pileCards.begin()))
             m_pileCards.front()->destroy();
         if (topDiscard())
             topDiscard()->setZ(1);
     });
-    return kMoveSeconds;
+    return tableTimes::kCardFlight;
 }
 
 Card* GamePokerView::takeFromMyHand(const PokerCard& poker) {

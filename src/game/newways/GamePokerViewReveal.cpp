@@ -2,14 +2,11 @@
 #include "engine/actions/Actions.h"
 #include "game/newways/GamePokerView.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kBeat = 0.01777f;
-constexpr float kGatherSeconds = 25 * kBeat;
-constexpr float kHalfTurn = 5 * kBeat;
 
 /// The melds of a hand, and last whatever is outside them.
 struct Groups {
@@ -56,9 +53,9 @@ float GamePokerView::playMyFlopAnim() {
     for (int z = kHandZ; const auto& [poker, x] : Groups(hand).spread(40, Card::kSize.width * myScale() + 15)) {
         Card* card = getCardByPoker(poker);
         card->setZ(z++);
-        slideCard(*card, m_slots.normal(0).front().at + Vec2(x, 0), kGatherSeconds);
+        slideCard(*card, m_slots.normal(0).front().at + Vec2(x, 0), tableTimes::kRevealGather);
     }
-    return kGatherSeconds;
+    return tableTimes::kRevealGather;
 }
 
 float GamePokerView::playOtherFlopAnim(int position, const PokerCards& cards) {
@@ -75,24 +72,27 @@ float GamePokerView::playOtherFlopAnim(int position, const PokerCards& cards) {
 
     // From the side, the row runs across the piles.
     if (position != 2)
-        fadeOutPiles(kGatherSeconds);
+        fadeOutPiles(tableTimes::kRevealGather);
 
     const std::vector<Node*> backs = std::exchange(m_backs[position], {});
     for (std::size_t k = 0; k < backs.size(); ++k) {
         Node* back = backs[k];
-        slideCard(*back, start + Vec2(k * step, 0), kGatherSeconds);
-        back->run(sequence(spawn(rotateTo(kGatherSeconds, 0),
-                                 scaleTo(kGatherSeconds, face.width / back->width(), face.height / back->height())),
-                           delay(3 * k * kBeat), flipTo(kHalfTurn, {0, 90}), remove()));
+        slideCard(*back, start + Vec2(k * step, 0), tableTimes::kRevealGather);
+        back->run(sequence(
+            spawn(rotateTo(tableTimes::kRevealGather, 0),
+                  scaleTo(tableTimes::kRevealGather, face.width / back->width(), face.height / back->height())),
+            delay(3 * k * tableTimes::kRevealBeat), flipTo(tableTimes::kRevealHalfTurn, {0, 90}), remove()));
     }
     for (std::size_t k = 0; k < row.size(); ++k) {
         Card* card = m_root->add(create<Card>(row[k].first),
                                  {.at = start + Vec2(row[k].second, 0), .scale = scale, .z = 100, .hidden = true});
         card->setFlip({0, -90});
-        card->run(sequence(delay(kGatherSeconds + 3 * k * kBeat + kHalfTurn), show(), flipTo(kHalfTurn, {}),
-                           k >= hand.meldedCount ? moveBy(17 * kBeat, {kSpareGap, 0}) : nullptr));
+        card->run(
+            sequence(delay(tableTimes::kRevealGather + 3 * k * tableTimes::kRevealBeat + tableTimes::kRevealHalfTurn),
+                     show(), flipTo(tableTimes::kRevealHalfTurn, {}),
+                     k >= hand.meldedCount ? moveBy(17 * tableTimes::kRevealBeat, {kSpareGap, 0}) : nullptr));
     }
-    return (3 * cards.size() + 85) * kBeat;
+    return (3 * cards.size() + 85) * tableTimes::kRevealBeat;
 }
 
 Vec2 GamePokerView::revealStart(int position, bool isLargeHand, float rowWidth, float faceWidth) const {

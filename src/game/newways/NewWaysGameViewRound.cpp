@@ -1,21 +1,19 @@
 #include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "cards/TurnTimes.h"
 #include "engine/scene/Director.h"
 #include "game/newways/NewWaysGameView.h"
 #include "game/newways/TurnLights.h"
 #include "game/report/BoringReportView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kNothingToShow = 0.1f;
-constexpr float kDiscardSeconds = 15;
-constexpr float kKnockChoiceSeconds = 10;
-constexpr float kResumedTurnSeconds = 20;
-constexpr float kKnockSeconds = 3.5f;
-constexpr float kSecondsBeforeReport = 2.5f;
 constexpr char kClickSound[] = "audio/table_clickbtn.ogg";
 constexpr char kOfferTimer[] = "offer_buttons";
 
@@ -60,7 +58,7 @@ void NewWaysGameView::reconnectionHandle(const Players& players, const PokerCard
     if (pileCount < 1)
         m_tray->clearPokerHeap();
 
-    activatyUser(activeSeat, 0, kResumedTurnSeconds);
+    activatyUser(activeSeat, 0, turnTimes::kTurnSeconds);
     if (getPositionIdBySeatid(activeSeat) != 0)
         return;
     if (actionFlags & ActionFlag::kDiscard)
@@ -111,7 +109,7 @@ void NewWaysGameView::initOperaterCallback() {
     subscriptions().listenAlone(Tray::kKnockChoose, [this] {
         // The tray has put its buttons away.
         showRoomLabel(true);
-        m_seats[0]->resetProgress(kKnockChoiceSeconds);
+        m_seats[0]->resetProgress(turnTimes::kKnockChoiceSeconds);
         events().raise(TableEvent::kSilentKnock);
     });
     subscriptions().listenAlone(Tray::kKnockPostChoose, [this](const PokerCard& card) {
@@ -156,7 +154,7 @@ float NewWaysGameView::onDig(int seat, int pileCount, DIG_STATUS from, const Pok
         m_tray->clearPokerHeap();
     else
         m_tray->updatePokerHeapNum(pileCount);
-    m_seats[position]->resetProgress(kDiscardSeconds);
+    m_seats[position]->resetProgress(turnTimes::kDiscardSeconds);
 
     const float seconds = from == DIG_STATUS::Dig ? m_tray->digPokerHeapPoker(position, card)
                                                   : m_tray->digPostedHeapPoker(position, card);
@@ -220,14 +218,14 @@ float NewWaysGameView::onKnockOver(const QB_GameSilentKnockOver_Request& message
             openReportSoon<FinalReportView>(message);
         });
     });
-    return kKnockSeconds;
+    return tableTimes::kKnock;
 }
 
 float NewWaysGameView::playKnockAnimation(int position) {
     if (!m_tray || position < 0)
         return 0;
     playKnock(m_tray->getKnockAnimPoint(position), position == 0 ? 1 : 0.6f);
-    return kKnockSeconds;
+    return tableTimes::kKnock;
 }
 
 float NewWaysGameView::onBoringOver(const QB_GameSilentKnockOver_Request& message) {
@@ -238,15 +236,15 @@ float NewWaysGameView::onBoringOver(const QB_GameSilentKnockOver_Request& messag
         showBoringOverBanner();
         openReportSoon<BoringReportView>(message);
     });
-    return seconds + kSecondsBeforeReport;
+    return seconds + tableTimes::kBeforeReport;
 }
 
 template <class Report>
 void NewWaysGameView::openReportSoon(const QB_GameSilentKnockOver_Request& message) {
-    afterRoundEnd(kSecondsBeforeReport, [this, message] {
+    afterRoundEnd(tableTimes::kBeforeReport, [this, message] {
         resetGame();
-        if (auto* report =
-                runningScene()->add(create<Report>(message, seatedUsers()), {.z = 1000, .name = Report::kName}))
+        if (auto* report = runningScene()->add(create<Report>(message, seatedUsers()),
+                                               {.z = zOrder::tablePopup, .name = Report::kName}))
             report->showTheReport();
     });
 }

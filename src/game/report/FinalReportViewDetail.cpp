@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/report/FinalReportView.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/CheckedCard.h"
 #include "ui/widgets/Scale9SpriteScaleTo.h"
 
@@ -111,18 +112,18 @@ void FinalReportView::showTheDetailReport() {
 }
 
 void FinalReportView::unfoldDetailPage() {
-    constexpr float kSeconds = 0.3f;
     const auto showAfterwards = [&](const std::string& name) {
         Node* node = m_detailPage->require(name);
         node->setOpacity(0);
-        node->run(act::sequence(act::delay(kSeconds), act::show(), act::fadeIn(0.2f)));
+        node->run(act::sequence(act::delay(tableTimes::kReportUnfold), act::show(), act::fadeIn(0.2f)));
     };
     m_basePage->run(act::fadeOut(0.2f));
     m_detailPage->setVisible(true);
     for (const Corner& corner : kCorners)
-        m_detailPage->require(corner.node)->run(act::moveTo(kSeconds, corner.open));
+        m_detailPage->require(corner.node)->run(act::moveTo(tableTimes::kReportUnfold, corner.open));
     for (const std::string color : kColors) {
-        m_detailPage->require("ImageView_" + color)->run(Scale9SpriteScaleTo::create(kSeconds, 456, 296));
+        m_detailPage->require("ImageView_" + color)
+            ->run(Scale9SpriteScaleTo::create(tableTimes::kReportUnfold, 456, 296));
         showAfterwards("Image_" + color);
     }
     showAfterwards("Button_3");

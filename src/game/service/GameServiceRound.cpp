@@ -1,3 +1,4 @@
+#include "cards/TurnTimes.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
 #include "game/service/GameService.h"
@@ -82,7 +83,7 @@ float GameService::ON_QB_CMD_DEAL_CARDS(const QB_DealCards_Request& deal) {
 }
 
 float GameService::ON_QB_CMD_ACTIVE_PLAYER(const QB_ActivePlayer_Request& turn) {
-    const float turnSeconds = m_gameMode == GAME_MODE::Classic ? 20 : 15;
+    const float turnSeconds = m_gameMode == GAME_MODE::Classic ? turnTimes::kTurnSeconds : turnTimes::kDiscardSeconds;
     if (turn.seat == m_mySeat)
         m_view->activatyUser(turn.actionFlags, turn.offeredMelds, turn.seat, 0, turnSeconds);
     else

@@ -1,3 +1,4 @@
+#include "cards/TurnTimes.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kReady = 1;
 constexpr int kWantsQuickStart = 5;
 
-constexpr float kRestoredTurnSeconds = 20;
 constexpr int kBigResultTag = 9201;
 
 } // namespace
@@ -91,7 +91,7 @@ void GameService::showRunningRound(const Snapshot& room) {
                                room.actionFlags, room.offeredMelds);
     m_view->enableMyselfSelectPoker();
     if (room.isTurnRunning() && isSeat(room.activeSeat))
-        m_view->activatyUser(room.activeSeat, room.secondsSpent, kRestoredTurnSeconds);
+        m_view->activatyUser(room.activeSeat, room.secondsSpent, turnTimes::kTurnSeconds);
 }
 
 void GameService::showPlayerStates(const Snapshot& room) {

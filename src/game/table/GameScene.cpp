@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameBackGroundLayer.h"
 #include "game/table/GameView.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ bool GameScene::init(bool, GAME_MODE mode) {
         return false;
     add(create<GameBackGroundLayer>(mode), {.z = 1});
     add(m_service->getGameView(), {.z = 2, .tag = 2});
-    add(m_service->getComunicationView(), {.z = 300, .tag = 300, .name = "GPOP"});
+    add(m_service->getComunicationView(), {.z = zOrder::tablePanel, .tag = 300, .name = "GPOP"});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppEvents.h"
 #include "app/Language.h"
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr char kUsCountUp[] = "Show_Us_Source_Add";
 constexpr char kThemCountUp[] = "Show_Them_Source_Add";
-constexpr float kStepSeconds = 0.05f;
-constexpr float kFadeSeconds = 0.2f;
 
 } // namespace
 
@@ -41,13 +40,13 @@ void GameScoreView::init() {
 float GameScoreView::show() {
     BaseView::show();
     m_node->setOpacity(0);
-    m_node->run(act::fadeIn(kFadeSeconds));
-    return kFadeSeconds;
+    m_node->run(act::fadeIn(tableTimes::kScoreFade));
+    return tableTimes::kScoreFade;
 }
 
 float GameScoreView::hide() {
-    m_node->run(act::fadeOut(kFadeSeconds));
-    return kFadeSeconds;
+    m_node->run(act::fadeOut(tableTimes::kScoreFade));
+    return tableTimes::kScoreFade;
 }
 
 void GameScoreView::reset() {
@@ -74,20 +73,22 @@ void GameScoreView::addGotScore(int ours, int theirs) {
 float GameScoreView::resetRound() {
     countDown(m_usRound, "SHOWUSROUNDRESET");
     countDown(m_themRound, "SHOWTHEMROUNDRESET");
-    return (std::max({m_usRound.value, m_themRound.value, 1}) - 1) * kStepSeconds;
+    return (std::max({m_usRound.value, m_themRound.value, 1}) - 1) * tableTimes::kScoreStep;
 }
 
 void GameScoreView::countUp(Score& score, int amount, const char* timer) {
     if (amount <= 0)
         return;
-    m_timers.repeat(timer, kStepSeconds, kStepSeconds, amount - 1, [&score, target = score.value + amount] {
-        score.set(score.value + 1);
-        if (score.value == target)
-            score.text->run(act::sequence(act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)));
-    });
+    m_timers.repeat(timer, tableTimes::kScoreStep, tableTimes::kScoreStep, amount - 1,
+                    [&score, target = score.value + amount] {
+                        score.set(score.value + 1);
+                        if (score.value == target)
+                            score.text->run(act::sequence(act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)));
+                    });
 }
 
 void GameScoreView::countDown(Score& score, const char* timer) {
     if (score.value > 0)
-        m_timers.repeat(timer, kStepSeconds, kStepSeconds, score.value - 1, [&score] { score.set(score.value - 1); });
+        m_timers.repeat(timer, tableTimes::kScoreStep, tableTimes::kScoreStep, score.value - 1,
+                        [&score] { score.set(score.value - 1); });
 }

@@ -11,7 +11,9 @@
 #include "engine/widgets/Button.h"
 #include "game/extras/RoomMenuView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "hall/store/StoreDlg.h"
+#include "ui/ZOrder.h"
 #include "ui/tips/LoadingHelper.h"
 
 using namespace engine;
@@ -68,7 +70,7 @@ void GameView::wireButtons() {
         return button;
     };
     m_menu = create<RoomMenuView>();
-    m_menuButton = wire("MenuBtn", [this] { runningScene()->add(m_menu.get(), {.z = 300})->show(); });
+    m_menuButton = wire("MenuBtn", [this] { runningScene()->add(m_menu.get(), {.z = zOrder::tablePanel})->show(); });
     m_chatButton = wire("ChatBtn", [] { events().raise(TableEvent::kOpenChat); });
     m_emotionButton = wire("ExpBtn", [] { events().raise(TableEvent::kOpenEmotion); });
     m_sortButton = wire("SortBtn", [this] { sortHandCard(); });
@@ -128,16 +130,15 @@ void GameView::onKeyReleased(KeyEvent& event) {
 }
 
 float GameView::playEnterAnimation() {
-    constexpr float kSeconds = 0.5f;
     clear();
     m_root->setVisible(true);
     slideIn(*m_shopButton, -100);
     slideIn(*m_menuButton, 100);
     for (Widget* button : {m_emotionButton, m_chatButton, m_freeChipButton}) {
         button->setOpacity(0);
-        button->run(act::fadeIn(kSeconds));
+        button->run(act::fadeIn(tableTimes::kEnter));
     }
-    return kSeconds;
+    return tableTimes::kEnter;
 }
 
 /// The label stands along the top edge, above the upper meld areas: at the middle of the table the lower areas' third

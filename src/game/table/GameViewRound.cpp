@@ -7,6 +7,7 @@
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEvents.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
@@ -15,7 +16,6 @@ namespace {
 
 /// The view's child that carries the delayed steps of a round's end, and the name of its figures.
 constexpr char kRoundEndName[] = "round_end";
-constexpr int kEndFigureZ = 390;
 constexpr char kPrepareTimer[] = "PLAYER_PREPARE_TIMER";
 
 Node* makePrepareBar(int count) {
@@ -127,7 +127,7 @@ void GameView::playEndFigure(const std::string& movement, Vec2 at, float scale, 
     auto* figure = create<Armature>("Tamo_balance_animation");
     if (!figure || !parent())
         return;
-    parent()->add(figure, {.at = at, .scale = scale, .z = kEndFigureZ, .name = kRoundEndName});
+    parent()->add(figure, {.at = at, .scale = scale, .z = zOrder::roundEnd, .name = kRoundEndName});
     figure->setOnComplete([figure, then = std::move(then)] {
         figure->removeFromParent();
         if (then)
@@ -143,7 +143,7 @@ void GameView::playKnock(Vec2 at, float scale) {
 
 void GameView::showBoringOverBanner() {
     auto* banner =
-        add(create<Sprite>("text_boringover.png"), {.at = {width() / 2, 395}, .scale = 0.4f, .z = kEndFigureZ});
+        add(create<Sprite>("text_boringover.png"), {.at = {width() / 2, 395}, .scale = 0.4f, .z = zOrder::roundEnd});
     banner->setOpacity(0);
     banner->run(act::sequence(act::spawn(act::fadeIn(1), act::scaleTo(1, 1)), act::delay(1.5f), act::remove()));
     playEffect("audio/table_over.ogg");
@@ -155,10 +155,9 @@ void GameView::showReport(FinalReportView* report, int z) {
 }
 
 void GameView::offerNextRound() {
-    constexpr int kOfferZ = 1000;
     // As after a report, the button comes back with the choice to play again.
     hideQuickStartBtn();
-    showReport(create<MissedReportView>(), kOfferZ);
+    showReport(create<MissedReportView>(), zOrder::tablePopup);
 }
 
 void GameView::hideFinalReportView() {

@@ -4,6 +4,7 @@
 #include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/DlgBase.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ void showRobotNotice() {
     notice->container->setSize(robot->size());
     notice->container->add(robot, {.at = robot->size().center()});
     notice->closeRequestCallback = [] { events().raise(TableEvent::kCancelTookover); };
-    runningScene()->add(notice, {.z = 9000, .tag = kRobotNoticeTag})->show();
+    runningScene()->add(notice, {.z = zOrder::robotNotice, .tag = kRobotNoticeTag})->show();
     // A report of the round would lie under it: the notice waits for the report to go (see FinalReportView).
     notice->setVisible(!runningScene()->child(FinalReportView::kName));
 }

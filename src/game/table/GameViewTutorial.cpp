@@ -2,13 +2,13 @@
 #include "app/Language.h"
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr char kWizardTimer[] = "TableWizard_Timer";
-constexpr float kStepSeconds = 4;
 
 struct StepTip {
     int step;
@@ -45,7 +45,7 @@ void GameView::checkTableWizardStatus(int track) {
         runTableWizard(track);
     if (wizard.isTableWizardAllFinished(track))
         return;
-    timers().repeat(kWizardTimer, kStepSeconds, kStepSeconds, 2, [this, track, &wizard] {
+    timers().repeat(kWizardTimer, tableTimes::kTutorialStep, tableTimes::kTutorialStep, 2, [this, track, &wizard] {
         if (wizard.isTableWizardRunning()) {
             wizard.currentTableWizardComplete(WizardHelper::kStepDone);
             runTableWizard(track);

@@ -10,6 +10,7 @@
 #include "game/extras/ChatView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "hall/share/ShareHelper.h"
 #include "ui/widgets/ActionHelp.h"
 #include "ui/widgets/ButtonEx.h"
@@ -84,19 +85,18 @@ void SeatView::init() {
 }
 
 float SeatView::show() {
-    constexpr float kSeconds = 0.5f;
     BaseView::show();
     m_node->stopAllActions();
     m_node->setPosition(m_position == 0 ? m_home : m_home + kDoorway);
     m_node->setOpacity(0);
-    m_node->run(act::spawn(act::fadeIn(kSeconds), m_position == 0 ? nullptr : act::moveTo(kSeconds, m_home)));
+    m_node->run(act::spawn(act::fadeIn(tableTimes::kSeatShow),
+                           m_position == 0 ? nullptr : act::moveTo(tableTimes::kSeatShow, m_home)));
     if (m_inviteButton)
         m_inviteButton->setVisible(false);
-    return kSeconds;
+    return tableTimes::kSeatShow;
 }
 
 float SeatView::hide() {
-    constexpr float kSeconds = 0.4f;
     hideProgress();
     hideReady();
     hideQuick();
@@ -109,9 +109,10 @@ float SeatView::hide() {
             m_inviteButton->setVisible(true);
     };
     m_node->stopAllActions();
-    m_node->run(
-        act::sequence(act::spawn(act::moveTo(kSeconds, m_home + kDoorway), act::fadeOut(kSeconds)), act::call(leave)));
-    return kSeconds;
+    m_node->run(act::sequence(
+        act::spawn(act::moveTo(tableTimes::kSeatHide, m_home + kDoorway), act::fadeOut(tableTimes::kSeatHide)),
+        act::call(leave)));
+    return tableTimes::kSeatHide;
 }
 
 void SeatView::reset() {
@@ -127,10 +128,9 @@ void SeatView::clear() {
 }
 
 float SeatView::moveToTheLeft(float distance) {
-    constexpr float kSeconds = 0.25f;
     if (distance != 0)
-        m_node->run(act::moveBy(kSeconds, {-distance, 0}));
-    return kSeconds;
+        m_node->run(act::moveBy(tableTimes::kSeatShift, {-distance, 0}));
+    return tableTimes::kSeatShift;
 }
 
 void SeatView::updateInfo(const UserInfo& player) {
@@ -195,17 +195,16 @@ void SeatView::showHandCards() {
 }
 
 void SeatView::updateHandCards(int count) {
-    constexpr float kSeconds = 0.3f;
     if (count == handCount() || count <= 0)
         return;
     const Vec2 edge = m_cardPanel->size().at(anchor::right);
     for (; handCount() > count; m_cardBacks.pop_back())
-        fadeAway(*m_cardBacks.back(), edge - m_cardBacks.back()->position(), kSeconds);
+        fadeAway(*m_cardBacks.back(), edge - m_cardBacks.back()->position(), tableTimes::kCardBacks);
     for (int i = 0; i < handCount(); ++i)
-        slideCard(*m_cardBacks[i], cardBackSlot(i, count), kSeconds);
+        slideCard(*m_cardBacks[i], cardBackSlot(i, count), tableTimes::kCardBacks);
     for (int i = handCount(); i < count; ++i) {
         m_cardBacks.push_back(m_cardPanel->add(create<Sprite>("card_small.png"), {.at = edge, .z = i}));
-        fadeInTo(*m_cardBacks.back(), cardBackSlot(i, count), kSeconds);
+        fadeInTo(*m_cardBacks.back(), cardBackSlot(i, count), tableTimes::kCardBacks);
     }
     m_cardPanel->require("warning_light")->setVisible(count <= kWarningHandCount);
 }

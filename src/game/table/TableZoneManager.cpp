@@ -5,6 +5,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/NineSlice.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/PoolCard.h"
 
@@ -87,38 +88,38 @@ void TableZoneManager::updatePokerHeap(int count) {
 
 float TableZoneManager::claimPoker(int count) {
     fadeAway(*add(create<Sprite>("card_back.png"), {.at = m_pile->position(), .scale = kPileScale, .z = 2}), {0, -60},
-             kMoveSeconds);
+             tableTimes::kCardFlight);
     updatePokerHeap(count);
-    return kMoveSeconds;
+    return tableTimes::kCardFlight;
 }
 
 float TableZoneManager::flokPoker(const PokerCard& card, int count) {
-    constexpr float kDelay = 1.2f;
-    constexpr float kHalfTurn = 0.25f;
-    timers().once(kPileCountTimer, kDelay, [this, count] { updatePokerHeap(count); });
+    timers().once(kPileCountTimer, tableTimes::kPileCountDelay, [this, count] { updatePokerHeap(count); });
 
     const Vec2 top = m_pile->position() + Vec2{0, 6};
     PoolCard* face = addPoolCard(card, top);
     if (!face)
-        return kMoveSeconds;
+        return tableTimes::kCardFlight;
     const Vec2 slot = m_slots.makePoolCardsPosition(1).front();
     const auto travelWhile = [&](ActionPtr turn) {
-        return act::sequence(act::delay(kDelay), act::spawn(std::move(turn), act::moveTo(2 * kHalfTurn, slot)));
+        return act::sequence(act::delay(tableTimes::kPileCountDelay),
+                             act::spawn(std::move(turn), act::moveTo(2 * tableTimes::kPileHalfTurn, slot)));
     };
     add(create<Sprite>("card_back.png"), {.at = top, .scale = kPileScale, .z = 2})
-        ->run(travelWhile(act::sequence(act::flipTo(kHalfTurn, {0, -90}), act::remove())));
+        ->run(travelWhile(act::sequence(act::flipTo(tableTimes::kPileHalfTurn, {0, -90}), act::remove())));
     face->setVisible(false);
     face->setFlip({0, 90});
-    face->run(travelWhile(act::sequence(act::delay(kHalfTurn), act::show(), act::flipTo(kHalfTurn, {}))));
-    return kMoveSeconds;
+    face->run(travelWhile(
+        act::sequence(act::delay(tableTimes::kPileHalfTurn), act::show(), act::flipTo(tableTimes::kPileHalfTurn, {}))));
+    return tableTimes::kCardFlight;
 }
 
 float TableZoneManager::discardPoker(const PokerCard& card) {
     const std::vector<Vec2> slots = m_slots.makePoolCardsPosition(std::ssize(m_pool) + 1);
     packPool(slots);
     if (PoolCard* discarded = addPoolCard(card, slots.back() + kBesidePool))
-        fadeInTo(*discarded, slots.back(), kSlideSeconds);
-    return kMoveSeconds;
+        fadeInTo(*discarded, slots.back(), tableTimes::kCardSlide);
+    return tableTimes::kCardFlight;
 }
 
 void TableZoneManager::reconnectionShowPoolCards(const PokerCards& cards) {
@@ -139,7 +140,7 @@ void TableZoneManager::packPool(const std::vector<Vec2>& slots) {
         m_pool[i]->enable();
         m_pool[i]->setSelected(false);
         m_pool[i]->setZ(kCardZ + i);
-        slideCard(*m_pool[i], slots[i], kSlideSeconds);
+        slideCard(*m_pool[i], slots[i], tableTimes::kCardSlide);
     }
 }
 
@@ -149,7 +150,6 @@ int TableZoneManager::getPoolcardIndex(const PokerCard& card) const {
 }
 
 void TableZoneManager::showLight(int position) {
-    constexpr float kSeconds = 0.3f;
     for (int i = 0; i < kTablePositions; ++i) {
         Node* glow = m_lights[i]->child(kCornerGlow);
         Node* frame = m_lights[i]->child(kLightFrame);
@@ -157,11 +157,11 @@ void TableZoneManager::showLight(int position) {
         frame->stopAllActions();
         if (i == position) {
             glow->setScale(1);
-            glow->run(act::spawn(act::fadeIn(0.1f), act::scaleTo(kSeconds, 3)));
-            frame->run(act::fadeIn(kSeconds));
+            glow->run(act::spawn(act::fadeIn(0.1f), act::scaleTo(tableTimes::kTurnLight, 3)));
+            frame->run(act::fadeIn(tableTimes::kTurnLight));
         } else {
-            glow->run(act::fadeOut(kSeconds));
-            frame->run(act::fadeOut(kSeconds));
+            glow->run(act::fadeOut(tableTimes::kTurnLight));
+            frame->run(act::fadeOut(tableTimes::kTurnLight));
         }
     }
 }

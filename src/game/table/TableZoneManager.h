@@ -95,8 +95,6 @@ private:
     };
 
     static constexpr int kCardZ = 100;
-    static constexpr float kSlideSeconds = 0.2f;
-    static constexpr float kMoveSeconds = 0.3f;
     /// Where a pool card comes from and goes to, from its slot.
     static constexpr engine::Vec2 kBesidePool{80, 0};
 

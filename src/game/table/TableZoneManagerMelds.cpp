@@ -1,6 +1,7 @@
 #include "app/PlayAudioHelper.h"
 #include "engine/actions/Actions.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 #include "game/table/TableZoneManager.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/PoolCard.h"
@@ -35,7 +36,7 @@ float TableZoneManager::postPokers(int position, const PostCombination& meld) {
     else
         extendRow(position, index, meld);
     playEffect("audio/table_use.ogg");
-    return kMoveSeconds;
+    return tableTimes::kCardFlight;
 }
 
 float TableZoneManager::eatPokers(int position, const PostCombination& meld, const PokerCards& remaining) {
@@ -44,12 +45,12 @@ float TableZoneManager::eatPokers(int position, const PostCombination& meld, con
         if (holds(remaining, card->getPoker()))
             m_pool.push_back(card);
         else
-            fadeAway(*card, kBesidePool, kSlideSeconds);
+            fadeAway(*card, kBesidePool, tableTimes::kCardSlide);
     }
     packPool(m_slots.makePoolCardsPosition(std::ssize(m_pool)));
     addRow(position, meld);
     playEffect("audio/table_eat.ogg");
-    return kMoveSeconds;
+    return tableTimes::kCardFlight;
 }
 
 void TableZoneManager::addRow(int position, const PostCombination& meld) {
@@ -79,11 +80,11 @@ void TableZoneManager::extendRow(int position, int index, const PostCombination&
         CheckedCard& card = *row[i];
         card.setZ(kCardZ + i);
         if (std::ranges::count(earlier, &card)) {
-            slideCard(card, slots[i], kSlideSeconds);
+            slideCard(card, slots[i], tableTimes::kCardSlide);
             card.run(act::sequence(act::scaleTo(0.2f, 1.5f), act::scaleTo(0.3f, 1)));
         } else {
             card.setPosition(slots[i] + kBelowSlot);
-            fadeInTo(card, slots[i], kSlideSeconds);
+            fadeInTo(card, slots[i], tableTimes::kCardSlide);
         }
     }
 }
@@ -102,7 +103,7 @@ void TableZoneManager::needLayoutCheckoutCards(int position) {
             m_slots.makeCheckoutPokerPosition(position, index, std::ssize(row), std::ssize(rows) + 1);
         for (int i = 0; i < std::ssize(row); ++i) {
             row[i]->setZ(kCardZ + i);
-            row[i]->run(act::moveTo(kSlideSeconds, slots[i]));
+            row[i]->run(act::moveTo(tableTimes::kCardSlide, slots[i]));
         }
     }
 }

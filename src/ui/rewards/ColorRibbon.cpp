@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ZOrder.h"
 #include "ui/rewards/SharedNode.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kZ = 10000;
 constexpr int kPictureCount = 5;
 constexpr int kBurstCount = 70;
 constexpr int kShowerCount = 30;
@@ -29,7 +29,7 @@ void ColorRibbon::show() {
     if (isRunning() || !runningScene())
         return;
     hide();
-    runningScene()->add(this, {.z = kZ});
+    runningScene()->add(this, {.z = zOrder::dialog});
     burst();
     run(act::after(1, [this] { shower(); }));
 }

@@ -1,4 +1,5 @@
 #include "engine/text/BitmapLabel.h"
+#include "game/table/TableTimes.h"
 #include "support/ClassicTable.h"
 
 using namespace engine;
@@ -136,6 +137,22 @@ TEST_F(ClassicView, ASpecialKnockIsFollowedByTheKnockTheBombAndTheReport) {
     EXPECT_FALSE(find("FinalReportView"));
     waitFor("FinalReportView", 0.4f);
     EXPECT_EQ(hand() + pool(), "");
+}
+
+TEST_F(ClassicView, TheTableFactorPacesTheRoundsEnd) {
+    /// Puts the table back to its own pace whatever the test's outcome.
+    struct Factor {
+        explicit Factor(float factor) { tableTimes::factor = factor; }
+        ~Factor() { tableTimes::factor = 1; }
+    };
+    constexpr float kHalf = 0.5f;
+    const Factor half(kHalf);
+    deal("Kd", "3s");
+    knock(0);
+    run(kHalf * tableTimes::kKnock.designed - 0.1f);
+    EXPECT_FALSE(find("FinalReportView"));
+    run(0.2f);
+    EXPECT_TRUE(find("FinalReportView"));
 }
 
 TEST_F(ClassicView, TheEndOfARoundDoesNotReachIntoTheNextOne) {

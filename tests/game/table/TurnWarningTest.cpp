@@ -1,10 +1,13 @@
 #include "app/PlayAudioHelper.h"
+#include "cards/TurnTimes.h"
 #include "engine/audio/Audio.h"
 #include "support/ClassicTable.h"
 
 using namespace engine;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using turnTimes::kDiscardSeconds;
+using turnTimes::kTurnSeconds;
 
 namespace {
 
@@ -41,12 +44,12 @@ TEST_F(TurnWarning, OnlyTheLocalSeatWarnsWhenThreeEighthsOfTheTurnAreLeft) {
         float elapsed;
         std::vector<std::string> heard;
     } cases[] = {
-        {0, 20, 0, {"12.5 tip", "12.6 tip", "12.8 countdown"}},
-        {0, 20, 15, {"0.0 countdown"}},
-        {0, 20, 5, {"7.5 tip", "7.6 tip", "7.8 countdown"}},
-        {0, 15, 0, {"9.4 tip", "9.5 tip", "9.7 countdown"}},
-        {1, 20, 0, {}},
-        {3, 20, 15, {}},
+        {0, kTurnSeconds, 0, {"12.5 tip", "12.6 tip", "12.8 countdown"}},
+        {0, kTurnSeconds, 15, {"0.0 countdown"}},
+        {0, kTurnSeconds, 5, {"7.5 tip", "7.6 tip", "7.8 countdown"}},
+        {0, kDiscardSeconds, 0, {"9.4 tip", "9.5 tip", "9.7 countdown"}},
+        {1, kTurnSeconds, 0, {}},
+        {3, kTurnSeconds, 15, {}},
     };
     for (const auto& [position, total, elapsed, expected] : cases) {
         box(position).active(total, elapsed);
@@ -59,12 +62,12 @@ TEST_F(TurnWarning, OnlyTheLocalSeatWarnsWhenThreeEighthsOfTheTurnAreLeft) {
 }
 
 TEST_F(TurnWarning, ARestartedOrHiddenRingDropsTheSoundsStillToCome) {
-    box(0).active(20, 0);
+    box(0).active(kTurnSeconds, 0);
     EXPECT_THAT(listen(10), IsEmpty());
-    box(0).resetProgress(20);
+    box(0).resetProgress(kTurnSeconds);
     EXPECT_THAT(listen(13), ElementsAreArray({"12.5 tip", "12.6 tip", "12.8 countdown"}));
 
-    box(0).resetProgress(20);
+    box(0).resetProgress(kTurnSeconds);
     EXPECT_THAT(listen(12.7f), ElementsAreArray({"12.5 tip", "12.6 tip"}));
     box(0).hideProgress();
     EXPECT_THAT(listen(8), IsEmpty());

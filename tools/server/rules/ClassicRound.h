@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/TurnTimes.h"
 #include "server/rules/Round.h"
 
 namespace server {
@@ -11,7 +12,7 @@ public:
 
     std::uint8_t actionFlags() const override;
     PostCombinations offers() const override;
-    double stepSeconds() const override { return 20; }
+    double stepSeconds() const override { return turnTimes::kTurnSeconds; }
     Move bestMove() const override;
 
 private:

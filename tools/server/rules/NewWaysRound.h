@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/TurnTimes.h"
 #include "server/rules/Round.h"
 
 namespace server {
@@ -10,7 +11,9 @@ public:
     using Round::Round;
 
     std::uint8_t actionFlags() const override;
-    double stepSeconds() const override { return m_knocking ? 10 : 15; }
+    double stepSeconds() const override {
+        return m_knocking ? turnTimes::kKnockChoiceSeconds : turnTimes::kDiscardSeconds;
+    }
     bool isKnocking() const override { return m_knocking; }
     Move bestMove() const override;
 

@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "game/extras/results/Ornaments.h"
 #include "game/table/TableEvents.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
@@ -182,7 +183,7 @@ bool BigFailureView::markEscape(int index) {
 }
 
 void BigFailureView::show() {
-    runningScene()->add(this, {.z = 1000, .tag = kDialogTag, .name = "GPOPROOM"});
+    runningScene()->add(this, {.z = zOrder::tablePopup, .tag = kDialogTag, .name = "GPOPROOM"});
     animateOpening();
     audio().playEffect(theme().sound);
 }

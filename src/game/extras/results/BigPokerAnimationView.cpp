@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -30,7 +31,7 @@ bool BigPokerAnimationView::init(const PokerCard& card) {
 }
 
 void BigPokerAnimationView::show() {
-    runningScene()->add(this, {.z = 1000});
+    runningScene()->add(this, {.z = zOrder::tablePopup});
     m_flash->play("Animation1");
     m_card->setScale(0.658f);
     m_card->run(sequence(scaleTo(0.2f, 1), spawn(scaleTo(0.08f, 1.246f), fadeTo(0.08f, 180)),

@@ -1,13 +1,11 @@
 #include "game/extras/results/PlayerRoundScoreView.h"
 
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kShowSeconds = 0.2f;
-constexpr float kHideSeconds = 0.1f;
 
 std::string pictureOf(int number) {
     return fmt::format("smallCardNum_{}.png", number);
@@ -21,13 +19,13 @@ PlayerRoundScoreView::PlayerRoundScoreView(Node* root, int index)
 float PlayerRoundScoreView::show() {
     m_node->setOpacity(0);
     BaseView::show();
-    m_node->run(act::fadeIn(kShowSeconds));
-    return kShowSeconds;
+    m_node->run(act::fadeIn(tableTimes::kRoundScoreShow));
+    return tableTimes::kRoundScoreShow;
 }
 
 float PlayerRoundScoreView::hide() {
-    m_node->run(act::sequence(act::fadeOut(kHideSeconds), act::hide()));
-    return kHideSeconds;
+    m_node->run(act::sequence(act::fadeOut(tableTimes::kRoundScoreHide), act::hide()));
+    return tableTimes::kRoundScoreHide;
 }
 
 void PlayerRoundScoreView::setNum(int number) {

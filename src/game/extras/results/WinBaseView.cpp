@@ -8,6 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/extras/results/Ornaments.h"
+#include "game/table/TableTimes.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/NumberRollerView.h"
 
 using namespace engine;
@@ -16,7 +18,6 @@ using namespace engine::act;
 namespace {
 
 constexpr Size kHead{60, 60};
-constexpr float kSecondsOpen = 2.4f;
 
 } // namespace
 
@@ -47,13 +48,14 @@ void WinBaseView::addPlayer(const UserInfo& player, float y) {
 }
 
 void WinBaseView::show(int to, int from) {
-    runningScene()->add(this, {.at = visibleSize().center(), .anchor = anchor::center, .z = 1000, .name = "GPOPROOM"});
+    runningScene()->add(
+        this, {.at = visibleSize().center(), .anchor = anchor::center, .z = zOrder::tablePopup, .name = "GPOPROOM"});
     m_roller->show(0.6f, to, from);
     m_roller->setScale(0.1f);
     m_roller->run(sequence(scaleTo(0.33f, 1.2f), scaleTo(0.07f, 1.185f), scaleTo(0.2f, 1)));
     m_panel->setScale(0.1f);
     m_panel->run(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1)));
-    timers().once(kSecondsOpen, [this] {
+    timers().once(tableTimes::kWinOpen, [this] {
         events().raise(kRoundOverEvent);
         destroy();
     });
