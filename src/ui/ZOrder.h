@@ -2,6 +2,10 @@
 
 /// Where things lie on the running scene.
 namespace zOrder {
+/// What a button of the lobby opens: its dialogs and the activity center.
+inline constexpr int lobbyDialog = 500;
+/// What asks the player over those: an invitation, a blind offered.
+inline constexpr int invitation = 6000;
 /// The table's menu and its chat panel, over the table.
 inline constexpr int tablePanel = 300;
 /// A round's end at the classic table: the figure of the knock, then the report.

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/rewards/SharedNode.h"
 #include "ui/tips/LoadingHelper.h"
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOpenedZ = 500;
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kExitSeconds = 0.3f;
 constexpr float kTabFontSize = 28;
@@ -45,7 +45,7 @@ ActivityCenterDlg* ActivityCenterDlg::open(int tab) {
     center->removeFromParent();
     if (tab >= 0)
         center->setOnEnterSelectContentShow(tab);
-    runningScene()->add(center, {.z = kOpenedZ});
+    runningScene()->add(center, {.z = zOrder::lobbyDialog});
     return center;
 }
 

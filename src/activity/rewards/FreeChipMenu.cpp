@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/ZOrder.h"
 #include "ui/rewards/SharedNode.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -22,7 +23,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRewardDialogZ = zOrder::dialog;
-constexpr int kActivityCenterZ = 500;
 /// Above and below the entries.
 constexpr float kStripMargin = 30;
 constexpr float kInnerMargin = 2;
@@ -180,7 +180,7 @@ ActivityCenterDlg* FreeChipMenu::createActivityDlg(int tab) {
         return nullptr;
     if (tab >= 0 && tab < kTabs)
         center->setOnEnterSelectContentShow(tab);
-    runningScene()->add(center, {.z = kActivityCenterZ});
+    runningScene()->add(center, {.z = zOrder::lobbyDialog});
     return center;
 }
 

@@ -16,6 +16,7 @@
 #include "net/http/HttpRequestHelper.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "platform/Platform.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/CommShowDlg.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -28,7 +29,6 @@ constexpr float kCellLeft = 4;
 constexpr float kCellsBelowTitle = 93;
 constexpr float kCoinSeconds = 2;
 constexpr int kCellZ = 3;
-constexpr int kInvitedZ = 6000;
 constexpr int kGuideZ = 1000;
 constexpr int kFacebook = 3;
 
@@ -266,7 +266,7 @@ void RegisterAwardDlg::showFBInvitedDlg(const std::string& name) {
         return setCloseBtVisible(true);
     invited->closedCallback = [self = RefPtr(this)] { self->setCloseBtVisible(true); };
     // Over this dialog, wherever its opener put it.
-    invited->showOnScene(std::max(kInvitedZ, z() + 1));
+    invited->showOnScene(std::max(zOrder::invitation, z() + 1));
 }
 
 // Points at the last day's gift; the player's touch anywhere closes the dialog.

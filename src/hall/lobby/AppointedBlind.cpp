@@ -3,13 +3,13 @@
 #include "app/Language.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/store/StoreDlg.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/CommShowDlg.h"
 #include "ui/dialogs/TipDlg.h"
 
 using namespace engine;
 
 void goToAppointedBlind(std::int64_t can, std::int64_t small) {
-    constexpr int kOfferZ = 6000;
     if (can != kNoAppointedBlind) {
         events().raise(kGotoSpecifyBlindEvent, can);
     } else if (small == kNoAppointedBlind) {
@@ -23,6 +23,6 @@ void goToAppointedBlind(std::int64_t can, std::int64_t small) {
             store->show();
             store->setTopTabSelect(0);
         };
-        dialog->showOnScene(kOfferZ);
+        dialog->showOnScene(zOrder::invitation);
     }
 }

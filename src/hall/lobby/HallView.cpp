@@ -26,6 +26,7 @@
 #include "login/LoginHelper.h"
 #include "roomlist/RoomListScene.h"
 #include "task/TaskDlg.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/DlgBgHelper.h"
 #include "ui/dialogs/QuitDlg.h"
 #include "ui/rewards/SharedNode.h"
@@ -35,13 +36,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDialogZ = 500;
-
 /// Where a lobby dialog opens: on the running scene, or in `parent`.
 struct DialogPlace {
     Node* parent = nullptr;
     /// None keeps the dialog's own.
-    std::optional<int> z = kDialogZ;
+    std::optional<int> z = zOrder::lobbyDialog;
     std::string name;
     /// Its `show` puts it on the scene, as the store's does, which may still lie half closed on a covered one.
     bool placesItself = false;

@@ -10,6 +10,7 @@
 #include "hall/share/ShareEntryDlg.h"
 #include "net/http/Api.h"
 #include "platform/Platform.h"
+#include "ui/ZOrder.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/Makers.h"
@@ -20,7 +21,6 @@ using platform::social;
 
 namespace {
 
-constexpr int kInviteDialogZ = 6000;
 constexpr int kShareEntryZ = 10000000;
 
 /// The result of an invitation, while it waits for the player's return.
@@ -104,7 +104,7 @@ CommonPopupDlgBase* ShareHelper::createInviteDialog() {
     auto* button = content->add(create<Button>("feed_entry_fb_icon1.png", "feed_entry_fb_icon2.png"),
                                 {.at = {middle, 50}, .anchor = anchor::bottom, .name = "invite"});
     button->setOnClick(&inviteFriends);
-    dialog->showOnScene(kInviteDialogZ);
+    dialog->showOnScene(zOrder::invitation);
     return dialog;
 }
 
