@@ -4,8 +4,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "support/TablePlayer.h"
 
-#include <cstring>
-
 using namespace engine;
 
 namespace tour {
@@ -42,17 +40,6 @@ void scrollTheList(Harness& game) {
 void closeTheDialog(Harness& game) {
     game.pressBack();
     game.run(1);
-}
-
-/// Where both pictures differ first, from the top left, if they do.
-std::optional<std::pair<int, int>> firstDifference(const Image& one, const Image& other) {
-    const auto rowBytes = static_cast<std::size_t>(one.width()) * 4;
-    for (int y = 0; y < one.height(); ++y)
-        if (std::memcmp(one.pixels() + y * rowBytes, other.pixels() + y * rowBytes, rowBytes) != 0)
-            for (int x = 0;; ++x)
-                if (one.at(x, y) != other.at(x, y))
-                    return std::pair(x, y);
-    return std::nullopt;
 }
 
 } // namespace
@@ -100,7 +87,7 @@ void ComparingHarness::runFrame() {
     Framebuffer::bindWindow();
     ++m_drawn;
     m_partlyDrawn += !drawn.empty() && drawn.front() != whole;
-    if (const auto at = firstDifference(m_pictures->kept.read(), m_pictures->whole.read()))
+    if (const auto at = m_pictures->kept.read().firstDifference(m_pictures->whole.read()))
         throw std::runtime_error(
             fmt::format("frame {} drawn where it changed differs from the whole frame, first at {}, "
                         "{} from the top left",

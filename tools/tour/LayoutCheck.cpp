@@ -40,23 +40,6 @@ std::string pathOf(const Node& node) {
     return path.empty() ? "(unnamed)" : path;
 }
 
-/// The part of the label's box that its shown lines cover, in its own space.
-Rect inkOf(const Label& label) {
-    const TextStyle& style = label.style();
-    if (style.box.width <= 0 || label.lineCount() == 0)
-        return {{}, label.size()};
-    const float slack = [](auto alignment) { return static_cast<int>(alignment) / 2.f; }(style.verticalAlign);
-    const int shown =
-        std::min(label.lineCount(), std::max(1, static_cast<int>(label.height() / label.lineHeight() + 0.2f)));
-    const float height = shown * label.lineHeight();
-    float widest = 0;
-    for (int line = 0; line < shown; ++line)
-        widest = std::max(widest, fonts().width(style.font, style.size, label.line(line)));
-    const float left = (label.width() - widest) * static_cast<int>(style.align) / 2.f;
-    const float top = label.height() - (label.height() - height) * slack;
-    return {{left, top - height}, {widest, height}};
-}
-
 /// The dialog or layer that the node belongs to, or its scene: what lies above or under others as a whole.
 const Node* layerOf(const Node& node) {
     const Node* at = &node;
@@ -64,11 +47,6 @@ const Node* layerOf(const Node& node) {
         at = at->parent();
     return at;
 }
-
-struct Cover {
-    const Node* node;
-    Rect box;
-};
 
 struct Text {
     const Node* node;
@@ -149,7 +127,7 @@ private:
             return;
         if (auto* label = dynamic_cast<Label*>(&node);
             label && label->text().find_first_not_of(" \n") != std::string::npos)
-            lookAtText(node, label->text(), node.toWorld().apply(inkOf(*label)));
+            lookAtText(node, label->text(), node.toWorld().apply(label->inkBox()));
         else if (const auto* digits = dynamic_cast<BitmapLabel*>(&node))
             lookAtText(node, digits->text(), node.worldBox());
         else if ((dynamic_cast<Sprite*>(&node) || dynamic_cast<ImageView*>(&node) ||
@@ -191,7 +169,7 @@ private:
                     m_suspects.push_back(
                         {&node, text.box.intersection(box),
                          fmt::format("{} hides part of \"{}\" ({})", pathOf(node), text.words, pathOf(*text.node))});
-        m_covers.push_back({&node, box});
+        m_covers.push_back(box);
     }
 
     /// Whether pictures drawn after the text hide where the box lies over it. Backgrounds are often drawn in pieces,
@@ -204,7 +182,7 @@ private:
                                         Vec2(both.maxX(), both.maxY()) - Vec2(1, 1), Vec2(both.x + 1, both.maxY() - 1),
                                         Vec2(both.maxX() - 1, both.y + 1)},
             [&](Vec2 point) {
-                return std::ranges::any_of(later, [&](const Cover& cover) { return cover.box.contains(point); });
+                return std::ranges::any_of(later, [&](const Rect& cover) { return cover.contains(point); });
             });
     }
 
@@ -256,7 +234,7 @@ private:
     Rect m_window;
     std::vector<Text> m_texts;
     /// The boxes of opaque pictures, in the order drawn.
-    std::vector<Cover> m_covers;
+    std::vector<Rect> m_covers;
     std::vector<Suspect> m_suspects;
 };
 

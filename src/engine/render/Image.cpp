@@ -122,6 +122,16 @@ Color Image::at(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
+std::optional<std::pair<int, int>> Image::firstDifference(const Image& other) const {
+    const auto rowBytes = static_cast<std::size_t>(width()) * kBytesPerPixel;
+    for (int y = 0; y < height(); ++y)
+        if (std::memcmp(pixels() + y * m_surface->pitch, other.pixels() + y * other.m_surface->pitch, rowBytes) != 0)
+            for (int x = 0;; ++x)
+                if (at(x, y) != other.at(x, y))
+                    return std::pair(x, y);
+    return std::nullopt;
+}
+
 Image Image::resized(const Rect& part, int width, int height) const {
     const Rect inside = part.intersection({0, 0, this->width(), this->height()});
     const SDL_Rect source{int(inside.x), int(inside.y), int(inside.width), int(inside.height)};

@@ -31,6 +31,8 @@ public:
     int height() const;
     std::uint8_t* pixels() const;
     Color at(int x, int y) const;
+    /// Where the other picture, of the same size, first differs from this one, counting from the top left.
+    std::optional<std::pair<int, int>> firstDifference(const Image& other) const;
 
     /// The given pixels (from the top left), resized.
     Image resized(const Rect& part, int width, int height) const;

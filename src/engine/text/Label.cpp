@@ -129,6 +129,16 @@ float Label::measure(const std::string& text) const {
     return fonts().width(m_style.font, m_usedSize, text);
 }
 
+Rect Label::inkBox() const {
+    if (m_lines.empty())
+        return {{}, size()};
+    const auto shown = std::span(m_lines).first(shownLineCount());
+    const float widest = std::ranges::max(shown, {}, &Line::width).width;
+    const float height = static_cast<float>(shown.size()) * m_lineHeight;
+    const float top = this->height() - (this->height() - height) * shareOfSlack(m_style.verticalAlign);
+    return {{(width() - widest) * shareOfSlack(m_style.align), top - height}, {widest, height}};
+}
+
 int Label::shownLineCount() const {
     // A line's own margins may be cut.
     constexpr float kSlack = 0.2f;

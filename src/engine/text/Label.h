@@ -52,6 +52,8 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     const std::string& line(int index) const { return m_lines.at(index).text; }
     float lineHeight() const { return m_lineHeight; }
+    /// The part of the node's box that the shown lines take, in its own space; all of it for an empty text.
+    Rect inkBox() const;
 
 protected:
     void draw(DrawList& list, const Paint& paint) override;

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 using namespace engine;
@@ -59,15 +58,9 @@ private:
 
     void expectSamePixels(const Image& limited, const Image& afresh) {
         ++m_frames;
-        const auto rowBytes = static_cast<std::size_t>(limited.width()) * 4;
-        for (int y = 0; y < limited.height(); ++y)
-            if (std::memcmp(limited.pixels() + y * rowBytes, afresh.pixels() + y * rowBytes, rowBytes) != 0) {
-                int x = 0;
-                while (limited.at(x, y) == afresh.at(x, y))
-                    ++x;
-                ADD_FAILURE() << "frame " << m_frames << " differs first at " << x << ", " << y << " from the top left";
-                return;
-            }
+        if (const auto at = limited.firstDifference(afresh))
+            ADD_FAILURE() << "frame " << m_frames << " differs first at " << at->first << ", " << at->second
+                          << " from the top left";
     }
 
     Size m_size;

@@ -42,6 +42,22 @@ TEST(Label, BreaksAtSpacesOrAnywhere) {
     EXPECT_EQ(create<Label>("a text that is too long", TextStyle{.fitWidth = 80})->width(), 80);
 }
 
+TEST(Label, ItsInkLiesWhereItsAlignmentPutsTheShownLines) {
+    Stage stage;
+    const float word = fonts().width("", 24, "00");
+    const Size box(word * 4, 0);
+    auto* label = create<Label>(
+        "00", TextStyle{.box = {box.width, 100}, .align = Align::Right, .verticalAlign = VerticalAlign::Bottom});
+    EXPECT_EQ(label->inkBox(), Rect(box.width - word, 0, word, label->lineHeight()));
+    label->setAlign(Align::Center, VerticalAlign::Top);
+    EXPECT_EQ(label->inkBox(), Rect((box.width - word) / 2, 100 - label->lineHeight(), word, label->lineHeight()));
+    // Lines that the box has no room for take no ink.
+    label->setStyle(TextStyle{.box = {word * 1.5f, label->lineHeight()}});
+    label->setText("00 00 00");
+    EXPECT_EQ(label->lineCount(), 3);
+    EXPECT_EQ(label->inkBox(), Rect(0, 0, word, label->lineHeight()));
+}
+
 TEST(BitmapLabel, AddsSpacingBetweenItsLetters) {
     auto* label = create<BitmapLabel>("1,500", "fonts/gallery_digits.fnt");
     const float plain = label->width();
