@@ -6,12 +6,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/TextField.h"
 #include "hall/feedback/FeedBackDlg.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
 void BankPwdAuthenLayerDlg::wireWidgets() {
-    constexpr int kOverEveryDialog = 1111111;
-    onClick("bank_feedBack_btn", [] { create<FeedBackDlg>()->showOnScene(kOverEveryDialog); });
+    onClick("bank_feedBack_btn", [] { create<FeedBackDlg>()->showOnScene(zOrder::bankFeedback); });
     onClick("bank_ok_btn", [this] { confirm(); });
     onClick("bank_tipBtn", [this] { showHint(); });
 }

@@ -9,6 +9,7 @@
 #include "net/http/HttpRequestHelper.h"
 #include "roomlist/RoomListScene.h"
 #include "task/DailyTaskItem.h"
+#include "ui/ZOrder.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kListMargin = 4;
-constexpr int kCoinsZ = 50001;
 constexpr float kCoinsSeconds = 2;
 
 /// Claimable tasks first, then running ones, then claimed ones.
@@ -128,7 +128,7 @@ void DailyTaskDlg::reviceTask(DailyTaskItem* row) {
             CoinsFalling* coins = CoinsFalling::create();
             coins->setAnimationEndCallback({});
             if (!coins->parent()) {
-                runningScene()->add(coins, {.z = kCoinsZ});
+                runningScene()->add(coins, {.z = zOrder::taskCoins});
                 coins->show(award.message, kCoinsSeconds);
             }
             row->setTaskState(TaskStatus::Claimed);

@@ -8,6 +8,10 @@ inline constexpr int lobbyDialog = 500;
 inline constexpr int invitation = 6000;
 /// The table's menu and its chat panel, over the table.
 inline constexpr int tablePanel = 300;
+/// What opens over the table from its seats and boxes: another player's card, the free chips, what a room is about.
+inline constexpr int tableDialog = 600;
+/// The game's rules, opened from the table's menu.
+inline constexpr int tableRules = 2100;
 /// A round's end at the classic table: the figure of the knock, then the report.
 inline constexpr int roundEnd = 390;
 /// What pops over the table: a win or a loss, the new-ways report, the missed round's offer.
@@ -16,7 +20,18 @@ inline constexpr int tablePopup = 1000;
 inline constexpr int robotNotice = 9000;
 inline constexpr int dialog = 10000;
 inline constexpr int loading = 10100;
+/// Coins falling for a finished task, and for a reward collected from a dialog.
+inline constexpr int taskCoins = 50001;
+inline constexpr int rewardCoins = 60001;
+/// An activity's prize that the lobby shows as the player comes back to it.
+inline constexpr int loginAward = 70001;
+/// What ends or stops a session, over every dialog: logged in elsewhere, the connection lost.
+inline constexpr int sessionNotice = 1000000;
 inline constexpr int oneButtonTip = 1000001;
+/// The feedback form opened from the bank's password screen, over the one-button tips.
+inline constexpr int bankFeedback = 1111111;
+/// Choosing where to share, over everything but the tips.
+inline constexpr int shareEntry = 10000000;
 inline constexpr int floatTip = 100000000;
 inline constexpr int toast = 100000001;
 } // namespace zOrder

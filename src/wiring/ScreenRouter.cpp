@@ -8,6 +8,7 @@
 #include "login/LoginHelper.h"
 #include "login/LoginScene.h"
 #include "net/protocol/LobbyMessages.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -21,11 +22,10 @@ void ScreenRouter::showLogin(bool autoLogin) {
 }
 
 void ScreenRouter::showLoginAfterLoginElsewhere() {
-    constexpr int kOverOtherDialogs = 1000000;
     showLogin(false);
     TipDlgModel::makeDlg(tr("common.common_tip_label"), tr("common.common_account_login_repeat_tips"),
                          tr("common.common_confirm_btn_label"), Size(578, 388))
-        ->showOnScene(kOverOtherDialogs);
+        ->showOnScene(zOrder::sessionNotice);
 }
 
 void ScreenRouter::showTip(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/HttpRequestHelper.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
@@ -16,7 +17,6 @@ namespace {
 
 enum BadgePart { kPlate = 1, kNumber = 2 };
 
-constexpr int kLoginAwardZ = 70001;
 constexpr float kHeadScale = 0.6f;
 constexpr Size kHeadSize{60, 60};
 /// Room that the number keeps on either side of a widened plate.
@@ -97,6 +97,6 @@ void ActivityRankHelper::queryActRankAwardOnLogin() {
         for (const ActivityRankAwardData& award : config->rewards)
             if (DlgBase* dialog = makeAwardDialog(award);
                 dialog && currentPlayer().get_user_status() == USER_STATUS::Hall)
-                dialog->showOnScene(kLoginAwardZ);
+                dialog->showOnScene(zOrder::loginAward);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "engine/scene/Director.h"
+#include "ui/ZOrder.h"
 #include "ui/rewards/CoinsFalling.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
@@ -11,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr auto kTimeoutTimer = "querey_award_timer";
-constexpr int kCoinsZ = 60001;
 
 } // namespace
 
@@ -71,7 +71,7 @@ void rainAwardCoins(std::uint64_t chips, float seconds, std::function<void()> on
         return;
     CoinsFalling* coins = CoinsFalling::create();
     coins->detach();
-    scene->add(coins, {.z = kCoinsZ});
+    scene->add(coins, {.z = zOrder::rewardCoins});
     coins->setAnimationEndCallback(std::move(onEnd));
     coins->show(chips, seconds);
 }

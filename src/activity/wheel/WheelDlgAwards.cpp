@@ -6,6 +6,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
 #include "hall/share/ShareHelper.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
@@ -18,7 +19,6 @@ enum AwardDialog { kPropDialog = 1, kGoodsForm = 2, kCardForm = 3, kCardMessage 
 enum AwardButton { kShareButton = 2, kCopyButton = 3 };
 
 constexpr int kZAbove = 100;
-constexpr int kZOffScene = 10000;
 
 std::string orText(const std::string& text, const std::string& key) {
     return text.empty() ? tr(key) : text;
@@ -28,7 +28,7 @@ std::string orText(const std::string& text, const std::string& key) {
 
 void WheelDlg::placeAbove(Node* owner, DlgBase* dialog) {
     const bool onScene = owner && owner->parent() == runningScene();
-    placeAt(dialog, (onScene ? owner->z() : kZOffScene) + kZAbove);
+    placeAt(dialog, (onScene ? owner->z() : zOrder::dialog) + kZAbove);
 }
 
 void WheelDlg::placeAt(DlgBase* dialog, int z) {

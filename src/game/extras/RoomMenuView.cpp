@@ -4,6 +4,7 @@
 #include "app/PlayAudioHelper.h"
 #include "game/extras/TablePanel.h"
 #include "game/extras/rules/RulesView.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"
 #include "ui/widgets/Switch.h"
 
@@ -38,7 +39,7 @@ void dressLook(Node& look, const std::string& icon, const std::string& caption, 
 }
 
 void openRules() {
-    create<RulesView>()->showOnScene(2100);
+    create<RulesView>()->showOnScene(zOrder::tableRules);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Layer.h"
 #include "game/report/ReportLine.h"
+#include "game/table/TableTimes.h"
 
 /// Everyone's result of a round: a base page with a count-down to leaving, and a detail page with the cards. It is made
 /// by `create<FinalReportView>(message, players)`, which is null when either has nobody. The players are in the order
@@ -51,5 +52,5 @@ private:
 
     Node* m_detailPage = nullptr;
     engine::Timeline* m_timeline = nullptr;
-    int m_secondsLeft = 20;
+    int m_secondsLeft = tableTimes::kReportSeconds;
 };

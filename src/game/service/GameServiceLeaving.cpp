@@ -5,6 +5,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "roomlist/RoomListScene.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/tips/TipsHelper.h"
@@ -15,7 +16,6 @@ namespace {
 
 /// Long enough for a queued request to be written before the line closes.
 constexpr float kSendSeconds = 0.1f;
-constexpr float kReadTipSeconds = 1.5f;
 
 void showNetworkError() {
     TipsHelper::makeTips(tr("common.common_network_err_tips"));
@@ -44,7 +44,7 @@ void GameService::leaveAfter(float seconds, Exit exit) {
 
 void GameService::giveUp(const std::string& tipKey, Exit exit) {
     TipsHelper::makeTips(tr(tipKey));
-    leaveAfter(kReadTipSeconds, exit);
+    leaveAfter(tableTimes::kReadTipSeconds, exit);
 }
 
 TipDlg* GameService::confirm(const std::string& questionKey, std::function<void()> onConfirm) {

@@ -7,6 +7,7 @@
 #include "game/table/GameData.h"
 #include "game/table/GameView.h"
 #include "hall/gifts/GiftStoreDlg.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ Node::Children popups() {
 
 void showAboutThisRoom(DlgBase* dialog) {
     dialog->setName("GPOPROOM");
-    dialog->showOnScene(600);
+    dialog->showOnScene(zOrder::tableDialog);
 }
 
 } // namespace

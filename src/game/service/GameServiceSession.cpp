@@ -7,7 +7,9 @@
 #include "game/service/GameSvrHeartbeater.h"
 #include "game/table/GameScene.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "login/LoginHelper.h"
+#include "ui/ZOrder.h"
 #include "ui/dialogs/TipDlg.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -15,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRoomWaitSeconds = 16;
 /// After a longer absence the seat may be gone, so the API is asked first.
 constexpr long kShortAbsenceSeconds = 60;
 constexpr std::uint16_t kTooFewChipsToEnter = 105;
@@ -23,7 +24,8 @@ constexpr std::uint16_t kTooFewChipsToEnter = 105;
 } // namespace
 
 void GameService::waitForRoom() {
-    m_timers.once(kRoomWaitTimer, kRoomWaitSeconds, [this] { giveUp("room.getroom_fail_tips", Exit::PreviousScene); });
+    m_timers.once(kRoomWaitTimer, tableTimes::kRoomWaitSeconds,
+                  [this] { giveUp("room.getroom_fail_tips", Exit::PreviousScene); });
     m_listeners.listenAlone(kMatchRoomDataComplete, [this] { connectToServer(); });
 }
 
@@ -87,7 +89,7 @@ void GameService::showSelectReconnectDlg() {
         if (self->m_state.go(TableState::Change::Retry))
             self->connectToServer();
     });
-    dialog->showOnScene(zOrder::oneButtonTip - 1);
+    dialog->showOnScene(zOrder::sessionNotice);
 }
 
 void GameService::startHeartBeater() {

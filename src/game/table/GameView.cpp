@@ -21,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFixedWidgetZ = 10;
-constexpr int kFreeChipMenuZ = 600;
 constexpr char kChestLight[] = "box-1";
 constexpr char kChest[] = "box-2";
 constexpr int kSlideInTag = 1;
@@ -87,7 +86,7 @@ void GameView::addFreeChipButton() {
     button->setOnClick([this] {
         if (!m_freeChipMenu || m_freeChipMenu->isRunning())
             return;
-        runningScene()->add(m_freeChipMenu.get(), {.z = kFreeChipMenuZ});
+        runningScene()->add(m_freeChipMenu.get(), {.z = zOrder::tableDialog});
         m_freeChipMenu->show();
     });
     const auto moveIn = [button](Armature* figure, const std::string& name) {

@@ -71,4 +71,11 @@ inline constexpr Time kWinOpen{2.4f};
 /// One step of the first round's guide.
 inline constexpr Time kTutorialStep{4};
 
+/// Waits that count the player's own seconds; the factor leaves them alone.
+/// How long a table waits for its room before it gives up, and for the player to read why it leaves.
+inline constexpr float kRoomWaitSeconds = 16;
+inline constexpr float kReadTipSeconds = 1.5f;
+/// The report's count-down to leaving the table when nobody answers it.
+inline constexpr int kReportSeconds = 20;
+
 } // namespace tableTimes

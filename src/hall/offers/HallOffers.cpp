@@ -11,6 +11,7 @@
 #include "hall/offers/OfferEvents.h"
 #include "hall/offers/RechargeGiftDlg.h"
 #include "net/http/Api.h"
+#include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -121,7 +122,7 @@ void HallOffers::makeFirstPayIcon() {
     Node* icon = m_topPanel.child(kFirstPayIcon);
     if (!icon) {
         icon = addIcon(kFirstPayIcon, "hall_freechip_menu_btn8.png", create<Sprite>("menu_btn_title_firstpay.png"),
-                       [] { create<RechargeGiftDlg>()->showOnScene(500); });
+                       [] { create<RechargeGiftDlg>()->showOnScene(zOrder::lobbyDialog); });
         icon->add(create<Armature>("lingjiangdonghua_shanshanfaguang"),
                   {.at = icon->size().center(), .z = 1, .name = "Arm_shine"});
     }

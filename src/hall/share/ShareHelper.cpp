@@ -21,8 +21,6 @@ using platform::social;
 
 namespace {
 
-constexpr int kShareEntryZ = 10000000;
-
 /// The result of an invitation, while it waits for the player's return.
 struct PendingInvite {
     Subscription foregroundListener;
@@ -116,7 +114,7 @@ void ShareHelper::inviteFriends() {
 
 void ShareHelper::createShareDialog(const ShareCommonParam& share, int loginType) {
     if (loginType == UserBaseInfo::kGuest)
-        runningScene()->add(create<ShareEntryDlg>(), {.z = kShareEntryZ})->setShareParams(share);
+        runningScene()->add(create<ShareEntryDlg>(), {.z = zOrder::shareEntry})->setShareParams(share);
     else if (loginType == UserBaseInfo::kFacebook)
         makeFbShareDialog(share);
 }

@@ -128,12 +128,19 @@ TEST_F(ClassicView, SeatsAndCardsThatCannotBeAreSkipped) {
 TEST_F(ClassicView, ASpecialKnockIsFollowedByTheKnockTheBombAndTheReport) {
     deal("Kd", "3s");
     knock(0, 0x300, {{4, -100}, {8, -250}});
-    const std::pair<float, const char*> moments[] = {{1, "threes four_small"}, {2.5f, "knock"}, {2.7f, "bomb_100"}};
-    for (const auto& [seconds, movement] : moments) {
-        run(seconds);
+    using tableTimes::kBombs, tableTimes::kSpecialKnock;
+    // The special hand's figure plays first and the plain knock after it; the bombs follow both.
+    const float knockFrom = kSpecialKnock - tableTimes::kKnock;
+    const std::pair<float, const char*> moments[] = {{knockFrom / 2, "threes four_small"},
+                                                     {knockFrom + tableTimes::kKnock / 3, "knock"},
+                                                     {kSpecialKnock + kBombs / 2, "bomb_100"}};
+    float now = 0;
+    for (const auto& [at, movement] : moments) {
+        run(at - now);
+        now = at;
         EXPECT_EQ(figure(), movement);
     }
-    run(2.3f);
+    run(kSpecialKnock + kBombs - 0.2f - now);
     EXPECT_FALSE(find("FinalReportView"));
     waitFor("FinalReportView", 0.4f);
     EXPECT_EQ(hand() + pool(), "");
@@ -168,7 +175,7 @@ TEST_F(ClassicView, TheEndOfARoundDoesNotReachIntoTheNextOne) {
         run(0.5f);
         start();
         EXPECT_EQ(figure(), "");
-        run(9);
+        run(tableTimes::kSpecialKnock + tableTimes::kBombs);
         EXPECT_FALSE(find("FinalReportView"));
         EXPECT_EQ(hand() + " | " + pool(), "9c | 4c");
         EXPECT_THAT(view->zones().meldRows(1), IsEmpty());

@@ -6,6 +6,7 @@
 #include "game/extras/results/FreeChipBox.h"
 #include "game/extras/results/MeWinBaseView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -74,7 +75,7 @@ TEST_F(CelebrationsTest, ADoubledWinEndsTheRoundOnceAndRemovesItself) {
     int ends = 0;
     scene->subscriptions().listen(kRoundOverEvent, [&] { ++ends; });
     create<MeDoubleWinView>(UserInfo{.userId = 1}, UserInfo{.userId = 2})->show(24, 0, 2);
-    game.run(2.35f);
+    game.run(tableTimes::kWinOpen - 0.05f);
     EXPECT_EQ(ends, 0);
     game.run(0.5f);
     EXPECT_EQ(ends, 1);

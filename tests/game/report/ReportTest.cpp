@@ -2,6 +2,7 @@
 #include "engine/widgets/ImageView.h"
 #include "game/report/BoringReportView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/CheckedCard.h"
 #include "support/Harness.h"
 #include "support/WireNotation.h"
@@ -112,7 +113,7 @@ TEST_F(Report, ANewWaysResultHasItsRowsTheOtherWayRoundAndASpecialCard) {
 
 TEST_F(Report, LeavesOnceWhenNobodyAnswers) {
     open(knock);
-    run(20.8f);
+    run(tableTimes::kReportSeconds + 0.8f);
     EXPECT_EQ(requests, "");
     run(3);
     EXPECT_EQ(requests, "leave ");

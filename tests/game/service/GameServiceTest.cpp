@@ -7,6 +7,7 @@
 #include "game/TableFixture.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/table/GameScene.h"
+#include "game/table/TableTimes.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
 
@@ -72,7 +73,7 @@ struct TableSession : TableFixture {
 
 TEST_F(TableSession, GivesUpWhenNoRoomComes) {
     director().pushScene(create<GameScene>(false, GAME_MODE::Classic));
-    game.run(15.5f);
+    game.run(tableTimes::kRoomWaitSeconds - 0.5f);
     EXPECT_FALSE(game.showsText(tr("room.getroom_fail_tips")));
     game.waitForText(tr("room.getroom_fail_tips"), 1);
     expectLobby();
