@@ -24,11 +24,6 @@ protected:
         onServer([](server::World& world) { world.faults.startRecording(); });
     }
 
-    void click(const std::string& name) {
-        tap(name);
-        run(0.4f);
-    }
-
     void fill(const std::string& field, const std::string& text) {
         get<TextField>(field).setText("");
         tap(field);

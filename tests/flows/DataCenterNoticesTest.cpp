@@ -34,8 +34,7 @@ TEST_F(DataCenterNotices, TheDaysFifthGameLightsTheActivityAmongTheFreeChips) {
     player.sitDown(GAME_MODE::Classic);
     player.finishRound();
     game.waitUntil([] { return currentPlayer().get_free_chip_datas().activityCenter == 1; }, "the award's notice");
-    game.tap("FreeChipBtn");
-    game.run(0.5f);
+    game.click("FreeChipBtn");
     EXPECT_TRUE(game.find("Button_activity/award_tips"));
 }
 

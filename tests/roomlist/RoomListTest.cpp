@@ -202,8 +202,7 @@ TEST(RoomRow, ThatGoesPastTheScreenSaysSoAndMovesByArrows) {
         }
         ASSERT_TRUE(shown("moreRight"));
         for (int tap = 0; tap < 4 && shown("moreRight"); ++tap) {
-            game.tap("moreRight");
-            game.run(0.5f);
+            game.click("moreRight");
         }
         EXPECT_FALSE(shown("moreRight"));
         EXPECT_TRUE(shown("moreLeft"));

@@ -73,6 +73,23 @@ public:
     void enter(const std::string& field, const std::string& text);
     void pressBack() { press(engine::Key::Back); }
 
+    /// How long a player waits for a screen to answer a tap: a dialog opening or closing, a page turning.
+    static constexpr float kAnswer = 0.5f;
+    /// Taps (or presses Back), then lets the screen answer.
+    void click(const engine::Node* node, float seconds = kAnswer) {
+        tap(node);
+        run(seconds);
+    }
+    void click(const std::string& path, float seconds = kAnswer) { click(&get(path), seconds); }
+    void clickText(const std::string& text, float seconds = kAnswer) {
+        tapText(text);
+        run(seconds);
+    }
+    void goBack(float seconds = kAnswer) {
+        pressBack();
+        run(seconds);
+    }
+
     engine::Image picture() const { return engine::director().snapshot(); }
 
 protected:

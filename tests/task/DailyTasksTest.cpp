@@ -29,10 +29,6 @@ protected:
     DailyTaskItem& row(int id) {
         return *topmost<DailyTaskItem>([id](DailyTaskItem& row) { return row.task().id == id; });
     }
-    void tapButtonOf(int id) {
-        tap(row(id).child("button"));
-        run(0.5f);
-    }
 };
 
 TEST_F(DailyTasks, ListClaimableTasksFirstAndLeaveOutThoseNotBegun) {
@@ -60,7 +56,7 @@ TEST_F(DailyTasks, AClaimRainsCoinsOnceAndMarksTheRow) {
     EXPECT_THAT(rowIds(), testing::ElementsAre(1, 2, 3, 4));
     const std::int64_t chips = serverChips();
 
-    tapButtonOf(1);
+    click(row(1).child("button"));
     EXPECT_TRUE(showsText("You received 500 chips!"));
     EXPECT_TRUE(row(1).child("claimed"));
     EXPECT_FALSE(row(1).child("button")->isVisible());
@@ -79,7 +75,7 @@ TEST_F(DailyTasks, AClaimRainsCoinsOnceAndMarksTheRow) {
     tap("close");
     run(0.4f);
     tasks::openDailyTasks(*this);
-    tapButtonOf(4);
+    click(row(4).child("button"));
     EXPECT_TRUE(showsText(tr("common.common_network_err_tips")));
     EXPECT_TRUE(row(4).child<Button>("button")->isEnabled());
 }
@@ -97,7 +93,7 @@ TEST_F(DailyTasks, ClosingWhileTheServerThinksIsHarmless) {
 
     tasks::openDailyTasks(*this);
     spoil(kClaim, server::Fault::stall());
-    tapButtonOf(1);
+    click(row(1).child("button"));
     WeakPtr<DailyTaskItem> claimed = &row(1);
     tap("close");
     run(0.4f);
@@ -112,7 +108,7 @@ TEST_F(DailyTasks, EveryDayOfTheServerStartsAfresh) {
     constexpr double kDay = 24 * 60 * 60;
     tasks::finishRounds(*this, 3, true);
     tasks::openDailyTasks(*this);
-    tapButtonOf(1);
+    click(row(1).child("button"));
     run(3);
     tap("close");
     run(0.4f);
@@ -128,7 +124,7 @@ TEST_F(DailyTasks, EveryDayOfTheServerStartsAfresh) {
 
 TEST_F(DailyTasks, GoButtonsLeadToTheTables) {
     tasks::openDailyTasks(*this);
-    tapButtonOf(2);
+    click(row(2).child("button"));
     EXPECT_FALSE(topmost<DailyTaskDlg>());
     waitUntil([this] { return topmost<RoomListScene>() != nullptr; }, "the room list");
     director().popScene();
@@ -138,7 +134,7 @@ TEST_F(DailyTasks, GoButtonsLeadToTheTables) {
     Subscriptions subscriptions;
     subscriptions.listen(kPlayNowEvent, [&] { ++playNows; });
     tasks::openDailyTasks(*this);
-    tapButtonOf(1);
+    click(row(1).child("button"));
     EXPECT_EQ(playNows, 1);
     EXPECT_FALSE(topmost<DailyTaskDlg>());
 }

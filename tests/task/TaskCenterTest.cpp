@@ -121,8 +121,7 @@ TEST_F(TaskCenter, ALoadThatFailsKeepsTheCenterClearedAndARefusedBoxStaysToBeOpe
     for (int box = 0; box < 3; ++box)
         EXPECT_EQ(boxStatus(box), 1) << box;
     EXPECT_EQ(content(0), "");
-    tap(topmost<TaskDlg>()->closeButton);
-    run(0.5f);
+    click(topmost<TaskDlg>()->closeButton);
 
     tasks::finishRounds(*this, 1, true, true);
     open();
@@ -207,8 +206,7 @@ TEST_F(TaskCenter, ClosingWhileTheServerThinksIsHarmless) {
         WeakPtr<TaskDlg> dialog = topmost<TaskDlg>();
         afterOpening();
         run(0.1f);
-        tap("close");
-        run(0.5f);
+        click("close");
         EXPECT_FALSE(topmost<TaskDlg>());
         mendServer();
         run(1);

@@ -57,11 +57,6 @@ protected:
         return *center;
     }
 
-    void close() {
-        pressBack();
-        run(0.5f);
-    }
-
     static bool isOpen() { return ActivityCenterDlg::getInstance()->isRunning(); }
 
     /// From 1, or 0 when none shows.
@@ -102,7 +97,7 @@ TEST_F(ActivityCenter, OpensOnThePresetTabOrElseOnTheBestOfTheFirstThree) {
         EXPECT_EQ(center.getActivities().size(), activities.size());
         for (std::size_t i = 0; i < idsAndStatus.size(); ++i)
             EXPECT_EQ(showsText(fmt::format("A{}", idsAndStatus[i].first)), i < ActivityCenterDlg::kPanelCount) << i;
-        close();
+        goBack();
     }
 }
 
@@ -145,7 +140,7 @@ TEST_F(ActivityCenter, APanelShowsNothingOfTheActivityThatHadItBefore) {
     EXPECT_EQ(x("Button_2") - x("Btn_Score_Detail"), 180);
     EXPECT_TRUE(showsText("May") && find("Panel_act1/rule"));
     const float datedHeight = get("Panel_act1/ScrollView_content").height();
-    close();
+    goBack();
 
     offer(listOf({activity(2, R"("n": 1, "score_btn": 1, "scorebtn_desc": "Points",
                              "score_desc": [{"blind": "200", "score": "New score"}])")}));
@@ -277,13 +272,12 @@ TEST_F(ActivityCenter, ACollectedAwardPaysOnTheServerAndInTheLobby) {
     waitFor("confirm");
     EXPECT_TRUE(showsText("2000"));
     EXPECT_EQ(serverChips(), before + 2000);
-    tap("confirm");
-    run(0.5f);
+    click("confirm");
 
     EXPECT_TRUE(find("Panel_act1/Sprite_mask"));
     EXPECT_FALSE(find("Panel_act1/Button_1"));
     EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
-    close();
+    goBack();
     EXPECT_EQ(get<Label>("Text_money").text(), convertAmount2StrTran(before + 2000));
 }
 
@@ -312,8 +306,7 @@ TEST_F(ActivityCenter, CardsOfAClaimOpenTheirDialogsAfterThePresentation) {
     waitFor("confirm");
     EXPECT_TRUE(showsText("5000"));
     EXPECT_FALSE(topmost<RechargeCardAwardDlg>());
-    tap("confirm");
-    run(0.5f);
+    click("confirm");
     int cards = 0;
     runningScene()->forEachInTree([&](Node& node) { cards += dynamic_cast<RechargeCardAwardDlg*>(&node) != nullptr; });
     EXPECT_EQ(cards, 2);
@@ -326,7 +319,7 @@ TEST_F(ActivityCenter, TheLobbyANoticeTheStoresBannerAndARoomsBadgeOpenItOnTheir
     run(1);
     EXPECT_TRUE(isOpen());
     EXPECT_THAT(script().calls, testing::Contains("logEvent ClickActivityInHall"));
-    close();
+    goBack();
 
     onServer([](server::World& world) {
         world.content.set("notices", R"([{"dataid": 1, "noticeType": 1, "btn": 4, "btn2": 3}])");
@@ -336,8 +329,8 @@ TEST_F(ActivityCenter, TheLobbyANoticeTheStoresBannerAndARoomsBadgeOpenItOnTheir
     tap("_button");
     run(1);
     EXPECT_EQ(shownPanel(), 3);
-    close();
-    close();
+    goBack();
+    goBack();
 
     onServer([](server::World& world) {
         world.content.set("store_channels", R"([{"pay_id": 0, "pay_type": 0, "pay_name": "App store", "image_id": 1,
@@ -349,7 +342,7 @@ TEST_F(ActivityCenter, TheLobbyANoticeTheStoresBannerAndARoomsBadgeOpenItOnTheir
     EXPECT_EQ(shownPanel(), 2);
     EXPECT_FALSE(StoreDlg::create()->isRunning());
     EXPECT_EQ(ActivityCenterDlg::getInstance()->z(), zOrder::dialog + 100);
-    close();
+    goBack();
 
     onServer([](server::World& world) {
         world.content.set("room_badges", R"({"pic": {"100": [{"ico": "", "taskid": 3}]}})");
@@ -375,7 +368,7 @@ TEST_F(ActivityCenter, TheLoginListLightsTheLobbyForWhatIsNew) {
     EXPECT_EQ(load(listOf({activity(7, R"("n": 2)")})), Activity_Flag::New);
     EXPECT_TRUE(find("Sprite_activity_shine"));
     open();
-    close();
+    goBack();
     EXPECT_EQ(load(listOf({activity(7, R"("n": 2)")})), Activity_Flag::Seen);
 }
 
@@ -392,7 +385,7 @@ TEST_F(ActivityCenter, AListThatFailsLeavesEveryTabEmptyAndOneThatCantBeReadKeep
         EXPECT_EQ(std::ranges::count(texts(), tr("freechip.no_activity_button_label")), 3) << what;
         EXPECT_FALSE(showsText(tr("activity.no_activity_now"))) << what;
         EXPECT_EQ(center.getActivities().size(), 3u) << what;
-        close();
+        goBack();
     }
 }
 

@@ -28,16 +28,6 @@ protected:
         run(1);
     }
 
-    void close() {
-        pressBack();
-        run(0.5f);
-    }
-
-    void choose(const std::string& title) {
-        tapText(title);
-        run(0.5f);
-    }
-
     /// The tabs whose "new" mark shows, from 1.
     std::vector<int> marked() const {
         std::vector<int> tabs;
@@ -62,20 +52,20 @@ TEST_F(NewActivityMark, ATabShownLosesItsMarkAndTellsTheServerEveryTime) {
     EXPECT_THAT(marked(), ElementsAre(2, 3));
     EXPECT_THAT(toldSeen(), ElementsAre(31));
 
-    choose("A32");
+    clickText("A32");
     EXPECT_THAT(marked(), ElementsAre(3));
     // The activity stays new for this list, so a second look tells the server again.
-    choose("A31");
+    clickText("A31");
     EXPECT_THAT(marked(), ElementsAre(3));
     EXPECT_THAT(toldSeen(), ElementsAre(32, 31));
-    close();
+    goBack();
 
     // The new list knows what was seen; the one still new is chosen first.
     open();
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_THAT(toldSeen(), ElementsAre(33));
-    choose("A31");
-    close();
+    clickText("A31");
+    goBack();
     open();
     EXPECT_THAT(toldSeen(), IsEmpty());
 }

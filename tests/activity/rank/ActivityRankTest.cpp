@@ -402,8 +402,7 @@ TEST_F(ActivityRankAward, ClosesOnlyForItsCloseAction) {
         award.buttonType = action;
         award.buttonTitle = "Fine";
         const RefPtr dialog(&open("1", award));
-        tapText("Fine");
-        run(0.5f);
+        clickText("Fine");
         EXPECT_EQ(dialog->parent() == nullptr, action == 1) << action;
         EXPECT_TRUE(script().clipboard.empty());
     }

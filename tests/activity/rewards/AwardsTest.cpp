@@ -92,8 +92,7 @@ TEST_F(Awards, ANewPlayerClaimsADayAtATimeAndClosesTheGiftsOnlyOnceClaimed) {
     EXPECT_FALSE(gifts.closeButton->isVisible());
     EXPECT_EQ(gifts.cell(0)->itemState(), State::Today);
     EXPECT_EQ(gifts.cell(1)->itemState(), State::Future);
-    pressBack();
-    run(0.5f);
+    goBack();
     EXPECT_EQ(topmost<RegisterAwardDlg>(), &gifts);
 
     claim(gifts);
@@ -222,8 +221,7 @@ TEST_P(RegisterAwardWithoutADay, StampsNothingAndCanBeClosed) {
     EXPECT_FALSE(gifts->cell(4)->gettedMark()->isVisible());
     EXPECT_FALSE(gifts->claimButton()->isEnabled());
     ASSERT_TRUE(gifts->closeButton->isVisible());
-    tap(gifts->closeButton);
-    run(0.5f);
+    click(gifts->closeButton);
     EXPECT_FALSE(topmost<RegisterAwardDlg>());
 }
 
@@ -241,8 +239,7 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     // The dot goes out, and today's cell stays today's when the month shows again.
     EXPECT_FALSE(isSignDotLit());
     EXPECT_EQ(currentPlayer().get_sign_award_info().isAward, 0);
-    tap(month.closeButton);
-    run(0.5f);
+    click(month.closeButton);
     auto& again = open<DailySignDlg>("Button_sign");
     run(1);
     EXPECT_FALSE(topmost<ShowAwardModelDlg>());
@@ -312,8 +309,7 @@ TEST_F(Awards, ASignInPastTheMonthsGiftsStampsNothing) {
     EXPECT_FALSE(topmost<ShowAwardModelDlg>());
     EXPECT_EQ(month.cell(1)->giftState(), Day::Past);
     EXPECT_FALSE(isSignDotLit());
-    tap(month.closeButton);
-    run(0.5f);
+    click(month.closeButton);
     EXPECT_FALSE(topmost<DailySignDlg>());
 }
 
@@ -397,8 +393,7 @@ TEST_F(Awards, TheLoginAwardRollsItsChipsAndCountsDownToTheNext) {
     EXPECT_TRUE(showsText(convertTimeToStr(waiting - 3)));
     waitUntil([this] { return !topmost<CoinsFalling>(); }, "the end of the coins");
     const RefPtr<LoginAwardDlg> kept(&award);
-    tap(award.closeButton);
-    run(0.5f);
+    click(award.closeButton);
     // What the dialog counted down is where the next one starts.
     EXPECT_FALSE(topmost<LoginAwardDlg>());
     EXPECT_LT(kept->award().outTime, waiting - 3);
@@ -433,8 +428,7 @@ class ClosedWhilePending : public Awards, public testing::WithParamInterface<Pen
 public:
     static DlgBase& openLoginAward(Awards& game) {
         game.logIn();
-        game.tap("Button_login");
-        game.run(0.5f);
+        game.click("Button_login");
         return *game.topmost<LoginAwardDlg>();
     }
 };
@@ -452,8 +446,7 @@ const Pending kPending[] = {
     {"SignIn", "Signinaward.signininfoAPP", "Signinaward.signininfoAPP",
      [](Awards& game) -> DlgBase& {
          game.logIn();
-         game.tap("Button_sign");
-         game.run(0.5f);
+         game.click("Button_sign");
          return *game.topmost<DailySignDlg>();
      }},
     {"RegisterAward", "Regaward.getreginfo", "Regaward.getreginfo",

@@ -35,8 +35,7 @@ protected:
         get<TextField>("code").setText("");
         tap("code");
         type(code);
-        tap("button1");
-        run(0.5f);
+        click("button1");
     }
     /// Gives up waiting by the spinner's button, and closes the dialog under it.
     void closeDialog() {

@@ -52,11 +52,6 @@ struct FreeChipMenuTest : testing::Test, Harness {
     static float stripHeight() { return FreeChipMenu::create()->find<ScrollView>("ScrollView_menu")->height(); }
     static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 
-    void tapEntry(const std::string& name) {
-        tap(&entry(name));
-        run(0.5f);
-    }
-
     void setBoxSteps(const std::string& steps) {
         onServer([&](server::World& world) { world.content.set("timed_box", steps); });
     }
@@ -135,7 +130,7 @@ TEST_F(FreeChipMenuTest, LightsADotWhereSomethingWaitsAndTheNewMarkOfActivities)
 TEST_F(FreeChipMenuTest, EachEntryClosesTheMenuAndOpensItsDialog) {
     FreeChipMenu& menu = open();
     script().calls.clear();
-    tapEntry("Button_login");
+    click(&entry("Button_login"));
     EXPECT_FALSE(menu.isRunning());
     ASSERT_TRUE(topmost<LoginAwardDlg>());
     EXPECT_EQ(topmost<LoginAwardDlg>()->z(), zOrder::dialog);
@@ -143,18 +138,18 @@ TEST_F(FreeChipMenuTest, EachEntryClosesTheMenuAndOpensItsDialog) {
     topmost<LoginAwardDlg>()->removeFromParent();
 
     open();
-    tapEntry("Button_sign");
+    click(&entry("Button_sign"));
     const RefPtr<DailySignDlg> sign = topmost<DailySignDlg>();
     ASSERT_TRUE(sign);
     sign->removeFromParent();
     open();
-    tapEntry("Button_sign");
+    click(&entry("Button_sign"));
     EXPECT_EQ(topmost<DailySignDlg>(), sign.get()) << "the sign-in dialog is kept";
     sign->removeFromParent();
 
     currentPlayer().set_register_awardInfo(registerDay(1, 1));
     open();
-    tapEntry("Button_regist");
+    click(&entry("Button_regist"));
     ASSERT_TRUE(topmost<RegisterAwardDlg>());
     menu.createRegisterAwardDlg();
     run(0.3f);
@@ -164,14 +159,14 @@ TEST_F(FreeChipMenuTest, EachEntryClosesTheMenuAndOpensItsDialog) {
 TEST_F(FreeChipMenuTest, TheActivityEntryOpensTheCenterOnlyWhenThereAreActivities) {
     FreeChipMenu& menu = open();
     currentPlayer().set_activity_flag(Activity_Flag::None);
-    tapEntry("Button_activity");
+    click(&entry("Button_activity"));
     EXPECT_TRUE(menu.isRunning());
     EXPECT_TRUE(showsText(tr("freechip.no_activity_button_label")));
     EXPECT_FALSE(topmost<ActivityCenterDlg>());
 
     currentPlayer().set_activity_flag(Activity_Flag::New);
     script().calls.clear();
-    tapEntry("Button_activity");
+    click(&entry("Button_activity"));
     EXPECT_FALSE(menu.isRunning());
     EXPECT_EQ(currentPlayer().get_activity_flag(), Activity_Flag::Seen);
     ASSERT_TRUE(topmost<ActivityCenterDlg>());
@@ -221,7 +216,7 @@ TEST_F(FreeChipMenuTest, TheBoxCountsDownWhileShownAndPaysWhenOpened) {
     setBoxSteps(R"([{"time": 4, "amount": 1500}, {"time": 600, "amount": 2500}])");
     open();
     waitUntil([] { return boxLine() == "00:03" || boxLine() == "00:04"; }, "the box's countdown");
-    tapEntry("Button_box");
+    click(&entry("Button_box"));
     const auto tip = [](int seconds) {
         return formatPlaces(tr("freechip.box_award_not_enough_time"), convertAmount2StrNoTran(1500), 0, seconds);
     };
@@ -258,11 +253,11 @@ TEST_F(FreeChipMenuTest, ABoxThatCannotBeOpenedOrDoesNotAnswerSaysSo) {
     waitUntil([] { return boxLine() == tr("freechip.box_award_can_get"); }, "an open box");
 
     spoil("Box.main", server::Fault::refuse(), 1);
-    tapEntry("Button_box");
+    click(&entry("Button_box"));
     EXPECT_TRUE(showsText(tr("freechip.box_award_invalid_award")));
 
     spoil("Box.main", server::Fault::stall());
-    tapEntry("Button_box");
+    click(&entry("Button_box"));
     run(4);
     EXPECT_TRUE(entry("Button_box").find("box_wait"));
     run(1.2f);
@@ -275,10 +270,10 @@ TEST_F(FreeChipMenuTest, ABoxThatCannotBeOpenedOrDoesNotAnswerSaysSo) {
     run(0.3f);
     open();
     waitUntil([] { return !CountBoxAward::isBusy(); }, "the box's state");
-    tapEntry("Button_box");
+    click(&entry("Button_box"));
     waitUntil([] { return boxLine() == tr("freechip.box_award_today_all_get"); }, "the last box of the day");
     const std::int64_t after = chips();
-    tapEntry("Button_box");
+    click(&entry("Button_box"));
     EXPECT_FALSE(entry("Button_box").find("box_wait")) << "nothing is left to claim";
     EXPECT_EQ(chips(), after);
 }
@@ -304,8 +299,7 @@ TEST_F(FreeChipMenuTest, NoticesStoreAndBankruptcyReachTheMenusDialogs) {
         });
         create<SystemAwardNoticeDlg>()->showOnScene(0);
         run(0.3f);
-        tap("_button");
-        run(0.5f);
+        click("_button");
     };
     followNotice(1);
     ASSERT_TRUE(topmost<LoginAwardDlg>());
@@ -331,8 +325,7 @@ TEST_F(FreeChipMenuTest, NoticesStoreAndBankruptcyReachTheMenusDialogs) {
     const RefPtr offer = create<BankruptcyDlg>(BankruptcyDlg::BankruptcyStep::LastRelief, 0);
     offer->showOnScene();
     run(0.3f);
-    tap(offer->find("operation"));
-    run(0.5f);
+    click(offer->find("operation"));
     EXPECT_FALSE(offer->isRunning());
     EXPECT_FALSE(menu.parent());
     EXPECT_EQ(menu.position(), Vec2(0, 80));
@@ -347,8 +340,7 @@ TEST_F(FreeChipMenuTest, LoggingOutAtTheTableWithTheMenuShownLeavesNothingBehind
     const WeakPtr<FreeChipMenu> first = FreeChipMenu::create();
     ASSERT_TRUE(first->isRunning());
     EXPECT_EQ(first->z(), 600);
-    tap(&entry("Button_sign"));
-    run(0.5f);
+    click(&entry("Button_sign"));
     ASSERT_TRUE(topmost<DailySignDlg>());
 
     LoginHelper::logout();
@@ -366,7 +358,6 @@ TEST_F(FreeChipMenuTest, LoggingOutAtTheTableWithTheMenuShownLeavesNothingBehind
     summary.signAward = 1;
     playerHub().notify_event(summary);
     EXPECT_TRUE(dotOf("Button_sign"));
-    tap(&entry("Button_sign"));
-    run(0.5f);
+    click(&entry("Button_sign"));
     EXPECT_EQ(countShown<DailySignDlg>(), 1);
 }

@@ -91,15 +91,13 @@ TEST_F(LoginAwardRoll, FacebookChipsRollSecondAndHoldTheCoinsBack) {
         EXPECT_EQ(find("Image_1_0") != nullptr, facebookChips != 0);
         EXPECT_NEAR(secondsUntilCoins(), coinsAfter, kOneFrame);
         waitUntil([this] { return !coinsFall(); }, "the end of the coins");
-        tap(topmost<LoginAwardDlg>()->closeButton);
-        run(0.5f);
+        click(topmost<LoginAwardDlg>()->closeButton);
     }
 }
 
 TEST_F(LoginAwardRoll, TheCoinsFallAlsoWhenTheDialogHasClosed) {
     LoginAwardDlg& dialog = claim(3000, 1000);
-    tap(dialog.closeButton);
-    run(0.5f);
+    click(dialog.closeButton);
     EXPECT_FALSE(topmost<LoginAwardDlg>());
     EXPECT_NEAR(secondsUntilCoins(), 4.3, kOneFrame);
 }

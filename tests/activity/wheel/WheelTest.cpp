@@ -113,8 +113,7 @@ protected:
     /// Closes whichever award dialog is open, giving a prize up that wants details.
     void dismissAward() {
         if (topmost<ShowGetPhoneDlg>()) {
-            pressBack();
-            run(0.5f);
+            goBack();
             answerDialog("Give it up");
         } else if (WheelShowDlg* prize = topmost<WheelShowDlg>()) {
             tap(prize->closeButton);
@@ -208,8 +207,7 @@ TEST_F(Wheel, SpinsBoughtInTheStoreLightTheStartButtonAgain) {
     EXPECT_TRUE(isGreyed());
 
     const std::size_t calls = callCount(kWheelCall);
-    tap("wheel_start");
-    run(0.5f);
+    click("wheel_start");
     EXPECT_EQ(callCount(kWheelCall), calls);
     EXPECT_TRUE(showsText("No spins left"));
     answerDialog("To the store");
@@ -296,8 +294,7 @@ TEST_F(Wheel, TheGoodsFormSendsThePhoneFirstAndKeepsItsTextsWhenRefused) {
     spin();
     ASSERT_TRUE(topmost<ShowGetPhoneDlg>());
     const std::size_t calls = callCount(kWheelCall);
-    tap("wheel_confirm");
-    run(0.5f);
+    click("wheel_confirm");
     EXPECT_TRUE(showsText(tr("freechip.wheel_award_contact_input_is_empty")));
 
     fillIn("wheel_box1", "0612345678");
@@ -318,8 +315,7 @@ TEST_F(Wheel, TheGoodsFormSendsThePhoneFirstAndKeepsItsTextsWhenRefused) {
                   return player.areas.get<server::WheelSpins>().awaitingContact;
               }),
               0);
-    tap("button1");
-    run(0.5f);
+    click("button1");
     EXPECT_EQ(ended, 1);
 }
 
@@ -330,13 +326,11 @@ TEST_F(Wheel, TheCardFormWantsTheSameNumberTwiceAndAsksBeforeGivingUp) {
     const std::size_t calls = callCount(kWheelCall);
     fillIn("wheel_box1", "0612345678");
     fillIn("wheel_box2", "0612345678 ");
-    tap("wheel_confirm");
-    run(0.5f);
+    click("wheel_confirm");
     EXPECT_TRUE(showsText(tr("freechip.wheel_award_phone_no_not_same")));
     EXPECT_EQ(callCount(kWheelCall), calls);
 
-    pressBack();
-    run(0.5f);
+    goBack();
     const Node* formClose = topmost<ShowGetPhoneDlg>()->container->child("close");
     EXPECT_FALSE(formClose->isVisible()) << "only the question's close button shows";
     answerDialog("Keep it");
@@ -356,8 +350,7 @@ TEST_F(Wheel, GivingUpAPrizeClosesItsForm) {
     spin();
     EXPECT_EQ(topmost<ShowGetPhoneDlg>()->opacity(), kMaskColor.a)
         << "the wheel's controls show as live under the form";
-    tap(topmost<ShowGetPhoneDlg>()->container->child("close"));
-    run(0.5f);
+    click(topmost<ShowGetPhoneDlg>()->container->child("close"));
     answerDialog("Give it up");
     EXPECT_FALSE(topmost<ShowGetPhoneDlg>());
     EXPECT_TRUE(topmost<WheelDlg>());
@@ -367,8 +360,7 @@ TEST_F(Wheel, ACardMessageCopiesItsCode) {
     giveSpins(1, {4});
     open();
     spin();
-    tap("button1");
-    run(0.5f);
+    click("button1");
     EXPECT_EQ(script().clipboard, "TAMO-7Q4K-22XP");
     EXPECT_TRUE(showsText(tr("freechip.active_rank_award_copy_ok")));
     EXPECT_FALSE(topmost<TipDlgModel>());
@@ -455,8 +447,7 @@ TEST_F(Wheel, TheLoveWheelLocksBothShortcutsAndGreysOnlyItsButton) {
     EXPECT_FALSE(wheelPart(WheelDlg::kGreyStartLabelTag));
     dismissAward();
 
-    tap("wheel_help");
-    run(0.5f);
+    click("wheel_help");
     auto* help = topmost<WheelHelpDlg>();
     ASSERT_TRUE(help);
     help->showDlg();
@@ -464,8 +455,7 @@ TEST_F(Wheel, TheLoveWheelLocksBothShortcutsAndGreysOnlyItsButton) {
     EXPECT_EQ(help->parent(), runningScene());
     const auto& scroll = get<ScrollView>("wheel_help_scroll");
     EXPECT_GE(scroll.content()->height(), scroll.height());
-    tap(help->container->child("close"));
-    run(0.5f);
+    click(help->container->child("close"));
     EXPECT_FALSE(topmost<WheelHelpDlg>());
 }
 

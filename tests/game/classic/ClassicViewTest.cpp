@@ -249,8 +249,7 @@ TEST_F(ClassicView, TheRobotNoticeStepsAsideWhileTheReportShows) {
     run(1);
     EXPECT_FALSE(noticeShown());
 
-    tap("FinalReportView/Button_2");
-    run(0.5f);
+    click("FinalReportView/Button_2");
     EXPECT_FALSE(find("FinalReportView"));
     EXPECT_TRUE(noticeShown());
 }

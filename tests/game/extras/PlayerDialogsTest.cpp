@@ -111,8 +111,7 @@ TEST_F(PlayerDialogs, AMutedPlayerGivesNoBubbleUntilUnmuted) {
 
 TEST_F(PlayerDialogs, OnlyAStrangerCanBeBefriended) {
     openDialog();
-    game.tap("Button_addfriend");
-    game.run(0.5f);
+    game.click("Button_addfriend");
     EXPECT_THAT(onPlayer(myId(), [](auto& me) { return me.friends; }), testing::Contains(other.id));
     openDialog();
     EXPECT_TRUE(game.topmost<PlayerInfoDialog>());
@@ -123,8 +122,7 @@ TEST_F(PlayerDialogs, TheMenuOpensTheRulesWhoseItemsUnfold) {
     chooseFromMenu("Btn2");
     game.run(0.4f);
     EXPECT_TRUE(game.showsText(tr("RulesOfScoring.cards")));
-    game.tap("tab1");
-    game.run(0.5f);
+    game.click("tab1");
     EXPECT_FALSE(game.showsText(tr("RulesOfScoring.cards")));
     game.tap("rule2");
     game.waitForText(tr("RulesOfPlay.rules_play_2"));

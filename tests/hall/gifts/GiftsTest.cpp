@@ -29,11 +29,6 @@ class Gifts : public testing::Test, public Harness {
 protected:
     Gifts() { logIn(); }
 
-    void click(const std::string& name) {
-        tap(name);
-        run(0.4f);
-    }
-
     void open(GiftStoreDlg* store) {
         store->show();
         run(0.4f);

@@ -12,10 +12,6 @@ namespace {
 
 class Help : public testing::Test, public Harness {
 protected:
-    void choose(const std::string& text) {
-        tapText(text);
-        run(0.5f);
-    }
 };
 
 TEST_F(Help, UnfoldsOneAnswerAtATimeAndReopensAsItWasLeft) {
@@ -29,10 +25,10 @@ TEST_F(Help, UnfoldsOneAnswerAtATimeAndReopensAsItWasLeft) {
 
     const auto questions = trList("help.pay_questions");
     const auto answers = trList("help.pay_answers");
-    choose("Payments");
-    choose(questions[1]);
+    clickText("Payments");
+    clickText(questions[1]);
     EXPECT_TRUE(showsText(answers[1]));
-    choose(questions[0]);
+    clickText(questions[0]);
     EXPECT_FALSE(showsText(answers[1]));
 
     tap("close");
@@ -41,8 +37,8 @@ TEST_F(Help, UnfoldsOneAnswerAtATimeAndReopensAsItWasLeft) {
     tap("bt_help");
     run(0.3f);
     EXPECT_TRUE(showsText(answers[0]));
-    choose("Levels");
-    choose("Level table");
+    clickText("Levels");
+    clickText("Level table");
     EXPECT_TRUE(topmost<LvlTable>());
     EXPECT_FALSE(showsText(questions[0]));
 }

@@ -97,8 +97,7 @@ TEST_F(Messages, ANewSystemMessageMarksTheOpenTabUntilItIsChosenAgain) {
         EXPECT_TRUE(find("mark0"));
         choose(*this, "tab0");
         EXPECT_FALSE(find("mark0"));
-        tap("close");
-        run(0.5f);
+        click("close");
     }
 }
 

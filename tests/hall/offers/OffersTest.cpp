@@ -18,11 +18,6 @@ class Offers : public testing::Test, public Harness {
 protected:
     Offers() { logIn(); }
 
-    void click(const std::string& name) {
-        tap(name);
-        run(0.5f);
-    }
-
     void loseEverything() {
         onServer([id = currentPlayer().get_user_id()](server::World& world) {
             server::Player& player = *world.players.find(id);
@@ -71,8 +66,7 @@ TEST_F(Offers, ReliefComesThreeTimesAndThenTheDiscountEndsWithItsPayment) {
 TEST_F(Offers, TheChosenChannelIsTheOneCharged) {
     useUpTheRelief();
     click("head");
-    tap(topmost<ListSelectItem>());
-    run(0.5f);
+    click(topmost<ListSelectItem>());
     click("pay");
     EXPECT_TRUE(showsText(tr("store.store_phone_num_input_tips")));
 
@@ -144,8 +138,7 @@ TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
     click("receiveBtn");
     EXPECT_FALSE(topmost<RechargeGiftDlg>());
     shopping::buy(*this, 0);
-    tap(StoreDlg::create()->closeButton);
-    run(0.5f);
+    click(StoreDlg::create()->closeButton);
 
     const std::int64_t before = chips();
     click("HALL_FIRSTPAY_BTN");

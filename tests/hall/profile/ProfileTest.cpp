@@ -31,14 +31,9 @@ class Profile : public testing::Test, public Harness {
 protected:
     Profile() { logIn(); }
 
-    void tapAndWait(const std::string& name, float seconds = 0.3f) {
-        tap(name);
-        run(seconds);
-    }
-
     void openEditor() {
-        tapAndWait("Panel_user");
-        tapAndWait("Button_head");
+        click("Panel_user");
+        click("Button_head");
     }
 
     /// Opaque red, 4 by 4.
@@ -46,7 +41,7 @@ protected:
         script().albumPixels = {4, 4};
         for (int i = 0; i < 16; ++i)
             script().albumPixels.rgba.append("\xff\0\0\xff", 4);
-        tapAndWait("Button_add", 0.8f);
+        click("Button_add", 0.8f);
     }
 
     bool showsPhoto(const std::string& head) { return get<Sprite>(head).frame().size() == Size(4, 4); }
@@ -58,7 +53,7 @@ protected:
 
 TEST_F(Profile, ARenameShowsEverywhere) {
     onPlayer([](server::World&, server::Player& player) { player.wins = 1, player.losses = 2; });
-    tapAndWait("Panel_user");
+    click("Panel_user");
     EXPECT_EQ(get<Label>("Text_win").text(), "Wins: 33.3%");
     enter("edit_name", "Tester");
     step();
@@ -74,11 +69,11 @@ TEST_F(Profile, ARenameShowsEverywhere) {
 }
 
 TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
-    tapAndWait("Panel_user");
+    click("Panel_user");
     spoil(kEdit, server::Fault::stall());
     enter("edit_name", "Late");
     const RefPtr dialog = topmost<HallUserInfoDlg>();
-    tapAndWait("close");
+    click("close");
     ASSERT_FALSE(dialog->isRunning());
     mendServer();
     waitUntil([] { return currentPlayer().get_user_name() == "Late"; });
@@ -87,10 +82,10 @@ TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
 
 TEST_F(Profile, APhotoShowsEverywhereAndOutlastsTheRun) {
     openEditor();
-    tapAndWait("Button_add", 0.8f);
+    click("Button_add", 0.8f);
     EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_cancel_err")));
     script().albumPixels = {4, 4, "not pixels"};
-    tapAndWait("Button_add", 0.8f);
+    click("Button_add", 0.8f);
     EXPECT_TRUE(showsText(tr("user_info_detail_page.select_album_image_format_err")));
     EXPECT_FALSE(showsPhoto("Sp_head"));
     pickPhoto();
@@ -102,7 +97,7 @@ TEST_F(Profile, APhotoShowsEverywhereAndOutlastsTheRun) {
     tap("Button_confrim");
     waitForText(tr("user_info_detail_page.save_user_head_image_err_tips"));
     waitUntil([&] { return !find("loading"); });
-    tapAndWait("Button_confrim");
+    click("Button_confrim");
     EXPECT_EQ(stored().imageId, server::Player::kOwnPicture);
     EXPECT_EQ(stored().sex, 1 - sex);
     pressBack();
@@ -121,14 +116,14 @@ TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
     onPlayer([&](server::World&, server::Player& player) { player.name = longName, player.imageId = 3; });
     openEditor();
     tap("Button_icon_3");
-    tapAndWait("Button_confrim", 0.1f);
+    click("Button_confrim", 0.1f);
     EXPECT_EQ(callCount(kEdit), 0);
 
     pickPhoto();
     tap("Button_icon_7");
     script().albumPixels = {platform::AlbumPixels::kCancelledWidth};
-    tapAndWait("Button_add", 0.8f);
-    tapAndWait("Button_confrim");
+    click("Button_add", 0.8f);
+    click("Button_confrim");
     EXPECT_EQ(callCount(kUpload), 0);
     EXPECT_EQ(stored().imageId, 7);
     EXPECT_EQ(stored().name, longName);
@@ -145,8 +140,8 @@ TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {
     openEditor();
     spoil(kEdit, server::Fault::stall());
     tap("Button_icon_5");
-    tapAndWait("Button_confrim");
-    tapAndWait("loading/close");
+    click("Button_confrim");
+    click("loading/close");
     EXPECT_FALSE(find("loading"));
     mendServer();
     run(1);
@@ -181,15 +176,15 @@ TEST_F(Profile, IsNotMadeWithoutItsLayout) {
 }
 
 TEST_F(Profile, TheNewsCoverTheStatisticsOnlyWhileOpen) {
-    tapAndWait("Panel_user");
+    click("Panel_user");
     const Vec2 elsewhere = get("Text_chips").worldPosition();
-    tapAndWait("news_frame");
+    click("news_frame");
     EXPECT_FALSE(find("Panel_data"));
     tapText("20 more experience takes you to level 2.");
     run(0.3f);
     EXPECT_TRUE(find("Panel_data"));
 
-    tapAndWait("news_frame");
+    click("news_frame");
     tapAt(elsewhere);
     run(0.3f);
     EXPECT_TRUE(find("Panel_data"));
@@ -199,10 +194,10 @@ TEST_F(Profile, TheNewsCoverTheStatisticsOnlyWhileOpen) {
 }
 
 TEST_F(Profile, LeadsToThePropsAndTheBank) {
-    tapAndWait("Panel_user");
-    tapAndWait("Button_proterty");
+    click("Panel_user");
+    click("Button_proterty");
     ASSERT_TRUE(topmost<PropDlg>());
-    tapAndWait("close");
+    click("close");
     tap("Button_bank");
     waitUntil([&] { return topmost<BankDialog>(); });
 }
@@ -210,21 +205,21 @@ TEST_F(Profile, LeadsToThePropsAndTheBank) {
 TEST_F(Profile, ChipsSpentAndWonBehindItShowAtOnce) {
     constexpr int kRose = 10004;
     onPlayer([](server::World&, server::Player& player) { server::addProps(player, server::kRandomChipCard, 1); });
-    tapAndWait("Panel_user");
-    tapAndWait("Button_proterty");
-    tapAndWait("add");
+    click("Panel_user");
+    click("Button_proterty");
+    click("add");
     const auto rose = [&] { return topmost<GiftItem>([](GiftItem& item) { return item.gift().giftId == kRose; }); };
     waitUntil(rose);
     tap(rose());
     run(0.3f);
-    tapAndWait("left", 1);
-    tapAndWait("close");
-    tapAndWait("tab1");
+    click("left", 1);
+    click("close");
+    click("tab1");
     tap(topmost<PropDlgGoodsItem>([](PropDlgGoodsItem& cell) { return cell.name() == "cell0"; }));
     run(0.4f);
-    tapAndWait("operation", 1);
+    click("operation", 1);
     answerDialog(tr("common.common_confirm_btn_label"));
-    tapAndWait("close");
+    click("close");
 
     const std::int64_t chips = stored().chips;
     ASSERT_NE(chips, 10000);
@@ -240,7 +235,7 @@ TEST_F(Profile, AMessageLeadsToItsPrize) {
         run(0.5f);
         answerDialog(tr("common.common_check_label"));
     };
-    tapAndWait("Button_msg");
+    click("Button_msg");
     openPrize(R"("btn_type": 1, "card_num": "4821")");
     EXPECT_TRUE(showsText("4821"));
     pressBack();

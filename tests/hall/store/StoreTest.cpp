@@ -243,8 +243,7 @@ TEST_F(Store, HistoryRowsAreDeletedOneAtATime) {
     run(0.3f);
     auto& history = get<ListView>("history");
     ASSERT_EQ(history.itemCount(), 3);
-    tap("trash");
-    run(0.5f);
+    click("trash");
 
     tap(history.item(1)->find("delete"));
     tap(history.item(0)->find("delete"));

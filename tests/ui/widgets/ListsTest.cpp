@@ -57,8 +57,7 @@ TEST_F(Accordion, OpeningARowPushesTheNextDownAndFoldsTheOpenOne) {
 TEST_F(Accordion, TurningBackHalfWayEndsAtTheRightHeight) {
     game.tap(row(0));
     game.run(0.05f);
-    game.tap(row(0));
-    game.run(0.5f);
+    game.click(row(0));
     EXPECT_NEAR(row(0)->height(), 60, 0.01);
     EXPECT_FALSE(game.find("detail0"));
 
