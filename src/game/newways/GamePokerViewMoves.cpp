@@ -27,18 +27,19 @@ float GamePokerView::distributeCards(const PokerCards& myCards, int drawCount, c
 
 void GamePokerView::turnUpFirstPileCard(const PokerCard& poker) {
     using namespace act;
-    constexpr float kHalfTurn = 0.25f;
+    const float halfTurn = tableTimes::kPileHalfTurn;
     Card* face = addPileCard(poker, {m_drawPile->position()});
     if (!face)
         return;
-    const auto jumpOver = [this](ActionPtr turn) {
-        return sequence(delay(1.2f), spawn(jumpTo(2 * kHalfTurn, m_discardPile->position(), 35, 1), std::move(turn)));
+    const auto jumpOver = [this, halfTurn](ActionPtr turn) {
+        return sequence(delay(tableTimes::kPileCountDelay),
+                        spawn(jumpTo(2 * halfTurn, m_discardPile->position(), 35, 1), std::move(turn)));
     };
     m_root->add(create<Sprite>("table_poker_heap.png"), {.at = m_drawPile->position() + Vec2(0, 6)})
-        ->run(jumpOver(sequence(flipTo(kHalfTurn, {20, 90}), remove())));
+        ->run(jumpOver(sequence(flipTo(halfTurn, {20, 90}), remove())));
     face->setVisible(false);
     face->setFlip({20, -90});
-    face->run(jumpOver(sequence(delay(kHalfTurn), show(), flipTo(kHalfTurn, {}))));
+    face->run(jumpOver(sequence(delay(halfTurn), show(), flipTo(halfTurn, {}))));
 }
 
 void GamePokerView::dealMyCards() {
@@ -48,7 +49,8 @@ void GamePokerView::dealMyCards() {
         card->setY(slot.y - 50);
         card->setVisible(false);
         card->setFlip({0, -70});
-        card->run(sequence(delay(0.15f * i++), show(), spawn(flipTo(0.4f, {}), backOut(moveTo(0.4f, slot)))));
+        card->run(sequence(delay(tableTimes::kDealInterval * i++), show(),
+                           spawn(flipTo(tableTimes::kDealTurnUp, {}), backOut(moveTo(tableTimes::kDealTurnUp, slot)))));
     }
 }
 

@@ -31,7 +31,7 @@ void slideIn(Node& button, float offset) {
         return;
     const Vec2 place = button.position();
     button.setX(place.x + offset);
-    button.run(act::moveTo(0.4f, place), kSlideInTag);
+    button.run(act::moveTo(tableTimes::kEnterSlide, place), kSlideInTag);
 }
 
 } // namespace

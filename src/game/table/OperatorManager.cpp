@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Display.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 #include "net/protocol/TableRecords.h"
 
 using namespace engine;
@@ -102,7 +103,7 @@ void OperatorManager::showButtons(int flags) {
 void OperatorManager::showWaiting() {
     Node* group = child(kWaitingGroup);
     group->stopAllActions();
-    group->run(act::sequence(act::delay(0.5f), act::show()));
+    group->run(act::sequence(act::delay(tableTimes::kWaitingDots), act::show()));
 }
 
 Node* OperatorManager::getOperatorButton(OPERATOR_BTN id) const {

@@ -30,8 +30,11 @@ inline constexpr Time kPileCountDelay{1.2f};
 inline constexpr Time kPileHalfTurn{0.25f};
 /// The glow that follows the player whose turn it is.
 inline constexpr Time kTurnLight{0.3f};
+/// How long the table waits for the server's answer to a move before it shows that it waits.
+inline constexpr Time kWaitingDots{0.5f};
 
-/// The table's buttons sliding in as the player sits down.
+/// The table's buttons coming in as the player sits down: those in the top corners slide, the others fade.
+inline constexpr Time kEnterSlide{0.4f};
 inline constexpr Time kEnter{0.5f};
 /// A seat filling and emptying, and the seats making room.
 inline constexpr Time kSeatShow{0.5f};

@@ -1,5 +1,6 @@
 #include "game/table/OperatorManager.h"
 
+#include "game/table/TableTimes.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -67,12 +68,12 @@ TEST_F(ActionBar, AGreyedButtonIsHeardAndAHiddenOneIsNot) {
 
 TEST_F(ActionBar, OnlyASlowAnswerShowsTheWaitingDots) {
     bar->showWaiting();
-    run(0.4f);
+    run(tableTimes::kWaitingDots - 0.1f);
     bar->showButtons(0x8);
-    run(0.4f);
+    run(tableTimes::kWaitingDots);
     EXPECT_FALSE(find("waiting"));
     bar->showWaiting();
-    run(0.6f);
+    run(tableTimes::kWaitingDots + 0.1f);
     EXPECT_TRUE(find("waiting"));
 }
 
