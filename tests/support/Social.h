@@ -11,12 +11,6 @@ namespace social {
 
 inline constexpr char kLongName[] = "WWWWWWWWWWMMMMMMMMMM the Magnificent of Many Tables";
 
-/// Taps, and lets a dialog open and load, or a tab change.
-inline void choose(Harness& game, const std::string& name) {
-    game.tap(name);
-    game.run(0.6f);
-}
-
 inline engine::Node& row(Harness& game, const std::string& list, int index) {
     if (engine::Node* item = game.get<engine::ListView>(list).item(index))
         return *item;

@@ -14,7 +14,6 @@
 
 using namespace engine;
 using social::answer;
-using social::choose;
 using testing::ElementsAre;
 
 namespace {
@@ -133,7 +132,7 @@ TEST_F(ActivityRanks, OpenWithTheFirstTabAndMarkTheOwnRowAtTheTop) {
     EXPECT_TRUE(isHighlighted(0));
     EXPECT_FALSE(isHighlighted(1));
 
-    choose(*this, "tab1");
+    click("tab1");
     EXPECT_THAT(tabsAsked(), ElementsAre(0, 0, 1));
     EXPECT_TRUE(showsText("No award"));
 }
@@ -146,22 +145,22 @@ TEST_F(ActivityRanks, TabsReuseTheirRowsAndAnEmptyTabHidesTheList) {
     const Node* first = &rankRow(0);
 
     answer(*this, kCall, pageJson(10));
-    choose(*this, "tab1");
+    click("tab1");
     EXPECT_EQ(list().itemCount(), 10);
     EXPECT_EQ(&rankRow(0), first);
 
     answer(*this, kCall, pageJson(30));
-    choose(*this, "tab0");
+    click("tab0");
     EXPECT_EQ(list().itemCount(), 30);
     EXPECT_EQ(rankRow(29).rank(), "30");
 
     answer(*this, kCall, pageJson(0));
-    choose(*this, "tab1");
+    click("tab1");
     EXPECT_FALSE(rows.isVisible());
     EXPECT_FALSE(find("rankList"));
     EXPECT_TRUE(showsText(tr("freechip.activity_rank_empty"))) << "an empty ranking says so";
     answer(*this, kCall, pageJson(3));
-    choose(*this, "tab0");
+    click("tab0");
     EXPECT_TRUE(rows.isVisible());
     EXPECT_EQ(rows.itemCount(), 3);
     EXPECT_FALSE(showsText(tr("freechip.activity_rank_empty")));
@@ -176,7 +175,7 @@ TEST_F(ActivityRanks, OnlyTheFirstRowIsMarkedAsTheOwn) {
     std::string rows = pageJson(8);
     rows.replace(rows.find("905"), 3, std::to_string(ownId()));
     answer(*this, kCall, rows);
-    choose(*this, "tab1");
+    click("tab1");
     for (int index = 0; index < list().itemCount(); ++index)
         EXPECT_FALSE(isHighlighted(index)) << index;
 }
@@ -192,7 +191,7 @@ TEST_F(ActivityRanks, ARankWithoutTabsStillShowsItsRows) {
 TEST_F(ActivityRanks, YesterdaysRunnerUpCollectsChipsOnce) {
     social::placeYesterday(*this, 2);
     open();
-    choose(*this, "tab1");
+    click("tab1");
     const std::int64_t before = currentPlayer().get_user_total_chips();
     tap(rankRow(0).find("getAward"));
     waitUntil([&] { return topmost<ActivityRankAwardChargeCardDlg>(); }, "the award");
@@ -211,8 +210,8 @@ TEST_F(ActivityRanks, YesterdaysRunnerUpCollectsChipsOnce) {
     EXPECT_FALSE(topmost<ActivityRankAwardChargeCardDlg>());
     EXPECT_EQ(onPlayer([](auto&, server::Player& player) { return player.chips; }), before + 20'000);
 
-    choose(*this, "tab0");
-    choose(*this, "tab1");
+    click("tab0");
+    click("tab1");
     EXPECT_TRUE(showsText("Collected"));
 }
 
@@ -232,7 +231,7 @@ TEST_F(ActivityRanks, TheWinnersGoodsAskWhereToGoAndRememberTheAnswer) {
 
     const std::int64_t before = currentPlayer().get_user_total_chips();
     open();
-    choose(*this, "tab1");
+    click("tab1");
     tap(rankRow(0).find("getAward"));
     waitUntil([&] { return topmost<ShowOrSubmitAwardDlg>(); }, "the goods");
     EXPECT_FALSE(topmost<ActivityRankAwardChargeCardDlg>());
@@ -240,8 +239,8 @@ TEST_F(ActivityRanks, TheWinnersGoodsAskWhereToGoAndRememberTheAnswer) {
     EXPECT_TRUE(showsText("+1 555 0100"));
     answerDialog(tr("christmas_activity.christmas_activity_confirm_btn_label"));
     EXPECT_FALSE(topmost<ShowOrSubmitAwardDlg>());
-    choose(*this, "tab0");
-    choose(*this, "tab1");
+    click("tab0");
+    click("tab1");
     EXPECT_TRUE(showsText("Collected"));
     EXPECT_EQ(onPlayer([](auto&, server::Player& player) { return player.chips; }), before);
 }
@@ -272,13 +271,13 @@ TEST_F(ActivityRanks, AFailedCallLeavesTheListAsItWas) {
     const int rows = list().itemCount();
     for (const server::Fault& fault : {server::Fault::refuse(), server::Fault::httpError(), server::Fault::rubbish()}) {
         spoil(kCall, fault);
-        choose(*this, "tab1");
+        click("tab1");
         EXPECT_TRUE(showsText(tr("common.common_network_err_tips")));
         EXPECT_EQ(list().itemCount(), rows);
         run(3.5f);
     }
     answer(*this, kCall, pageJson(2, rowJson(ownId(), "1", 1, "Collect")));
-    choose(*this, "tab0");
+    click("tab0");
     spoil(kCall, server::Fault::refuse());
     tap(rankRow(0).find("getAward"));
     run(0.6f);

@@ -15,8 +15,8 @@ struct Friends : testing::Test, Harness {
     Friends() { logIn(); }
 
     void startDeleting() {
-        choose(*this, "Button_friend");
-        choose(*this, "trash");
+        click("Button_friend");
+        click("trash");
     }
     void deleteFirst() {
         tap(row(*this, "friends", 0).find("delete"));
@@ -50,19 +50,19 @@ TEST_F(Friends, ADeletedFriendLeavesTheListAndTheServer) {
 TEST_F(Friends, TheListSaysWhileItLoadsAndWhenItHoldsNobody) {
     const std::string loading = tr("friends.load_friends_data_tips"), nobody = tr("friends.no_friends_tips");
     spoil("Friend.getfriendlist", Fault::stall());
-    choose(*this, "Button_friend");
+    click("Button_friend");
     EXPECT_TRUE(showsText(loading));
     EXPECT_FALSE(showsText(nobody));
-    choose(*this, "close");
+    click("close");
 
     mendServer();
-    choose(*this, "Button_friend");
+    click("Button_friend");
     EXPECT_FALSE(showsText(loading));
     EXPECT_TRUE(showsText(nobody));
-    choose(*this, "close");
+    click("close");
 
     befriend(*this, 1);
-    choose(*this, "Button_friend");
+    click("Button_friend");
     EXPECT_FALSE(showsText(nobody));
 }
 
@@ -83,12 +83,12 @@ TEST_F(Friends, AFailedDeletionIsToldAndTheRowStaysAway) {
 TEST_F(Friends, AFriendSentTwiceShowsOnceAndMessagesHaveTheirTab) {
     answer(*this, "Friend.getfriendlist",
            R"({"money":25000,"list":[{"user_id":"7","online_status":"5","small_blind":"200"},{"user_id":"7"}]})");
-    choose(*this, "Button_friend");
+    click("Button_friend");
     EXPECT_EQ(rowCount(), 1);
     EXPECT_TRUE(showsText("Blind 200"));
     EXPECT_TRUE(showsText("Earn 25K chips for each friend who joins."));
     EXPECT_TRUE(find("mark1"));
-    choose(*this, "tab1");
+    click("tab1");
     EXPECT_FALSE(find("mark1"));
     EXPECT_EQ(get<ListView>("messages").itemCount(), 2);
 }
@@ -100,7 +100,7 @@ TEST_F(Friends, TheOwnInfoAtTheTableOpensThemWithItsCallbacks) {
     info->setFriendDlgCallback([&](Node* dialog) { opened = dialog; });
     info->showOnScene(600);
     run(0.3f);
-    choose(*this, "Button_2");
+    click("Button_2");
     const FriendDlg* dialog = topmost<FriendDlg>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(opened, dialog);

@@ -34,9 +34,9 @@ TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
     playerHub().on_user_msg_has_read();
     send({.type = Message::kInteraction, .text = "Jackpot", .award = 5'000'000'000});
     EXPECT_TRUE(find("Button_msg/sp_tip"));
-    choose(*this, "Button_msg");
+    click("Button_msg");
     EXPECT_FALSE(find("Button_msg/sp_tip"));
-    choose(*this, "tab1");
+    click("tab1");
 
     spoil("Message.getmessageaward", Fault::httpError(), 1);
     tap(partOf(0, "action"));
@@ -55,18 +55,18 @@ TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
 TEST_F(Messages, TheNewBadgeEndsBeforeTheTextBegins) {
     const std::string text = "A message long enough to take two lines of its row, and more than that.";
     send({.type = Message::kInteraction, .text = text});
-    choose(*this, "Button_msg");
-    choose(*this, "tab1");
+    click("Button_msg");
+    click("tab1");
     const Label* label = topmost<Label>([&](Label& shown) { return shown.text() == text; });
     ASSERT_TRUE(label);
     EXPECT_LE(partOf(0, "new")->worldBox().maxX(), label->worldBox().x);
 }
 
 TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {
-    choose(*this, "Button_msg");
+    click("Button_msg");
     EXPECT_TRUE(find("mark2"));
     EXPECT_TRUE(find("messages/new"));
-    choose(*this, "tab2");
+    click("tab2");
     EXPECT_FALSE(find("mark2"));
     EXPECT_TRUE(find("mark1"));
 
@@ -75,7 +75,7 @@ TEST_F(Messages, MarksAndBadgesGoAsTabsAreVisitedAndASenderBecomesAFriend) {
     EXPECT_EQ(onPlayer([](auto& world, auto& player) { return world.players.find(player.friends.at(0))->name; }),
               "Maya");
     EXPECT_TRUE(partOf(0, "time")->isVisible());
-    choose(*this, "tab0");
+    click("tab0");
     EXPECT_FALSE(find("messages/new"));
 }
 
@@ -86,16 +86,16 @@ TEST_F(Messages, ANewSystemMessageMarksTheOpenTabUntilItIsChosenAgain) {
         send({.text = "Tables close tonight for an hour."});
         if (listComesLast)
             spoil("Message.getmessage", Fault::stall());
-        choose(*this, "Button_msg");
+        click("Button_msg");
         if (listComesLast) {
             EXPECT_FALSE(find("mark0"));
             mendServer();
             run(0.2f);
         }
         EXPECT_TRUE(find("mark0"));
-        choose(*this, "tab1");
+        click("tab1");
         EXPECT_TRUE(find("mark0"));
-        choose(*this, "tab0");
+        click("tab0");
         EXPECT_FALSE(find("mark0"));
         click("close");
     }
@@ -111,8 +111,8 @@ TEST_F(Messages, ARowShowsTheSendersPictureOrTheIconOfItsKind) {
         {{"msg_id": "2", "msg_type": "2", "img_url": "{0}-gone"}}, {{"msg_id": "3", "msg_type": "2"}}])",
                                          url);
     answer(*this, "Message.getmessage", list);
-    choose(*this, "Button_msg");
-    choose(*this, "tab1");
+    click("Button_msg");
+    click("tab1");
     run(0.5f);
     const auto& sent = dynamic_cast<Sprite&>(*partOf(0, "icon"));
     EXPECT_NE(sent.pictureName(), "message_interactive_icon.png");
@@ -122,9 +122,9 @@ TEST_F(Messages, ARowShowsTheSendersPictureOrTheIconOfItsKind) {
 }
 
 TEST_F(Messages, RowsAreDeletedOnlyInDeleteModeAndOneAtATime) {
-    choose(*this, "Button_msg");
+    click("Button_msg");
     tap(partOf(1, "delete"));
-    choose(*this, "trash");
+    click("trash");
     EXPECT_EQ(callCount("Message.delmessage"), 0u);
 
     tap(partOf(1, "delete"));

@@ -23,36 +23,36 @@ struct Ranks : testing::Test, Harness {
 
 TEST_F(Ranks, TheRichestPlayerLeadsAndCannotBefriendThemselves) {
     setChips(5'000'000'000);
-    choose(*this, "Button_rank");
+    click("Button_rank");
     EXPECT_TRUE(showsText("My rank: 20+"));
-    choose(*this, "tab1");
+    click("tab1");
     EXPECT_TRUE(showsText("My rank: 1"));
     EXPECT_EQ(get<Label>("champion/fame/text").text(), "5B");
     EXPECT_EQ(rankRow(0).find<Sprite>("rank")->pictureName(), "fame_silver.png");
 
-    choose(*this, "champion/head");
+    click("champion/head");
     EXPECT_FALSE(get<Button>("addFriend").isEnabled());
 }
 
 TEST_F(Ranks, ACardMakesAFriendAfterAFailureAndLeadsToTheGifts) {
-    choose(*this, "Button_rank");
+    click("Button_rank");
     const WorldRankFamous other = rankRow(0).entry();
     openCard(0);
     spoil("Friend.addfriend", Fault::refuse(), 1);
-    choose(*this, "addFriend");
+    click("addFriend");
     EXPECT_TRUE(showsText(other.name + " could not be added as a friend."));
-    choose(*this, "addFriend");
+    click("addFriend");
     EXPECT_THAT(onPlayer([](auto&, auto& player) { return player.friends; }), testing::ElementsAre(other.userId));
 
-    choose(*this, "close");
+    click("close");
     openCard(0);
     EXPECT_FALSE(get<Button>("addFriend").isEnabled());
-    choose(*this, "sendGift");
+    click("sendGift");
     EXPECT_TRUE(topmost<GiftStoreDlg>());
 }
 
 TEST_F(Ranks, ACardsAnswerLeavesARowThatShowsSomebodyElse) {
-    choose(*this, "Button_rank");
+    click("Button_rank");
     openCard(0);
     tap("addFriend");
     WorldRankFamous next;
@@ -65,7 +65,7 @@ TEST_F(Ranks, ACardsAnswerLeavesARowThatShowsSomebodyElse) {
 
 TEST_F(Ranks, ListsOfAnyLengthReplaceEachOther) {
     answerRanking(*this, 200);
-    choose(*this, "Button_rank");
+    click("Button_rank");
     EXPECT_EQ(get<ListView>("ranks").itemCount(), 199);
     const Node& longNamed = rankRow(2);
     EXPECT_LT(longNamed.find("name")->boundingBox().maxX(), longNamed.find("state")->boundingBox().x);
@@ -73,22 +73,22 @@ TEST_F(Ranks, ListsOfAnyLengthReplaceEachOther) {
     EXPECT_EQ(rankRow(3).find<Label>("state")->text(), "Offline");
 
     answerRanking(*this, 1);
-    choose(*this, "tab0");
+    click("tab0");
     EXPECT_EQ(get<ListView>("ranks").itemCount(), 0);
     EXPECT_FALSE(find("tip"));
 
     answerRanking(*this, 0);
-    choose(*this, "tab0");
+    click("tab0");
     EXPECT_FALSE(find("champion"));
     EXPECT_EQ(get<Label>("tip").text(), tr("fame.no_rank_tips"));
 }
 
 TEST_F(Ranks, AHiddenTabsLateReplyKeepsTheShownRank) {
     setChips(5'000'000'000);
-    choose(*this, "Button_rank");
+    click("Button_rank");
     spoil("Famerank.getrank", Fault::stall(), 1);
-    choose(*this, "tab1");
-    choose(*this, "tab0");
+    click("tab1");
+    click("tab0");
     onServer([](server::World& world) {
         world.faults.clear();
         world.faults.set("Famerank.getrank", Fault::refuse());
@@ -101,7 +101,7 @@ TEST_F(Ranks, AHiddenTabsLateReplyKeepsTheShownRank) {
 TEST_F(Ranks, ACardLiesOverADialogThatWasOpenedHigh) {
     create<FameDlg>()->showOnScene();
     run(0.6f);
-    choose(*this, "champion/head");
+    click("champion/head");
     EXPECT_EQ(topmost<DlgBase>(), topmost<FameFriendInfoDlg>());
 }
 

@@ -14,7 +14,7 @@ struct Share : testing::Test, Harness {
 };
 
 TEST_F(Share, AnInvitationSavesTheIdsOfThoseInvited) {
-    choose(*this, "Button_invite");
+    click("Button_invite");
     script().invite = {platform::kFailed, "1&2"};
     tap("invite");
     waitForText("Invitation not sent");
@@ -36,7 +36,7 @@ TEST_F(Share, AGuestIsAskedAndLoggedInFirst) {
     script().login = {platform::kCancelled, ""};
     ShareHelper::createShareDialog(share, 1);
     step();
-    choose(*this, "share");
+    click("share");
     EXPECT_FALSE(topmost<ShareEntryDlg>());
     EXPECT_FALSE(find("loading"));
 

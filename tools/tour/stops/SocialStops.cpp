@@ -16,7 +16,7 @@ tour::Stop from(std::string name, std::vector<std::string> taps, std::function<v
                 game.logIn();
                 notify(prepare, game);
                 for (const std::string& tap : taps)
-                    choose(game, tap);
+                    game.click(tap);
             }};
 }
 
