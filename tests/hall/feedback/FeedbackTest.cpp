@@ -5,6 +5,7 @@
 #include "hall/feedback/FeedBackQuestionListItem.h"
 #include "hall/settings/SettingDlg.h"
 #include "support/Harness.h"
+#include "support/SettingsDialog.h"
 
 using namespace engine;
 
@@ -15,10 +16,7 @@ protected:
     Feedback() { logIn(); }
 
     void open() {
-        tap("Button_setting");
-        run(0.3f);
-        topmost<SettingDlg>()->scrollToBottom();
-        run(0.2f);
+        settingsDialog::openAtTheBottom(*this);
         tap("bt_feedback");
         run(0.3f);
     }

@@ -5,6 +5,7 @@
 #include "hall/help/LvlTable.h"
 #include "hall/settings/SettingDlg.h"
 #include "support/Harness.h"
+#include "support/SettingsDialog.h"
 
 using namespace engine;
 
@@ -16,10 +17,7 @@ protected:
 
 TEST_F(Help, UnfoldsOneAnswerAtATimeAndReopensAsItWasLeft) {
     logIn();
-    tap("Button_setting");
-    run(0.3f);
-    topmost<SettingDlg>()->scrollToBottom();
-    run(0.2f);
+    settingsDialog::openAtTheBottom(*this);
     tap("bt_help");
     run(0.3f);
 

@@ -16,6 +16,7 @@
 #include "server/World.h"
 #include "support/Destinations.h"
 #include "support/Harness.h"
+#include "support/SettingsDialog.h"
 
 using namespace engine;
 using namespace destinations;
@@ -130,10 +131,7 @@ TEST_F(Notices, GreetAReturningPlayerAndOpenFromTheSettings) {
     run(0.1f);
     EXPECT_FALSE(topmost<SystemAwardNoticeDlg>());
 
-    tap("Button_setting");
-    run(0.3f);
-    topmost<SettingDlg>()->scrollToBottom();
-    run(0.2f);
+    settingsDialog::openAtTheBottom(*this);
     tap("bt_notice");
     waitForText(tr("message.no_message_label"));
 }

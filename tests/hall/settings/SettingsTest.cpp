@@ -7,6 +7,7 @@
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "support/Harness.h"
+#include "support/SettingsDialog.h"
 #include "ui/widgets/Switch.h"
 
 using namespace engine;
@@ -17,10 +18,7 @@ class SettingsDialog : public testing::Test, public Harness {
 protected:
     SettingsDialog() { logIn(); }
 
-    void open() {
-        tap("Button_setting");
-        run(0.3f);
-    }
+    void open() { settingsDialog::open(*this); }
 };
 
 TEST_F(SettingsDialog, SwitchesActAtOnceAndOutlastTheRun) {
@@ -51,9 +49,7 @@ TEST_F(SettingsDialog, OpensAtTheFeedbackRowWhenAnAnswerWaits) {
 }
 
 TEST_F(SettingsDialog, OffersOnlyAnotherVersionThatListsChanges) {
-    open();
-    topmost<SettingDlg>()->scrollToBottom();
-    run(0.2f);
+    settingsDialog::openAtTheBottom(*this);
     VersionData online;
     online.name = "1.0.1";
     online.changes.lines = {"New rooms"};
@@ -69,9 +65,7 @@ TEST_F(SettingsDialog, OffersOnlyAnotherVersionThatListsChanges) {
 }
 
 TEST_F(SettingsDialog, HelpOpensAMomentAfterItsRowBehindASpinnerThatTheHelpTakesAway) {
-    open();
-    topmost<SettingDlg>()->scrollToBottom();
-    run(0.2f);
+    settingsDialog::openAtTheBottom(*this);
     tap("bt_help");
     EXPECT_TRUE(find("loading"));
     EXPECT_FALSE(topmost<HelpDlg>());

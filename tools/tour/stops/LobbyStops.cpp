@@ -4,6 +4,7 @@
 #include "roomlist/RoomListTopBtn.h"
 #include "roomlist/RoomListView.h"
 #include "roomlist/RoomSelectBtn.h"
+#include "support/SettingsDialog.h"
 #include "tour/Stops.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 void openSettings(Harness& game) {
     game.logIn();
-    game.tap("Button_setting");
-    game.run(0.3f);
+    settingsDialog::open(game);
 }
 
 void showEveryMark(Harness& game) {
@@ -72,14 +72,12 @@ const tour::Stops kStops{
     {"settings-bottom",
      [](Harness& game) {
          showEveryMark(game);
-         game.tap("Button_setting");
-         game.run(0.3f);
+         settingsDialog::open(game);
      }},
     {"settings-help-waiting",
      [](Harness& game) {
-         openSettings(game);
-         game.topmost<SettingDlg>()->scrollToBottom();
-         game.run(0.2f);
+         game.logIn();
+         settingsDialog::openAtTheBottom(game);
          game.tap("bt_help");
          game.run(0.1f);
      }},
