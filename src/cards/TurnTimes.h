@@ -2,7 +2,7 @@
 
 /// How long a player may think before the server moves for him; both ends of the line count the same seconds.
 namespace turnTimes {
-/// A classic turn, and any turn that a returning player finds under way.
+/// A classic turn.
 inline constexpr float kTurnSeconds = 20;
 /// A new-ways turn: take a card and discard one.
 inline constexpr float kDiscardSeconds = 15;

@@ -1,4 +1,6 @@
 #include "app/GameApplication.h"
+#include "cards/TurnTimes.h"
+#include "engine/scene/Progress.h"
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"
 
@@ -67,6 +69,21 @@ TEST_P(Disturbance, CutLineInTheMiddleOfAKnock) {
     cutLine();
     player.playRound();
     EXPECT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 0);
+}
+
+TEST_P(Disturbance, ARestoredTurnRunsOnTheModesClock) {
+    startRound(GetParam());
+    game.run(2);
+    cutLine();
+    ASSERT_TRUE(player.standing().isMyTurn);
+    const engine::Vec2 head = view().getSeats()[0]->getHeadButtonWorldPosition();
+    const auto* ring = game.topmost<engine::Progress>(
+        [&](engine::Progress& each) { return (each.worldBox().center() - head).length() < 1; });
+    ASSERT_TRUE(ring);
+    const float before = ring->percent();
+    game.run(1);
+    const float turnSeconds = GetParam() == GAME_MODE::Classic ? turnTimes::kTurnSeconds : turnTimes::kDiscardSeconds;
+    EXPECT_NEAR(before - ring->percent(), 100 / turnSeconds, 0.5f);
 }
 
 TEST_P(Disturbance, ShortAbsenceReconnectsAtOnce) {

@@ -133,6 +133,8 @@ private:
     bool seatPlayers(const Snapshot& room);
     void showWaitingPlayers(const Snapshot& room);
     void showRunningRound(const Snapshot& room);
+    /// How long a turn lasts in this table's mode, as the server counts it.
+    float turnSeconds() const;
     void showPlayerStates(const Snapshot& room);
     float seatPlayer(const UserInfo& player);
     float ON_QB_CMD_PLAYER_SITDOWN(const QB_PlayerSitDown_Request& arrival);

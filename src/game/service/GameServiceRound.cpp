@@ -82,12 +82,15 @@ float GameService::ON_QB_CMD_DEAL_CARDS(const QB_DealCards_Request& deal) {
     return m_view->distributeCards(deal.hand, deal.drawPileCount, deal.firstPoolCard, deal.seats);
 }
 
+float GameService::turnSeconds() const {
+    return m_gameMode == GAME_MODE::Classic ? turnTimes::kTurnSeconds : turnTimes::kDiscardSeconds;
+}
+
 float GameService::ON_QB_CMD_ACTIVE_PLAYER(const QB_ActivePlayer_Request& turn) {
-    const float turnSeconds = m_gameMode == GAME_MODE::Classic ? turnTimes::kTurnSeconds : turnTimes::kDiscardSeconds;
     if (turn.seat == m_mySeat)
-        m_view->activatyUser(turn.actionFlags, turn.offeredMelds, turn.seat, 0, turnSeconds);
+        m_view->activatyUser(turn.actionFlags, turn.offeredMelds, turn.seat, 0, turnSeconds());
     else
-        m_view->activatyUser(turn.seat, 0, turnSeconds);
+        m_view->activatyUser(turn.seat, 0, turnSeconds());
     return kShortestStep;
 }
 

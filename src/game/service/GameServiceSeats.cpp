@@ -1,4 +1,3 @@
-#include "cards/TurnTimes.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
@@ -91,7 +90,7 @@ void GameService::showRunningRound(const Snapshot& room) {
                                room.actionFlags, room.offeredMelds);
     m_view->enableMyselfSelectPoker();
     if (room.isTurnRunning() && isSeat(room.activeSeat))
-        m_view->activatyUser(room.activeSeat, room.secondsSpent, turnTimes::kTurnSeconds);
+        m_view->activatyUser(room.activeSeat, room.secondsSpent, turnSeconds());
 }
 
 void GameService::showPlayerStates(const Snapshot& room) {
