@@ -1,5 +1,6 @@
 #include "hall/rank/FameChampionItem.h"
 
+#include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kBlockHeight = 329;
 constexpr int kNameWidth = 230;
-constexpr int kCardZ = 600;
 
 } // namespace
 
@@ -39,7 +39,7 @@ bool FameChampionItem::init(const std::string& background, Size size) {
 void FameChampionItem::addHeadButton() {
     m_head->addFrame("head_bottom-2.png", {8, 8, 2, 2}, 4);
     auto* button = m_head->add(create<Widget>(), {.at = m_head->size().center(), .size = m_head->size(), .z = 3});
-    button->setOnClick([this] { CreateWizardFriendInfo(*this, kCardZ); });
+    button->setOnClick([this] { CreateWizardFriendInfo(*this, zOrder::championCard); });
 }
 
 void FameChampionItem::setItemData(const WorldRankFamous& entry) {

@@ -1,5 +1,6 @@
 #include "hall/rank/FameListViewItem.h"
 
+#include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -10,7 +11,6 @@ constexpr float kTextX = 156;
 constexpr float kMiddle = kPlayerRowHeight / 2;
 /// Keeps the name clear of the state's text.
 constexpr float kStateHalfWidth = 55;
-constexpr int kCardZ = 9008;
 
 } // namespace
 
@@ -18,7 +18,7 @@ bool FameListViewItem::init(const std::string& background, float width) {
     Button::init("setting_bg1normal.png", "setting_bg1sel.png", "setting_bg1normal.png");
     setNineSlice();
     setSize({width, kPlayerRowHeight});
-    setOnClick([this] { CreateWizardFriendInfo(*this, kCardZ); });
+    setOnClick([this] { CreateWizardFriendInfo(*this, zOrder::rankRowCard); });
     normalLook()->add(create<NineSlice>(background, size()), {.at = size().center()});
     CreateLayout();
     return true;
