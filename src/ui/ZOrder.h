@@ -15,6 +15,8 @@ inline constexpr int tableDialog = 600;
 inline constexpr int championCard = 600;
 /// What pops over the table: a win or a loss, the new-ways report, the missed round's offer.
 inline constexpr int tablePopup = 1000;
+/// The count-down to the next round, just over those.
+inline constexpr int prepareBar = tablePopup + 1;
 /// The game's rules, opened from the table's menu.
 inline constexpr int tableRules = 2100;
 /// What asks the player over the lobby's dialogs: an invitation, a blind offered.

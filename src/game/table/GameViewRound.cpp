@@ -182,7 +182,7 @@ void GameView::activePrepare(int seconds) {
     onMyselfReady();
     m_prepareCount = seconds >= 1 && seconds <= 19 ? seconds : 10;
     m_prepareBar = runningScene()->add(makePrepareBar(m_prepareCount),
-                                       {.at = {width() * 0.125f, 69}, .anchor = anchor::left, .z = 1001});
+                                       {.at = {width() * 0.125f, 69}, .anchor = anchor::left, .z = zOrder::prepareBar});
     timers().every(kPrepareTimer, 1, [this] {
         if (--m_prepareCount > 0 && m_prepareBar)
             m_prepareBar->require<Label>("count")->setText(std::to_string(m_prepareCount));
