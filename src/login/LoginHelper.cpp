@@ -39,10 +39,8 @@ void forgetPlayer() {
 } // namespace
 
 QuitDlg* LoginHelper::askWhetherToLogOut() {
-    QuitDlg* dialog = QuitDlg::makeDlg(tr("setting.tip_dlg_tip_title"), tr("setting.tip_dlg_tip_content"),
-                                       tr("setting.tip_dlg_btn_no"), tr("setting.tip_dlg_btn_yes"));
-    dialog->markButton2Destructive();
-    return dialog;
+    return QuitDlg::makeDlg(tr("setting.tip_dlg_tip_title"), tr("setting.tip_dlg_tip_content"),
+                            tr("setting.tip_dlg_btn_no"), tr("setting.tip_dlg_btn_yes"));
 }
 
 void LoginHelper::logout() {

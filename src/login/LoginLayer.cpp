@@ -69,7 +69,6 @@ void LoginLayer::onKeyReleased(KeyEvent& event) {
     m_keyboardHolds.take();
     auto* dialog = QuitDlg::makeDlg(tr("login.quit_dlg_title"), tr("login.quit_dlg_content"),
                                     tr("login.quit_dlg_btn_no"), tr("login.quit_dlg_btn_yes"));
-    dialog->markButton2Destructive();
     dialog->setButton2Callback([] { director().end(); });
     dialog->setDestroyCallback([this] { m_keyboardHolds.giveBack(); });
 }

@@ -273,7 +273,6 @@ void TaskDlg::onRefresh(Node* sender, int index) {
                         tr("common.common_cancel_btn_label"), tr("common.common_confirm_btn_label"), popupSize::medium);
     if (!confirmation)
         return;
-    confirmation->markButton2Destructive();
     m_confirmation = confirmation;
     // The question keeps the dialog until it has gone, so that the answer finds it.
     confirmation->closedCallback = [self = RefPtr(this)] { self->m_confirmation = nullptr; };

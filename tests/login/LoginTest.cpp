@@ -16,6 +16,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "server/api/Push.h"
 #include "support/Harness.h"
+#include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
 using server::Fault;
@@ -283,6 +284,11 @@ TEST_F(Login, AsksOnceBeforeQuitting) {
     pressBack();
     run(0.3f);
     EXPECT_FALSE(director().hasEnded());
+    // Quitting wears the same green as staying: the captions tell the two apart.
+    for (const char* button : {"button1", "button2"}) {
+        EXPECT_EQ(get<ButtonEx>(button).normalLook()->pictureName(), "bt_bg_1.png") << button;
+        EXPECT_EQ(get<ButtonEx>(button).pressedLook()->pictureName(), "bt_bg_1_s.png") << button;
+    }
     tap("button2");
     EXPECT_TRUE(director().hasEnded());
 }

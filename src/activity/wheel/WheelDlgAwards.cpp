@@ -165,7 +165,6 @@ void WheelDlg::makeDiscardAwardDlg(Node* form, const WheelGetAwardData& award, s
     if (!dialog)
         return;
     placeAbove(form, dialog);
-    dialog->markButton2Destructive();
     dialog->setButton1Callback([keepCallback](Node*) { notify(keepCallback); });
     dialog->setButton2Callback([discardCallback](Node*) { notify(discardCallback); });
 }

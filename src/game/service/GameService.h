@@ -17,7 +17,6 @@
 
 class ComunicationLayer;
 class GameView;
-class TipDlg;
 
 /// The controller of one visit to a table. It keeps the session with the game server, shows the server's events on the
 /// view one by one, and turns the events that the view raises into requests.
@@ -112,7 +111,7 @@ private:
     void leave(Exit exit);
     void leaveAfter(float seconds, Exit exit);
     void giveUp(const std::string& tipKey, Exit exit = Exit::RoomList);
-    TipDlg* confirm(const std::string& questionKey, std::function<void()> onConfirm);
+    void confirm(const std::string& questionKey, std::function<void()> onConfirm);
     void confirmQuit(Exit exit);
     /// Passes the answer on only while the player is still at this table.
     QB_APP_Game_Proxy::RpcCallback whileAtTable(void (GameService::*handler)(const SocketResponse&));

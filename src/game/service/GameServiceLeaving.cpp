@@ -47,18 +47,17 @@ void GameService::giveUp(const std::string& tipKey, Exit exit) {
     leaveAfter(tableTimes::kReadTipSeconds, exit);
 }
 
-TipDlg* GameService::confirm(const std::string& questionKey, std::function<void()> onConfirm) {
-    TipDlg* dialog = TipDlg::makeDlg(tr("room.tips_tile"), tr(questionKey), tr("common.common_cancel_btn_label"),
-                                     tr("common.common_confirm_btn_label"), {642, 383});
-    dialog->setButton2Callback([keptAlive = RefPtr(this), onConfirm] { onConfirm(); });
-    return dialog;
+void GameService::confirm(const std::string& questionKey, std::function<void()> onConfirm) {
+    TipDlg::makeDlg(tr("room.tips_tile"), tr(questionKey), tr("common.common_cancel_btn_label"),
+                    tr("common.common_confirm_btn_label"), {642, 383})
+        ->setButton2Callback([keptAlive = RefPtr(this), onConfirm] { onConfirm(); });
 }
 
 void GameService::confirmQuit(Exit exit) {
     confirm("room.tips_exit_room", [this, exit] {
         m_facade.send_apply_quit_room();
         leaveAfter(kSendSeconds, exit);
-    })->markButton2Destructive();
+    });
 }
 
 QB_APP_Game_Proxy::RpcCallback GameService::whileAtTable(void (GameService::*handler)(const SocketResponse&)) {

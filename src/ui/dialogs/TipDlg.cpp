@@ -49,12 +49,6 @@ void TipDlgBase<Popup>::addOnlyButton(const std::string& text, const ButtonStyle
 }
 
 template <class Popup>
-void TipDlgBase<Popup>::markButton2Destructive() {
-    if (button2)
-        setSkin(*button2, skins::destructive);
-}
-
-template <class Popup>
 void TipDlgBase<Popup>::enableButtons(bool enabled) {
     for (ButtonEx* button : {button1, button2})
         if (button)

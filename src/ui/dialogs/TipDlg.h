@@ -13,8 +13,6 @@ public:
     /// For the left button, or the only one.
     void setButton1Callback(ClickCallback callback) { m_button1Callback = std::move(callback); }
     void setButton2Callback(ClickCallback callback) { m_button2Callback = std::move(callback); }
-    /// Draws the right button as the choice that cannot be taken back, beside the safe one on the left.
-    void markButton2Destructive();
 
 protected:
     void initMessage(const std::string& title, const std::string& text, engine::Size size);

@@ -34,13 +34,6 @@ ButtonEx* makeButton(std::string caption, const ButtonStyle& style, ClickCallbac
     return button;
 }
 
-void setSkin(ButtonEx& button, const ButtonSkin& skin) {
-    const Size size = button.size();
-    button.setPictures(skin.normal, skin.pressed, skin.disabled);
-    button.setNineSlice(skin.insets);
-    button.setSize(size);
-}
-
 ButtonEx* makeCloseButton(ClickCallback onClick) {
     auto* button = create<ButtonEx>("close-bt-1.png", "close-bt-2.png");
     button->setName("close");

@@ -28,9 +28,6 @@ inline constexpr ButtonSkin green{"bt_bg_1.png", "bt_bg_1_s.png", "bt_bg_1_d.png
 inline constexpr ButtonSkin dialog{green.normal, green.pressed, green.pressed, green.insets};
 inline constexpr ButtonSkin yellow{"bt_bg_1_yellow.png", "bt_bg_1_yellow_s.png", green.disabled, green.insets};
 inline constexpr ButtonSkin smallGreen{"bt_bg_3_green.png", "bt_bg_3_green_s.png", "bt_bg_3_d.png", {35, 0, 7, 54}};
-/// The choice that cannot be taken back (leave, log out, give up), red beside the green of the safe one. Red while
-/// disabled too, as `dialog` is green.
-inline constexpr ButtonSkin destructive{"bt_bg_1_red.png", "bt_bg_1_red_s.png", "bt_bg_1_red_s.png", green.insets};
 } // namespace skins
 
 struct ButtonStyle {
@@ -45,9 +42,6 @@ struct ButtonStyle {
 /// A button with a caption, its `title()`, on all three looks.
 ///     panel->add(makeButton(tr("common.ok"), {.size = {200, 64}}, [this] { destroy(); }), {.at = {260, 54}});
 ButtonEx* makeButton(std::string caption, const ButtonStyle& style, ClickCallback onClick = {});
-
-/// Gives a made button the pictures of another skin, keeping its size and caption.
-void setSkin(ButtonEx& button, const ButtonSkin& skin);
 
 /// The round button for a dialog's corner, named "close". It is twice as large as it looks.
 ButtonEx* makeCloseButton(ClickCallback onClick);

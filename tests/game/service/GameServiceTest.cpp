@@ -10,6 +10,7 @@
 #include "game/table/TableTimes.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
+#include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
 using server::Fault;
@@ -200,6 +201,8 @@ TEST_F(TableSession, BackAsksDuringARoundOnly) {
     game.run(0.5f);
     EXPECT_TRUE(player.standing().isPlaying);
     chooseFromMenu("Btn4");
+    for (const char* button : {"button1", "button2"})
+        EXPECT_EQ(game.get<ButtonEx>(button).normalLook()->pictureName(), "bt_bg_1.png") << "leaving looks as staying";
     game.answerDialog(tr("common.common_confirm_btn_label"));
     expectLobby();
     EXPECT_EQ(player.standing().tableId, 0);

@@ -152,17 +152,6 @@ TEST_F(Dialogs, ADialogOverOthersShowsTheOnlyCloseButton) {
     EXPECT_THAT(shownCloseButtons(), ElementsAre(store->container));
 }
 
-TEST_F(Dialogs, TheChoiceThatCannotBeTakenBackLooksApartAndStaysInPlace) {
-    const auto question = open<TipDlg>("Leave", "Sure?", "Stay", "Leave");
-    const Rect before = question->button2->boundingBox();
-    question->markButton2Destructive();
-    EXPECT_EQ(question->button2->boundingBox(), before);
-    EXPECT_EQ(question->button1->normalLook()->pictureName(), skins::dialog.normal);
-    EXPECT_EQ(question->button2->normalLook()->pictureName(), skins::destructive.normal);
-    // Red still while the dialog closes, as the safe choice stays green.
-    EXPECT_EQ(question->button2->disabledLook()->pictureName(), skins::destructive.disabled);
-}
-
 TEST_F(Dialogs, ThePlainDialogsCloseButtonMakesNoRequest) {
     open<CommonModelDlg>(Size(400, 300));
     game.tapAt(kOutside);

@@ -119,11 +119,9 @@ const tour::Stops stops{
                open<CommonPopupDlgBase>(POPUP_TYPE::TallTitleBar, popupSize::tall, POPUP_TITLE_TYPE::HangingTall)
                    ->addTitle("Friends", 40);
            }),
-    onFelt("tip-two-buttons",
-           [](Harness&) {
-               TipDlg::makeDlg("Leave the table", "Do you want to go back to the lobby?", "Stay", "Leave")
-                   ->markButton2Destructive();
-           }),
+    onFelt(
+        "tip-two-buttons",
+        [](Harness&) { TipDlg::makeDlg("Leave the table", "Do you want to go back to the lobby?", "Stay", "Leave"); }),
     onFelt("tip-one-button",
            [](Harness&) {
                open<TipDlgModel>("Notice", "Your account has logged in on another device.", "OK", popupSize::medium);
