@@ -35,8 +35,6 @@ void WheelDlg::placeAt(DlgBase* dialog, int z) {
     const RefPtr<DlgBase> keep(dialog);
     if (dialog->parent())
         dialog->removeFromParent();
-    // What lies below dims, its close buttons too, so that only this dialog's controls look live.
-    dialog->setOpacity(kMaskColor.a);
     runningScene()->add(dialog, {.z = z});
     dialog->show();
 }

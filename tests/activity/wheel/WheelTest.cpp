@@ -348,8 +348,7 @@ TEST_F(Wheel, GivingUpAPrizeClosesItsForm) {
     giveSpins(1, {2});
     open();
     spin();
-    EXPECT_EQ(topmost<ShowGetPhoneDlg>()->opacity(), kMaskColor.a)
-        << "the wheel's controls show as live under the form";
+    EXPECT_EQ(topmost<ShowGetPhoneDlg>()->opacity(), 0) << "a modal form is clear and leaves the wheel undimmed";
     click(topmost<ShowGetPhoneDlg>()->container->child("close"));
     answerDialog("Give it up");
     EXPECT_FALSE(topmost<ShowGetPhoneDlg>());
