@@ -21,7 +21,7 @@ constexpr float kRowWidth = 580;
 bool FameDlg::init() {
     CommonPopupDlgBase::init(POPUP_TYPE::TitleBar, popupSize::wide, POPUP_TITLE_TYPE::Hanging);
     setBackBtnEnable(true);
-    m_tip = contentLayer->add(makeLabel(tr("fame.load_rank_tips"), 24, {144, 129, 120}),
+    m_tip = contentLayer->add(makeLabel(tr("friends.load_friends_data_tips"), 24, {144, 129, 120}),
                               {.at = contentSize.center(), .name = "tip"});
     m_ownRank = titleNode->add(makeLabel("", 22, {219, 174, 16}),
                                {.at = {65, titleSize.height / 2 + 2}, .anchor = anchor::left, .name = "ownRank"});
@@ -57,7 +57,6 @@ void FameDlg::UpdateSubpageStatus(int tab) {
     m_shownTab = tab;
     for (const Page& page : m_pages)
         page.node->setVisible(false);
-    m_tip->setText(tr("fame.load_rank_tips"));
     setMyRankString(m_pages[tab].ownRank);
     requestRanking(tab);
 }
@@ -81,8 +80,6 @@ void FameDlg::onRanking(int tab, const Json& result) {
     if (tab != m_shownTab)
         return;
     page.node->setVisible(!entries.empty());
-    // The same line says that the ranking is coming and, once it has come empty, that nobody is on it.
-    m_tip->setText(tr("fame.no_rank_tips"));
     m_tip->setVisible(entries.empty());
     setMyRankString(page.ownRank);
 }

@@ -80,7 +80,7 @@ TEST_F(Ranks, ListsOfAnyLengthReplaceEachOther) {
     answerRanking(*this, 0);
     click("tab0");
     EXPECT_FALSE(find("champion"));
-    EXPECT_EQ(get<Label>("tip").text(), tr("fame.no_rank_tips"));
+    EXPECT_EQ(get<Label>("tip").text(), tr("friends.load_friends_data_tips"));
 }
 
 TEST_F(Ranks, AHiddenTabsLateReplyKeepsTheShownRank) {
