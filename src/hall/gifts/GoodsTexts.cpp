@@ -8,23 +8,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// A count of a unit, in the singular for one.
-std::string unitText(const std::string& key, std::int64_t count) {
-    return tr(count == 1 ? key + "_one" : key, count);
-}
-
 std::string daysText(std::chrono::seconds time) {
-    return unitText("common.common_number_unit_day", time / 24h);
+    return tr("common.common_number_unit_day", time / 24h);
 }
 
 std::string hoursText(std::chrono::seconds time) {
-    return unitText("common.common_number_unit_hour", time / 1h);
+    return tr("common.common_number_unit_hour", time / 1h);
 }
 
 std::string timeText(std::chrono::seconds time) {
     if (time >= 24h)
         return daysText(time) + (time % 24h >= 1h ? hoursText(time % 24h) : "");
-    return time > 1h ? hoursText(time) : unitText("common.common_number_unit_minute", time / 1min);
+    return time > 1h ? hoursText(time) : tr("common.common_number_unit_minute", time / 1min);
 }
 
 } // namespace

@@ -251,9 +251,8 @@ TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
 TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     Harness game;
     game.showFelt();
-    const std::pair<int, const char*> times[] = {{1, "1 minute"},         {60, "60 minutes"}, {61, "1 hour"},
-                                                 {1439, "23 hours"},      {1440, "1 day "},   {1500, "1 day 1 hour"},
-                                                 {3000, "2 days 2 hours"}};
+    const std::pair<int, const char*> times[] = {{1, "1 min"},   {60, "60 min"},    {61, "1 h"},      {1439, "23 h"},
+                                                 {1440, "1 d "}, {1500, "1 d 1 h"}, {3000, "2 d 2 h"}};
     for (const auto& [minutes, text] : times)
         EXPECT_EQ(remainingTimeText(minutes), text);
 
@@ -262,14 +261,14 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     prop.cardType = PropData::kTimeCard;
     prop.count = 86399;
     cell->SetData(prop);
-    EXPECT_TRUE(game.showsText("23 hours"));
+    EXPECT_TRUE(game.showsText("23 h"));
     prop.cardType = 7;
     cell->SetData(prop);
-    EXPECT_FALSE(game.showsText("23 hours"));
+    EXPECT_FALSE(game.showsText("23 h"));
 
     auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004","i":"120"})"));
     cell->SetData(gift);
-    EXPECT_TRUE(game.showsText("2 hours"));
+    EXPECT_TRUE(game.showsText("2 h"));
     const std::string png = game.picture().encodePng();
     game.onServer([&](server::World& world) {
         world.api.addPicture("late.png", png);
