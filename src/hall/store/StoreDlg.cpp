@@ -116,17 +116,6 @@ void StoreDlg::AddPageOnStage(int page) {
     m_historyPage->setVisible(page == kHistoryPage);
     if (m_coinPage)
         m_coinPage->setVisible(page == kCoinPage);
-    nameFirstTab(page);
-}
-
-void StoreDlg::nameFirstTab(int page) {
-    const std::vector<std::string> titles = trList("store.store_top_tab_title");
-    if (!m_tabs || titles.empty() || page == kHistoryPage)
-        return;
-    const std::string title = page == kCoinPage   ? tr("store.store_coin_page_tab")
-                              : page == kPropPage ? tr("store.store_prop_page_tab")
-                                                  : titles.front();
-    m_tabs->setNode(makeLabel(title, 24), kChipTab);
 }
 
 void StoreDlg::showLoadingLayer() {

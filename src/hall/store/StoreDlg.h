@@ -50,8 +50,6 @@ private:
     void CreatTabButtonGroup();
     void createLoadingLayer();
     void AddPageOnStage(int page);
-    /// The first tab is the chips', and names the coins or props page when that shows under it.
-    void nameFirstTab(int page);
 
     void request(std::string_view method, std::string_view area, const ApiParam& param,
                  void (StoreDlg::*onReply)(const HttpResponseData&));

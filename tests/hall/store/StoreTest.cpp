@@ -222,16 +222,20 @@ TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     EXPECT_EQ(callCount("getOldChannelList.goods"), 1u);
 }
 
-TEST_F(Store, TheFirstTabNamesThePageUnderIt) {
+TEST_F(Store, TheTabsKeepTheirTitlesWhicheverPageShows) {
     open();
-    const auto firstTab = [this] { return get<Label>("Tab/tab0/TITLE_NODE_IS_LABEL").text(); };
-    EXPECT_EQ(firstTab(), "Chips");
-    StoreDlg::create()->setTopTabSelect(3);
-    EXPECT_EQ(firstTab(), tr("store.store_prop_page_tab"));
-    tap("tab0");
-    run(0.3f);
+    const auto titles = [this] {
+        return std::vector{get<Label>("Tab/tab0/TITLE_NODE_IS_LABEL").text(),
+                           get<Label>("Tab/tab1/TITLE_NODE_IS_LABEL").text()};
+    };
+    const std::vector<std::string> listed = trList("store.store_top_tab_title");
+    EXPECT_EQ(titles(), listed);
+    for (const int page : {3, 1, 2, 0}) {
+        StoreDlg::create()->setTopTabSelect(page);
+        step();
+        EXPECT_EQ(titles(), listed) << page;
+    }
     EXPECT_TRUE(topmost<StoreChipPage>());
-    EXPECT_EQ(firstTab(), "Chips");
 }
 
 TEST_F(Store, HistoryRowsAreDeletedOneAtATime) {
