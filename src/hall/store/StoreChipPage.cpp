@@ -57,7 +57,7 @@ Node* StoreChipPage::makeActivityBanner(Size size) {
     banner->pressedLook()->add(makeBannerPicture(size));
     banner->pressedLook()->add(create<NineSlice>("wheel_of_upoint_store_banner_selmask.png", size, Rect(18, 18, 4, 4)),
                                {.at = size.center()});
-    banner->setCallBack([this] { openActivityCenter(selectedChannel().activityTab); });
+    banner->setCallBack([this] { openActivityCenter(m_bannerTab.value_or(0)); });
     return banner;
 }
 
@@ -84,7 +84,11 @@ void StoreChipPage::take(Chips& list, const Chips& chips) {
 void StoreChipPage::showChannel() {
     const StorePayTypeData& channel = selectedChannel();
     m_shown = m_lists.soldBy(channel.payId);
-    m_banner->setVisible(channel.activityCode == 1);
+    const bool hasActivity = channel.activityCode == 1;
+    // The banner leads to the activity of the first channel that showed it, whichever shows it later.
+    if (hasActivity && !m_bannerTab)
+        m_bannerTab = channel.activityTab;
+    m_banner->setVisible(hasActivity);
     m_oneFieldForm->setVisible(channel.modelType == StorePayTypeData::Model::OneField);
     m_twoFieldForm->setVisible(channel.modelType == StorePayTypeData::Model::TwoFields);
     layoutRightListView();

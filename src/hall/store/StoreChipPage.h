@@ -3,6 +3,8 @@
 #include "hall/store/StoreGoodsPage.h"
 #include "pay/PaymentChannel.h"
 
+#include <optional>
+
 /// The store's page of chip packs. A card channel's packs are bought through a form above them.
 class StoreChipPage : public StoreGoodsPage {
 public:
@@ -21,7 +23,7 @@ private:
     /// Returns how many rows it leaves ahead of the packs.
     int updateFirstPayRow();
     Node* makeActivityBanner(engine::Size size);
-    /// Leaves the store for the activity center, on the tab that the channel names.
+    /// Leaves the store for the activity center, on that tab.
     void openActivityCenter(int tab);
     void OnOneTextInputCallback(const std::string& card) { payByCard({{"card", card}}); }
     void OnTwoTextInputCallback(const std::string& card, const std::string& serial);
@@ -30,6 +32,7 @@ private:
     StorePackLists<StoreChipData> m_lists;
     Chips m_shown;
     Node* m_banner = nullptr;
+    std::optional<int> m_bannerTab;
     Node* m_oneFieldForm = nullptr;
     Node* m_twoFieldForm = nullptr;
 };

@@ -203,6 +203,24 @@ TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
     EXPECT_TRUE(showsText("Spins from purchases"));
 }
 
+TEST_F(Store, TheBannerKeepsTheActivityOfTheFirstChannelThatShowedIt) {
+    spoil("getOldChannelList.goods",
+          Fault::answer(R"({"flag":1,"success":"[)"
+                        R"({\"pay_id\":3,\"pay_type\":1,\"image_id\":3,\"goods_type\":1,\"model_type\":1,)"
+                        R"(\"ac_code\":1,\"ac_code2\":2},)"
+                        R"({\"pay_id\":1,\"pay_type\":1,\"image_id\":2,\"goods_type\":1,\"model_type\":1,)"
+                        R"(\"ac_code\":1,\"ac_code2\":0}]"})"),
+          1);
+    open();
+    ASSERT_TRUE(find("banner"));
+    shopping::pickChannel(*this, 1);
+    ASSERT_TRUE(find("banner"));
+    tap("banner");
+    run(1);
+    EXPECT_TRUE(find("Panel_act3")) << "the first channel's activity";
+    EXPECT_FALSE(find("Panel_act1"));
+}
+
 TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     StoreDlg* store = StoreDlg::create();
     store->show();
