@@ -260,7 +260,7 @@ void RegisterAwardDlg::guideAfterFirstDay() {
 }
 
 void RegisterAwardDlg::showFBInvitedDlg(const std::string& name) {
-    auto* invited = create<CommShowDlg1>(tr("common.common_tip_label"), tr("freechip.fb_invited_by", name), "",
+    auto* invited = create<CommShowDlg1>(tr("common.common_tip_label"), tr("login.fb_invited_content", name), "",
                                          tr("common.common_confirm_btn_label"), "cdkey_award_icon.png", true);
     if (!invited)
         return setCloseBtVisible(true);

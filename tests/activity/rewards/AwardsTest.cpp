@@ -142,7 +142,7 @@ TEST_F(Awards, AFacebookPlayerInvitedByAFriendHearsWhoAfterTheFirstDay) {
     RegisterAwardDlg& gifts = awaitRegisterAward();
     currentPlayer().setInviteFriendName("Ann Rivers");
     tap(gifts.claimButton());
-    waitForText(tr("freechip.fb_invited_by", "Ann Rivers"));
+    waitForText(tr("login.fb_invited_content", "Ann Rivers"));
     EXPECT_FALSE(gifts.closeButton->isVisible());
     answerDialog(tr("common.common_confirm_btn_label"));
     EXPECT_TRUE(gifts.closeButton->isVisible());
@@ -267,6 +267,7 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
 }
 
 // The free-chips menu keeps its month and shows it again.
+// On purpose: faded only once it has left the scene, the kept month would come back with its dimming gone.
 TEST_F(Awards, TheMonthsDimmingFadesAsItClosesAndIsBackWhenItShowsAgain) {
     logIn();
     const RefPtr month = create<DailySignDlg>();
