@@ -160,6 +160,7 @@ TEST_P(Seats, ShowTheChipsOfEachRoundsEnd) {
     EXPECT_TRUE(seatsAgree()) << lastDifference;
 }
 
+// On purpose: without the choice the player sits unready with nothing to press until the server dismisses them.
 TEST_P(Seats, ALineThatComesBackBetweenRoundsLeavesThePlayerTheChoiceToPlayOn) {
     const std::string countDown = fmt::format("{}/seconds", FinalReportView::kName);
     const auto endRoundUnheard = [&] {

@@ -71,6 +71,8 @@ TEST_P(Disturbance, CutLineInTheMiddleOfAKnock) {
     EXPECT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 0);
 }
 
+// On purpose: restored as a 20 s turn, a new-ways turn would still show time left after the server, which gives it
+// 15 s, has played it.
 TEST_P(Disturbance, ARestoredTurnRunsOnTheModesClock) {
     startRound(GetParam());
     game.run(2);

@@ -61,6 +61,7 @@ bool within(const Rect& inner, const Rect& outer) {
 INSTANTIATE_TEST_SUITE_P(, CrowdedTable, testing::Values(Size{853, 640}, Size{1136, 640}),
                          [](const auto& info) { return fmt::format("{}Wide", info.param.width); });
 
+// On purpose above the melds: at the layout's own height a late round's melds cover the room label.
 TEST_P(CrowdedTable, TheRoomLabelStaysInSight) {
     for (const char* name : {"Value_roomid", "Value_blind"}) {
         const Rect label = view->zones().require(name)->worldBox();

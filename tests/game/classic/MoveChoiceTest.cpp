@@ -79,6 +79,7 @@ TEST_F(MoveChoice, TheMeldButtonGoesByWhatIsRaised) {
     EXPECT_THAT(requests, ElementsAre("post Ks Kh Kd")) << "an exact selection needs no confirming";
 }
 
+// On purpose: taken literally, such a tap raises the first meld, which may lack the tapped card, and leaves Yes grey.
 TEST_F(MoveChoice, ATapAfterEveryCardIsLoweredRaisesTheLastMeldOfThatCard) {
     const std::pair<const char*, const char*> choices[] = {{"Kd", "Ks Kh Kd"}, {"4h", "3h 4h 5h 6h"}};
     for (const auto& [tapped, chosen] : choices) {

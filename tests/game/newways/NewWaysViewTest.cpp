@@ -198,6 +198,7 @@ TEST_F(NewWaysView, AKnockChoiceEndsWhenTheServerDiscardsInstead) {
     EXPECT_EQ(raised(), cardsOf("9h"));
 }
 
+// On purpose: the label stands where the tray's buttons do, and shown under them it runs through their captions.
 TEST_F(NewWaysView, TheRoomLabelGivesWayOnlyToTheButtonsThatStandOnIt) {
     view->setRoomInfo(100, 1001);
     const auto labelShown = [&] { return find("Value_roomid") && find("Value_blind"); };

@@ -148,6 +148,7 @@ TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
     EXPECT_EQ(director().sceneCount(), 1u);
 }
 
+// On purpose: heard before its snapshot, a new line's event would be shown on the seats of the old line.
 TEST_F(TableSession, EventsOfANewLineWaitForItsSnapshot) {
     startRound();
     game.spoil(QB_CMD_ENTER_AREA, Fault::stall());
@@ -177,6 +178,7 @@ TEST_F(TableSession, NothingIsHeardAfterLeaving) {
     waitForRoomList();
 }
 
+// On purpose: a match heard behind the question would open a line while the player is still asked whether to.
 TEST_F(TableSession, NothingReconnectsBehindTheQuestionWhetherTo) {
     startRound();
     const std::string address = currentPlayer().get_gamesvr_hostname();

@@ -201,6 +201,8 @@ TEST(Parser, ChecksHeaders) {
     EXPECT_FALSE(decode_header(hexBytes("00000001 00000004 00004002 00004006")));
 }
 
+// On purpose: a server that could send the types of the client's own session events would make it log in again or
+// drop its line.
 TEST(Parser, TakesFromAServerOnlyTheTypesThatServersSend) {
     for (const auto& [header, sentByServers] : std::initializer_list<std::pair<const char*, bool>>{
              {"00000001 00000000 00004002 00004003", true},

@@ -48,6 +48,8 @@ protected:
     QB_APP_DCenter_Proxy& proxy = QB_APP_DCenter_Proxy::instance();
 };
 
+// On purpose: doubled for ever and never brought back, the wait outgrows its count, and a player who once lost the
+// line for a while would then wait many minutes for the data center after every later cut.
 TEST_F(DataCenterSession, RetriesMoreSlowlyUpToAMinuteAndTellsThePlayerOnlyAwayFromTheTable) {
     refuseAndExpectRetryAfter(2);
     currentPlayer().set_user_status(USER_STATUS::Table);

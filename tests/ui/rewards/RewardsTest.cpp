@@ -82,6 +82,7 @@ TEST_F(Rewards, TheRowIsCentredAndBlocksTheScreenUntilConfirmed) {
     EXPECT_EQ(touchesBehind, 1);
 }
 
+// On purpose only once as it closes: taken literally, each press during the close would run the award's action again.
 TEST_F(Rewards, TheAwardDialogCallsBackForAPressWhileItOpensAndOnceAsItCloses) {
     const WeakPtr dialog = game.add(ShowAwardModelDlg::create("500 chips", "OK", "goods_kind.png"));
     dialog->buttonCallback = [this] { ++callbacks; };
