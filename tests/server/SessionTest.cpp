@@ -229,7 +229,34 @@ TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
     const auto after = award(*guest);
     EXPECT_EQ(after.totalChips, 11000u);
     EXPECT_GT(after.sequenceId, before.sequenceId);
+    guest.reset();
+    server.reset(); // a stop writes what the last second changed
     EXPECT_THAT(*engine::readFile(options.stateFile), HasSubstr(R"("diary":{"days":{"monday":[1,1]}})"));
+}
+
+TEST(StateFile, TakesEachChangeWithinAboutASecondWhileTheServerRuns) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json"};
+    LocalServer server(options);
+    Guest guest(server, "ann");
+    const auto savedChips = [&] {
+        const Json state = Json::parse(engine::readFile(options.stateFile).value_or(""));
+        for (const Json& player : state["players"].items())
+            if (player["id"].asInt() == guest.id)
+                return player["chips"].asInt64().value_or(-1);
+        return std::int64_t{-1};
+    };
+    const auto awaitSaved = [&](std::int64_t chips) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (savedChips() != chips && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return savedChips();
+    };
+    // The second change comes within the second after the first has been written, and nothing follows it.
+    for (const std::int64_t chips : {4321, 8765}) {
+        server.with([&](World& world) { world.players.find(guest.id)->chips = chips; });
+        EXPECT_EQ(awaitSaved(chips), chips);
+    }
 }
 
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
@@ -247,7 +274,7 @@ TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
     std::optional<LocalServer> server(std::in_place, options);
     const auto fresh = bots(*server);
     server->with([](World& world) {
-        for (Player& player : world.players.all())
+        for (Player& player : world.players.allToChange())
             if (player.isBot()) {
                 player.imageId = 1;
                 player.chips += 1;

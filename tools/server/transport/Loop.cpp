@@ -20,9 +20,13 @@ Loop::Loop(Options options) : m_base(event_base_new()) {
         eventfd_read(signal, &count);
     };
     m_wakeEvent.reset(event_new(m_base.get(), m_wakeSignal, EV_READ, clearSignal, nullptr));
+    // Its firing ends a pass of the loop, and the pass then saves.
+    m_saveTimer.reset(evtimer_new(
+        m_base.get(), [](int, short, void*) {}, nullptr));
 }
 
 Loop::~Loop() {
+    reportSaving(m_world->players.saveEveryone());
     m_wakeEvent.reset();
     close(m_wakeSignal);
 }
@@ -54,7 +58,24 @@ void Loop::catchUp() {
     m_dataCenter->sweep();
     m_game->sweep();
     m_world->agenda.runDue();
-    const bool saved = m_world->players.save();
+    saveWhenDue();
+}
+
+void Loop::saveWhenDue() {
+    if (!m_world->players.hasWork() || evtimer_pending(m_saveTimer.get(), nullptr))
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto wait = m_lastSave + kSaveInterval - now; wait > wait.zero()) {
+        const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
+        const timeval delay{microseconds / 1'000'000, microseconds % 1'000'000};
+        evtimer_add(m_saveTimer.get(), &delay);
+        return;
+    }
+    m_lastSave = now;
+    reportSaving(m_world->save());
+}
+
+void Loop::reportSaving(bool saved) {
     if (std::exchange(m_saving, saved) && !saved)
         fmt::print(stderr, "tamo-server: can't write the state file {}\n", m_world->options.stateFile.string());
 }
