@@ -28,10 +28,13 @@ private:
     static constexpr std::chrono::seconds kSaveInterval{1};
 
     void catchUp();
+    /// Drops the lines that hold most of what the lines have not taken, while the total is too much.
+    void limitBacklogs();
     void saveWhenDue();
     void reportSaving(bool saved);
 
     Owned<event_base, event_base_free> m_base;
+    AcceptGate m_gate;
     int m_wakeSignal = -1;
     Owned<event, event_free> m_wakeEvent;
     Owned<event, event_free> m_saveTimer;
