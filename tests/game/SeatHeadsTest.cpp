@@ -29,7 +29,7 @@ TEST_F(SeatHeads, BotsSitDownWithHeadsThatNobodyAtTheTableHas) {
     const std::vector heads{mine, mine + 1, mine + 2, mine + 3};
     game.onServer([&](server::World& world) {
         std::size_t index = 0;
-        for (server::Player& player : world.players.all())
+        for (server::Player& player : world.players.allToChange())
             if (player.isBot())
                 player.imageId = heads[index++ % heads.size()];
     });

@@ -48,6 +48,16 @@ bool Wire::isClosed() {
     return m_closed;
 }
 
+std::string Wire::readUntilClosed(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::string bytes = read();
+    while (!m_closed && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bytes += read();
+    }
+    return bytes;
+}
+
 Peer::Peer(LocalServer& server, std::uint16_t port) : Wire(server, port) {
     write(handshake::answerTo(read(), keysOf(server).handshakeKey));
     EXPECT_EQ(read(), std::string(1, '\0'));

@@ -20,6 +20,8 @@ public:
     void write(std::string_view bytes);
     std::string read();
     bool isClosed();
+    /// All that comes until the server closes the connection, or the seconds are up.
+    std::string readUntilClosed(double seconds = 5);
 
 private:
     LocalServer& m_server;

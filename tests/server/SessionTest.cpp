@@ -2,6 +2,9 @@
 #include "server/Peers.h"
 #include "support/WireNotation.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace server {
 namespace {
 
@@ -76,6 +79,20 @@ TEST_F(Sessions, MalformedInputGetsARefusalOrAClosedLine) {
         EXPECT_EQ(post(server, "Core", "indexs", body)["flag"].asInt(), 0) << body;
     EXPECT_EQ(post(server, "No", "such", "request={}")["flag"].asInt(), 0);
     EXPECT_THAT(fetch(server, "/?m&&=%"), HasSubstr(R"("flag":0)"));
+}
+
+TEST_F(Sessions, ARequestOfTwoLengthsOrForATunnelIsRefusedAndItsConnectionClosed) {
+    const std::pair<std::string, std::string> refusals[] = {
+        {"POST /?m=Client&a=login HTTP/1.1\r\nContent-Length: 2\r\ncontent-length: 12\r\n\r\n{}request={}",
+         "HTTP/1.1 400 "},
+        {"CONNECT 127.0.0.1:443 HTTP/1.1\r\nHost: 127.0.0.1:443\r\n\r\n", "HTTP/1.1 405 "},
+    };
+    for (const auto& [request, status] : refusals) {
+        Wire wire(server, server.ports().api);
+        wire.write(request);
+        EXPECT_THAT(wire.readUntilClosed(), testing::StartsWith(status)) << request;
+        EXPECT_TRUE(wire.isClosed()) << request;
+    }
 }
 
 TEST_F(Sessions, RandomRequestsAtATableDoNoHarm) {
@@ -194,6 +211,84 @@ TEST(RealClock, WakesAnIdleServerForItsTasks) {
     server.with([&](World&) { timer.reset(); });
 }
 
+TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
+    LocalServer server({.helloSeconds = 0.3, .silentLineSeconds = 1});
+    Wire mute(server, server.ports().dataCenter); // takes the challenge and never answers
+    Wire slow(server, server.ports().api);
+    slow.write("POST /?m=Client&a=login HTTP/1.1\r\nContent-Length: 10\r\n\r\nreq");
+    Peer silent(server, server.ports().game);
+    Peer beating(server, server.ports().game);
+    const std::string beat = QB_Message(QB_CMD_HEARTBEAT).toFrame(FrameType::Heartbeat, 1)->bytes();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         std::chrono::steady_clock::now() < end;) {
+        beating.write(beat);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(mute.isClosed());
+    EXPECT_TRUE(slow.isClosed());
+    EXPECT_TRUE(silent.isClosed());
+    EXPECT_FALSE(beating.isClosed());
+}
+
+TEST(Backlogs, PastTheirLimitTheLinesThatHoldMostAreDropped) {
+    constexpr std::size_t kMebibyte = 1 << 20;
+    LocalServer server({.mostUnsentBytesOfALine = 64 * kMebibyte, .mostUnsentBytes = 5 * kMebibyte / 2});
+    Guest most(server, "most");
+    Guest more(server, "more");
+    Guest least(server, "least");
+    QB_UserCommNotify_Request notice;
+    constexpr int kPerMebibyte = 32;
+    notice.content.assign(kMebibyte / kPerMebibyte, 'x');
+    const auto isOnline = [&](const Guest& guest) {
+        return server.with([&](World& world) { return world.dataCenter.isOnline(guest.id); });
+    };
+    // None of them reads. The system takes some bytes of each line before the server has to hold them.
+    for (int round = 0; round < 40 && isOnline(most); ++round)
+        server.with([&](World& world) {
+            for (int part = 0; part < kPerMebibyte; ++part)
+                world.dataCenter.push(most.id, notice);
+            for (int part = 0; part < kPerMebibyte / 2; ++part)
+                world.dataCenter.push(more.id, notice);
+            world.dataCenter.push(least.id, QB_UserCommNotify_Request());
+        });
+    EXPECT_FALSE(isOnline(most));
+    EXPECT_TRUE(isOnline(more));
+    EXPECT_TRUE(isOnline(least));
+}
+
+TEST(Descriptors, RunningShortStopsAcceptingWithOneWordUntilSomeClose) {
+    LocalServer server({.helloSeconds = 60});
+    testing::internal::CaptureStderr();
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    // Room for some connections, each a descriptor on either side, above those open now and the server's reserve.
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit tight = before;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree + 16 + 30);
+    setrlimit(RLIMIT_NOFILE, &tight);
+
+    const auto isWelcomed = [](Wire& wire) { return wire.read().size() == handshake::kChallengeSize; };
+    std::vector<std::unique_ptr<Wire>> wires;
+    while (wires.size() < 40 && (wires.empty() || isWelcomed(*wires.back())))
+        wires.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+    const std::size_t opened = wires.size();
+    Wire* waiting = wires.back().get();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600)); // past a few looks at the descriptors
+    EXPECT_TRUE(waiting->read().empty());
+    wires.erase(wires.begin(), wires.begin() + 10);
+    std::string challenge;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         challenge.empty() && std::chrono::steady_clock::now() < end;)
+        challenge = waiting->readUntilClosed(0.05);
+    setrlimit(RLIMIT_NOFILE, &before);
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    EXPECT_LT(opened, 40u) << "the server ran short";
+    EXPECT_EQ(challenge.size(), handshake::kChallengeSize);
+    EXPECT_EQ(told, "tamo-server: few file descriptors are left; accepting no connections until some close\n");
+}
+
 TEST(Pictures, ComeOnlyFromTheirFolder) {
     const engine::TemporaryFolder folder;
     engine::writeFileAtomically(folder.path() / "pictures/a.png", "picture bytes");
@@ -229,7 +324,34 @@ TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
     const auto after = award(*guest);
     EXPECT_EQ(after.totalChips, 11000u);
     EXPECT_GT(after.sequenceId, before.sequenceId);
+    guest.reset();
+    server.reset(); // a stop writes what the last second changed
     EXPECT_THAT(*engine::readFile(options.stateFile), HasSubstr(R"("diary":{"days":{"monday":[1,1]}})"));
+}
+
+TEST(StateFile, TakesEachChangeWithinAboutASecondWhileTheServerRuns) {
+    const engine::TemporaryFolder folder;
+    const Options options{.stateFile = folder.path() / "state.json"};
+    LocalServer server(options);
+    Guest guest(server, "ann");
+    const auto savedChips = [&] {
+        const Json state = Json::parse(engine::readFile(options.stateFile).value_or(""));
+        for (const Json& player : state["players"].items())
+            if (player["id"].asInt() == guest.id)
+                return player["chips"].asInt64().value_or(-1);
+        return std::int64_t{-1};
+    };
+    const auto awaitSaved = [&](std::int64_t chips) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (savedChips() != chips && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return savedChips();
+    };
+    // The second change comes within the second after the first has been written, and nothing follows it.
+    for (const std::int64_t chips : {4321, 8765}) {
+        server.with([&](World& world) { world.players.find(guest.id)->chips = chips; });
+        EXPECT_EQ(awaitSaved(chips), chips);
+    }
 }
 
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
@@ -247,7 +369,7 @@ TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
     std::optional<LocalServer> server(std::in_place, options);
     const auto fresh = bots(*server);
     server->with([](World& world) {
-        for (Player& player : world.players.all())
+        for (Player& player : world.players.allToChange())
             if (player.isBot()) {
                 player.imageId = 1;
                 player.chips += 1;

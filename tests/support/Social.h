@@ -39,7 +39,7 @@ inline void answerRanking(Harness& game, int count) {
 inline void placeYesterday(Harness& game, int place) {
     const bool placed = game.onPlayer([place](server::World& world, server::Player& player) {
         std::vector<std::int64_t> others;
-        for (server::Player& other : world.players.all())
+        for (server::Player& other : world.players.allToChange())
             if (&other != &player)
                 others.push_back(server::wonAtTables(world, other, 1));
         std::ranges::sort(others, std::ranges::greater());

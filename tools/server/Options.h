@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/FileIo.h"
+#include "net/protocol/Heartbeat.h"
 
 #include <cstdint>
 
@@ -26,6 +27,18 @@ struct Options {
     /// What the game server sends reaches the client this many seconds late, and the game server tells each client how
     /// its line does. 0 for a sound line.
     double slowLine = 0;
+
+    /// A connection that has not finished its hello in this many seconds is closed, and so is one to the API that has
+    /// sent nothing for so long.
+    double helloSeconds = 10;
+    /// A socket line that has been silent this long has missed three heartbeats in a row: a client writes at least
+    /// once a beat, and at worst a beat late.
+    double silentLineSeconds = 4 * kHeartbeatSeconds;
+    /// A socket line that leaves this many bytes unread is dropped.
+    std::size_t mostUnsentBytesOfALine = 4 << 20;
+    /// Past this many bytes that the socket lines have not taken yet, all told, the lines that hold the most are
+    /// dropped.
+    std::size_t mostUnsentBytes = 64 << 20;
 
     std::filesystem::path keysFile = engine::programFolder() / "server/keys.json";
     /// The packaged client's, as the pattern for one that points here.

@@ -36,7 +36,7 @@ World::World(const Options& options)
     gameServer.slowDown(options.slowLine);
     addBots();
     addAllCalls(api);
-    if (!players.save())
+    if (!players.saveEveryone())
         throw std::runtime_error("can't write the state file " + options.stateFile.string());
 }
 
@@ -81,7 +81,16 @@ const Room* World::findRoom(std::int64_t blind) const {
     return room == rooms.end() ? nullptr : &*room;
 }
 
+bool World::save() {
+    // A seat holds its player through the round, and changes it without asking the players again.
+    for (const Table& table : tables.all())
+        for (const Table::Seat& seat : table.seats() | std::views::values)
+            players.mark(seat.player);
+    return players.save();
+}
+
 bool World::addChips(Player& player, std::int64_t amount, ChipsReason reason) {
+    players.mark(player);
     if (!addWithinBounds(player.chips, amount))
         return false;
     player.mostChips = std::max(player.mostChips, player.chips);
@@ -94,6 +103,7 @@ bool World::addChips(Player& player, std::int64_t amount, ChipsReason reason) {
 }
 
 bool World::addCoins(Player& player, std::int64_t amount) {
+    players.mark(player);
     if (!addWithinBounds(player.coins, amount))
         return false;
     QB_PlayerCoinsChange_Request change;
@@ -104,6 +114,7 @@ bool World::addCoins(Player& player, std::int64_t amount) {
 }
 
 void World::addExperience(Player& player, std::int64_t amount) {
+    players.mark(player);
     const int levelBefore = progress.levelAt(player.experience);
     player.experience += amount;
     QB_PlayerUpgrade_Request upgrade;

@@ -55,6 +55,9 @@ public:
     std::string gameAddress() const;
     const Room* findRoom(std::int64_t blind) const;
 
+    /// Writes the players who may have changed since the last time. False when that fails.
+    bool save();
+
     /// A negative amount takes chips away. False, and no change, when the player has too few.
     bool addChips(Player& player, std::int64_t amount, ChipsReason reason);
     bool addCoins(Player& player, std::int64_t amount);

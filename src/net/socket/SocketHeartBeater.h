@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Timers.h"
+#include "net/protocol/Heartbeat.h"
 
 #include <atomic>
 #include <cstdint>
@@ -9,7 +10,7 @@
 /// unanswered. Any thread, except where noted.
 class SocketHeartBeater {
 public:
-    static constexpr int kIntervalSeconds = 3;
+    static constexpr int kIntervalSeconds = kHeartbeatSeconds;
 
     struct Actions {
         std::function<void()> sendHeartbeat;

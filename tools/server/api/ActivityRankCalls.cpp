@@ -56,7 +56,7 @@ struct Placing {
 /// Everybody, best first; equal winnings by id.
 std::vector<Placing> rankingOf(World& world, int daysAgo) {
     std::vector<Placing> ranking;
-    for (Player& player : world.players.all())
+    for (Player& player : world.players.allToChange())
         ranking.push_back({&player, wonAtTables(world, player, daysAgo)});
     std::ranges::stable_sort(ranking, std::ranges::greater(), &Placing::chips);
     return ranking;

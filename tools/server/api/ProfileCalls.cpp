@@ -109,7 +109,7 @@ Reply notices(Call& call) {
 
 void addProfileCalls(Api& api) {
     // The port, and with it a photo's address, can differ from one run to the next.
-    for (Player& player : api.world().players.all())
+    for (Player& player : api.world().players.allToChange())
         if (player.imageId == Player::kOwnPicture && !player.areas.get<Photo>().pngInBase64.empty())
             servePhoto(api, player);
     api.addOpen("Userinfo.uploadImg", uploadPhoto);

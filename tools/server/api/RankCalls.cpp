@@ -40,7 +40,7 @@ JsonText describe(Call& call, Player& player, int rank) {
 Reply ranking(Call& call) {
     const bool daily = call.number("ranktype") == kDailyRanking;
     std::multimap<std::int64_t, Player*, std::greater<>> byAmount;
-    for (Player& player : call.world.players.all())
+    for (Player& player : call.world.players.allToChange())
         byAmount.emplace(daily ? wonAtTables(call.world, player) : player.chips, &player);
 
     JsonText list = JsonText::array();

@@ -120,7 +120,7 @@ struct TickerLine {
 JsonText recentWinners(World& world) {
     std::vector<TickerLine> lines;
     const std::int64_t now = world.agenda.wallSeconds();
-    for (Player& player : world.players.all()) {
+    for (Player& player : world.players.allToChange()) {
         if (player.isBot()) {
             lines.push_back(
                 {&player,

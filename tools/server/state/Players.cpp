@@ -9,11 +9,6 @@ namespace {
 constexpr PlayerId kFirstId = 10001;
 constexpr PlayerId kLastId = 1'000'000'000;
 
-Player* firstOf(std::deque<Player>& players, const auto& matches) {
-    const auto found = std::ranges::find_if(players, matches);
-    return found == players.end() ? nullptr : &*found;
-}
-
 /// Empty when the players make sense.
 std::string faultOf(const std::deque<Player>& players) {
     PlayerId previous = 0;
@@ -46,23 +41,50 @@ Players::Players(std::filesystem::path file) : m_file(std::move(file)) {
         throw std::runtime_error(fmt::format("the state file {} is damaged: {}", m_file.string(), fault));
 }
 
+std::deque<Player>& Players::allToChange() {
+    m_everyoneMarked = true;
+    return m_players;
+}
+
+std::size_t Players::indexOf(PlayerId id) const {
+    // Ids rise with the index.
+    const auto found = std::ranges::lower_bound(m_players, id, {}, &Player::id);
+    return found != m_players.end() && found->id == id ? static_cast<std::size_t>(found - m_players.begin())
+                                                       : m_players.size();
+}
+
+Player* Players::markedAt(std::size_t index) {
+    if (index >= m_players.size())
+        return nullptr;
+    m_marked.insert(index);
+    return &m_players[index];
+}
+
 Player* Players::find(PlayerId id) {
-    return firstOf(m_players, [&](const Player& player) { return player.id == id; });
+    return markedAt(indexOf(id));
 }
 
 Player* Players::findByAccount(int type, std::string_view account) {
-    return firstOf(m_players, [&](const Player& player) { return player.type == type && player.account == account; });
+    const auto found = std::ranges::find_if(
+        m_players, [&](const Player& player) { return player.type == type && player.account == account; });
+    return markedAt(static_cast<std::size_t>(found - m_players.begin()));
 }
 
 Player* Players::findByToken(std::string_view token) {
     const std::string digest = BaseTool::MD5_32(token);
-    return firstOf(m_players, [&](const Player& player) { return player.tokenDigest == digest; });
+    const auto found = std::ranges::find(m_players, digest, &Player::tokenDigest);
+    return markedAt(static_cast<std::size_t>(found - m_players.begin()));
 }
 
 Player& Players::add(Player player) {
     player.id = m_players.empty() ? kFirstId : m_players.back().id + 1;
     player.mostChips = std::max(player.mostChips, player.chips);
+    m_marked.insert(m_players.size());
     return m_players.emplace_back(std::move(player));
+}
+
+void Players::mark(const Player& player) {
+    markedAt(indexOf(player.id));
 }
 
 std::string Players::issueToken(Player& player) {
@@ -71,14 +93,41 @@ std::string Players::issueToken(Player& player) {
     return token;
 }
 
+bool Players::saveEveryone() {
+    m_everyoneMarked = true;
+    return save();
+}
+
 bool Players::save() {
-    if (m_file.empty())
+    if (m_file.empty()) {
+        m_marked.clear();
+        m_everyoneMarked = false;
         return true;
-    std::string text = JsonText::object({{"players", toJson(m_players)}}).text();
-    if (text != m_saved && !engine::writeFileAtomically(m_file, text))
-        return false;
-    m_saved = std::move(text);
-    return true;
+    }
+    m_written.resize(m_players.size());
+    bool changed = false;
+    const auto compare = [&](std::size_t index) {
+        std::string text = toJson(m_players[index]).text();
+        if (text != m_written[index]) {
+            m_written[index] = std::move(text);
+            changed = true;
+        }
+    };
+    if (m_everyoneMarked)
+        for (std::size_t index = 0; index < m_players.size(); ++index)
+            compare(index);
+    else
+        std::ranges::for_each(m_marked, compare);
+    m_marked.clear();
+    m_everyoneMarked = false;
+    if (!changed && !m_unwritten)
+        return true;
+
+    JsonText list = JsonText::array();
+    for (const std::string& player : m_written)
+        list.push(JsonText::verbatim(player));
+    m_unwritten = !engine::writeFileAtomically(m_file, JsonText::object({{"players", list}}).text());
+    return !m_unwritten;
 }
 
 } // namespace server

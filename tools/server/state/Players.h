@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <set>
 
 namespace server {
 
@@ -11,28 +12,50 @@ namespace server {
 std::string randomText(std::size_t length);
 
 /// Everybody the server knows, and the file that keeps them. References to players stay valid.
+///
+/// Whoever reaches a player for change through here marks that player, and a save compares only the marked ones with
+/// what was last written, so that its cost does not grow with the players who stay away.
 class Players {
 public:
     /// An empty path keeps nothing. Throws when the file is there but can't be understood.
     explicit Players(std::filesystem::path file);
 
-    std::deque<Player>& all() { return m_players; }
+    const std::deque<Player>& all() const { return m_players; }
+    /// Marks every player.
+    std::deque<Player>& allToChange();
+    /// These mark the player found.
     Player* find(PlayerId id);
     Player* findByAccount(int type, std::string_view account);
     Player* findByToken(std::string_view token);
     /// Gives the player an id.
     Player& add(Player player);
+    /// For a player reached otherwise, as through a seat at a table.
+    void mark(const Player& player);
+    /// Whether a save has anything to compare, or to write again after a failure.
+    bool hasWork() const { return m_everyoneMarked || !m_marked.empty() || m_unwritten; }
 
     /// Starts a session; the player's earlier token stops working.
     static std::string issueToken(Player& player);
 
-    /// Writes the file if anything has changed. False when that fails.
+    /// Writes the file if a marked player has changed, and clears the marks. False when that fails; the changes are
+    /// then written by a later save.
     bool save();
+    /// Compares every player, marked or not.
+    bool saveEveryone();
 
 private:
+    /// Of the player with the id, or the count of players.
+    std::size_t indexOf(PlayerId id) const;
+    Player* markedAt(std::size_t index);
+
     std::filesystem::path m_file;
-    std::string m_saved;
     std::deque<Player> m_players;
+    /// Each player as last written, by index.
+    std::deque<std::string> m_written;
+    std::set<std::size_t> m_marked;
+    bool m_everyoneMarked = true;
+    /// A change that a failed write has left out of the file.
+    bool m_unwritten = false;
 };
 
 } // namespace server

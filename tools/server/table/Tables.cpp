@@ -44,8 +44,8 @@ bool Tables::leave(PlayerId id) {
 
 Player* Tables::hireBot(const Table& table) {
     const Room& room = table.room();
-    std::vector<Player*> idle, fitting;
-    for (Player& player : m_world.players.all()) {
+    std::vector<const Player*> idle, fitting;
+    for (const Player& player : m_world.players.all()) {
         if (!player.isBot() || of(player.id))
             continue;
         idle.push_back(&player);
@@ -58,7 +58,7 @@ Player* Tables::hireBot(const Table& table) {
                                    [&](const auto& seat) { return seat.second.player.imageId == bot->imageId; });
     };
     for (auto* candidates : {&fitting, &idle}) {
-        std::vector<Player*> unseen = *candidates;
+        std::vector<const Player*> unseen = *candidates;
         std::erase_if(unseen, headIsSeated);
         if (!unseen.empty())
             *candidates = std::move(unseen);
@@ -66,7 +66,7 @@ Player* Tables::hireBot(const Table& table) {
     const auto& candidates = fitting.empty() ? idle : fitting;
     if (candidates.empty())
         return nullptr;
-    Player* bot = candidates[pickIndex(m_world.random, candidates.size())];
+    Player* bot = m_world.players.find(candidates[pickIndex(m_world.random, candidates.size())]->id);
     stake(*bot, room);
     return bot;
 }

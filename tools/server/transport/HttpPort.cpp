@@ -35,6 +35,33 @@ HttpRequest readRequest(evhttp_request* raw) {
     return request;
 }
 
+/// The status that refuses the request, or 0 for one that is served. libevent answers the methods that it is not told
+/// to pass on, but would leave a tunnel's refusal without an end, so that one is passed on and refused here.
+int refusalOf(evhttp_request* raw) {
+    if (evhttp_request_get_command(raw) == EVHTTP_REQ_CONNECT)
+        return HTTP_BADMETHOD;
+    // With two lengths the body's end is in doubt, and so is everything after it.
+    int lengths = 0;
+    for (const evkeyval* header = evhttp_request_get_input_headers(raw)->tqh_first; header;
+         header = header->next.tqe_next)
+        lengths += evutil_ascii_strcasecmp(header->key, "Content-Length") == 0;
+    return lengths > 1 ? HTTP_BADREQUEST : 0;
+}
+
+/// Answers with the status, and closes the connection once the answer has gone.
+void refuse(evhttp_request* raw, int status) {
+    evhttp_add_header(evhttp_request_get_output_headers(raw), "Connection", "close");
+    // libevent keeps a tunnel's connection open whatever its headers say.
+    evhttp_request_set_on_complete_cb(
+        raw,
+        [](evhttp_request* sent, void*) {
+            if (evhttp_connection* connection = evhttp_request_get_connection(sent))
+                ::shutdown(bufferevent_getfd(evhttp_connection_get_bufferevent(connection)), SHUT_RDWR);
+        },
+        nullptr);
+    evhttp_send_reply(raw, status, nullptr, nullptr);
+}
+
 void sendReply(evhttp_request* raw, const HttpReply& reply) {
     // The reply then goes nowhere, and frees the request as one to a client that has gone does.
     if (evhttp_connection* connection = evhttp_request_get_connection(raw); reply.isCut && connection)
@@ -45,8 +72,21 @@ void sendReply(evhttp_request* raw, const HttpReply& reply) {
 
 } // namespace
 
-HttpPort::HttpPort(Listener listener, Api& api)
-    : m_api(api), m_http(evhttp_new(evconnlistener_get_base(listener.get()))) {
+HttpPort::HttpPort(Listener listener, Api& api, const Options& options, AcceptGate& gate)
+    : m_api(api), m_gate(gate), m_http(evhttp_new(evconnlistener_get_base(listener.get()))) {
+    const timeval patience = timevalOf(options.helloSeconds);
+    evhttp_set_timeout_tv(m_http.get(), &patience);
+    evhttp_set_allowed_methods(m_http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT |
+                                                 EVHTTP_REQ_DELETE | EVHTTP_REQ_CONNECT);
+    // Called as each connection is accepted.
+    evhttp_set_bevcb(
+        m_http.get(),
+        [](event_base* loop, void* self) {
+            static_cast<HttpPort*>(self)->m_gate.accepted();
+            return bufferevent_socket_new(loop, -1, BEV_OPT_CLOSE_ON_FREE);
+        },
+        this);
+    m_gate.guard(listener.get());
     evhttp_set_max_body_size(m_http.get(), kLongestBody);
     evhttp_set_max_headers_size(m_http.get(), kLongestHeaders);
     evhttp_set_default_content_type(m_http.get(), "application/octet-stream");
@@ -62,6 +102,8 @@ HttpPort::~HttpPort() {
 }
 
 void HttpPort::serve(evhttp_request* request) {
+    if (const int status = refusalOf(request))
+        return refuse(request, status);
     m_unanswered.insert(request);
     m_api.serve(readRequest(request), [this, request](const HttpReply& reply) {
         m_unanswered.erase(request);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "server/Options.h"
 #include "server/api/Api.h"
-#include "server/transport/Listening.h"
+#include "server/transport/AcceptGate.h"
 
 #include <event2/http.h>
 
@@ -12,7 +13,7 @@ namespace server {
 /// Carries HTTP requests to the API, and its replies back.
 class HttpPort {
 public:
-    HttpPort(Listener listener, Api& api);
+    HttpPort(Listener listener, Api& api, const Options& options, AcceptGate& gate);
     HttpPort(const HttpPort&) = delete;
     HttpPort& operator=(const HttpPort&) = delete;
     ~HttpPort();
@@ -21,6 +22,7 @@ private:
     void serve(evhttp_request* request);
 
     Api& m_api;
+    AcceptGate& m_gate;
     Owned<evhttp, evhttp_free> m_http;
     std::set<evhttp_request*> m_unanswered;
 };

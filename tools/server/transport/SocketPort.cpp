@@ -10,12 +10,17 @@ namespace server {
 
 class SocketPort::Connection : public Line, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(event_base* loop, int socket, Service& service, const std::string& handshakeKey)
-        : m_service(service), m_stream(bufferevent_socket_new(loop, socket, BEV_OPT_CLOSE_ON_FREE)) {
+    Connection(event_base* loop, int socket, Service& service, const std::string& handshakeKey, const Options& options)
+        : m_service(service), m_options(options), m_stream(bufferevent_socket_new(loop, socket, BEV_OPT_CLOSE_ON_FREE)),
+          m_helloDeadline(evtimer_new(
+              loop, [](int, short, void* self) { static_cast<Connection*>(self)->close(); }, this)) {
+        // Any event but data is the end, a read time-out too.
         bufferevent_setcb(
             m_stream.get(), [](bufferevent*, void* self) { static_cast<Connection*>(self)->read(); }, nullptr,
             [](bufferevent*, short, void* self) { static_cast<Connection*>(self)->close(); }, this);
         bufferevent_enable(m_stream.get(), EV_READ);
+        const timeval helloTime = timevalOf(options.helloSeconds);
+        evtimer_add(m_helloDeadline.get(), &helloTime);
         const std::string challenge = randomText(handshake::kChallengeSize);
         m_expectedHello = handshake::answerTo(challenge, handshakeKey);
         write(challenge);
@@ -29,13 +34,11 @@ public:
     }
 
     bool isClosed() const { return m_closed; }
+    std::size_t unsent() const { return evbuffer_get_length(bufferevent_get_output(m_stream.get())); }
 
 private:
-    /// A client that leaves this much unread is gone.
-    static constexpr std::size_t kLongestBacklog = 4 << 20;
-
     void write(std::string_view bytes) {
-        if (evbuffer_get_length(bufferevent_get_output(m_stream.get())) > kLongestBacklog)
+        if (unsent() > m_options.mostUnsentBytesOfALine)
             close();
         if (!m_closed)
             bufferevent_write(m_stream.get(), bytes.data(), bytes.size());
@@ -66,28 +69,36 @@ private:
         // Past the buffer, which a refused connection does not live to empty.
         const char verdict = m_accepted ? handshake::kAccepted : 1;
         ::send(bufferevent_getfd(m_stream.get()), &verdict, 1, MSG_NOSIGNAL);
-        if (m_accepted)
-            m_service.opened(*this);
-        else
-            close();
+        evtimer_del(m_helloDeadline.get());
+        if (!m_accepted)
+            return close();
+        const timeval silence = timevalOf(m_options.silentLineSeconds);
+        bufferevent_set_timeouts(m_stream.get(), &silence, nullptr);
+        m_service.opened(*this);
     }
 
     Service& m_service;
+    const Options& m_options;
     Owned<bufferevent, bufferevent_free> m_stream;
+    Owned<event, event_free> m_helloDeadline;
     std::string m_expectedHello;
     FrameReader m_frames;
     bool m_accepted = false;
     bool m_closed = false;
 };
 
-SocketPort::SocketPort(Listener listener, Service& service, std::string handshakeKey)
-    : m_listener(std::move(listener)), m_service(service), m_handshakeKey(std::move(handshakeKey)) {
+SocketPort::SocketPort(Listener listener, Service& service, std::string handshakeKey, const Options& options,
+                       AcceptGate& gate)
+    : m_listener(std::move(listener)), m_service(service), m_handshakeKey(std::move(handshakeKey)), m_options(options),
+      m_gate(gate) {
     const auto accept = [](evconnlistener* listener, int socket, sockaddr*, int, void* self) {
         auto& port = *static_cast<SocketPort*>(self);
         port.m_connections.push_back(std::make_shared<Connection>(evconnlistener_get_base(listener), socket,
-                                                                  port.m_service, port.m_handshakeKey));
+                                                                  port.m_service, port.m_handshakeKey, port.m_options));
+        port.m_gate.accepted();
     };
     evconnlistener_set_cb(m_listener.get(), accept, this);
+    m_gate.guard(m_listener.get());
 }
 
 void SocketPort::sweep() {
@@ -97,6 +108,12 @@ void SocketPort::sweep() {
             m_service.closed(*connection);
         return closed;
     });
+}
+
+void SocketPort::collectBacklogs(std::vector<Backlog>& backlogs) const {
+    for (const auto& connection : m_connections)
+        if (!connection->isClosed())
+            backlogs.push_back({connection->unsent(), connection.get()});
 }
 
 } // namespace server
