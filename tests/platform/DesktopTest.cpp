@@ -3,6 +3,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/storage/Files.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Prompt.h"
 #include "support/ExpectedProblems.h"
 #include "support/Listener.h"
 #include "support/RunUntil.h"
@@ -103,12 +104,15 @@ TEST_F(DesktopTest, APurchaseAnswersOnceHoweverItsPromptEnds) {
     plugin->payForProduct(order);
     stage.pressBack();
     plugin->payForProduct(order);
+    tap(Prompt::kCloseName);
+    plugin->payForProduct(order);
     director().replaceScene(create<Scene>());
     stage.run(0.05f);
 
     EXPECT_THAT(payments, ElementsAre(Pair(kSucceeded, AllOf(Contains(Pair("product_id", "7")),
                                                              Contains(Pair("response", HasSubstr("order-1"))))),
-                                      Pair(kFailed, order), Pair(kCancelled, order), Pair(kCancelled, order)));
+                                      Pair(kFailed, order), Pair(kCancelled, order), Pair(kCancelled, order),
+                                      Pair(kCancelled, order)));
 }
 
 TEST_F(DesktopTest, TheSocialStandInLogsInAndReportsAReturnAfterAnInvitation) {

@@ -52,6 +52,7 @@ bool Prompt::init(const std::string& title, const std::string& text, const std::
         y += panel->add(row, {.at = {kMargin, y}, .anchor = anchor::bottomLeft})->height() + 2 * kGap;
     panel->setSize({kContentWidth + 2 * kMargin, y - kGap + kTitleHeight / 2 + kMargin / 2});
     addTitle(*panel, title);
+    addCloseButton(*panel);
     return true;
 }
 
@@ -66,6 +67,13 @@ void Prompt::addTitle(Node& panel, const std::string& title) {
     auto* back = panel.add(create<NineSlice>("platform/prompt_title.png", plate, kTitleInsets),
                            {.at = panel.size().at(anchor::top), .anchor = anchor::center});
     back->add(label, {.at = plate.center()});
+}
+
+// On the board's top right corner, as the game's dialogs have it; it answers as "Cancel" does.
+void Prompt::addCloseButton(Node& panel) {
+    auto* button = create<Button>("platform/prompt_close_up.png", "platform/prompt_close_down.png");
+    button->setOnClick([this] { close(std::nullopt); });
+    panel.add(button, {.at = panel.size().at(anchor::topRight), .anchor = anchor::center, .name = kCloseName});
 }
 
 Node* Prompt::makeButtons(const std::vector<std::string>& choices) {

@@ -12,6 +12,7 @@ public:
     using Callback = std::function<void(std::optional<std::size_t>)>;
 
     static constexpr char kName[] = "platform_prompt";
+    static constexpr char kCloseName[] = "platform_prompt_close";
 
     /// "Cancel" is added to the choices. Each button is named by its text. Calls back once, later.
     static void show(const std::string& title, const std::string& text, const std::vector<std::string>& choices,
@@ -31,6 +32,7 @@ protected:
 
 private:
     void addTitle(engine::Node& panel, const std::string& title);
+    void addCloseButton(engine::Node& panel);
     engine::Node* makeButtons(const std::vector<std::string>& choices);
     engine::Node* makeButton(const std::string& text, std::optional<std::size_t> choice, engine::Size size);
     void close(std::optional<std::size_t> choice);
