@@ -56,7 +56,8 @@ bool ActivityCenterDlg::init() {
     if (!m_bottom || !m_title || std::ranges::count(m_panels, nullptr) > 0)
         return false;
     addTabBar();
-    m_root->require<Widget>("Button_close")->setOnClick([this] { playExitAnimation(); });
+    m_close = m_root->require<Widget>("Button_close");
+    m_close->setOnClick([this] { playExitAnimation(); });
     listenForUpdates();
     return true;
 }
@@ -119,6 +120,11 @@ void ActivityCenterDlg::onEnter() {
     resetPanels();
     playEnterAnimation();
     requestActivitiesData();
+}
+
+void ActivityCenterDlg::setCovered(bool covered) {
+    m_title->setVisible(!covered);
+    m_close->setVisible(!covered);
 }
 
 void ActivityCenterDlg::onExit() {

@@ -46,6 +46,9 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    /// A dialog over the page, such as the wheel, brings its own title and close button; the page's would lie beside
+    /// or under them.
+    void setCovered(bool covered) override;
 
 private:
     void addBackground();
@@ -85,6 +88,7 @@ private:
     engine::Widget* m_root = nullptr;
     engine::Node* m_bottom = nullptr;
     engine::Node* m_title = nullptr;
+    engine::Widget* m_close = nullptr;
     engine::Vec2 m_titlePlace;
     std::array<engine::Node*, kPanelCount> m_panels{};
     CommonTabControl* m_tabs = nullptr;

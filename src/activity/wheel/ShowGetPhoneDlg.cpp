@@ -51,10 +51,10 @@ bool ShowGetPhoneDlg::init(const std::string& title, const std::string& content,
 }
 
 TextField* ShowGetPhoneDlg::addBox(const std::string& hint, int mode, float y, const std::string& name) {
-    auto* box = engine::create<TextField>(kBoxSize, TextStyle{.font = localFont(), .size = kFontSize}, colors::white);
+    auto* box = engine::create<TextField>(kBoxSize, TextStyle{.font = localFont(), .size = kFontSize}, ink::body);
     box->setBackground("wheel_of_upoint_input_bg.png", {16, 16, 4, 4});
     box->setPadding(14);
-    box->setPlaceholder(hint, {176, 176, 176});
+    box->setPlaceholder(hint);
     box->setMaxLength(kLongestText);
     box->setDigitsOnly(mode == kPhoneNumber);
     return getContainer()->add(

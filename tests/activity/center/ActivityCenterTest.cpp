@@ -242,6 +242,30 @@ TEST_P(ActivityAction, LeadsWhereItsNumberSays) {
 INSTANTIATE_TEST_SUITE_P(, ActivityAction, testing::ValuesIn(kActions),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(ActivityCenter, AWheelOverThePageLeavesOneTitleAndOneCloseButtonUntilItCloses) {
+    offer(listOf({activity(7, R"("n": 2, "i": 100)")}));
+    ActivityCenterDlg& center = open();
+    Node* title = center.find("title");
+    Node* close = center.find("Button_close");
+    ASSERT_TRUE(title && close);
+    tap("Panel_act1/Button_1");
+    waitFor("wheel_start");
+    run(0.5f);
+    auto* wheel = topmost<WheelDlg>();
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_FALSE(close->isVisible());
+    EXPECT_TRUE(wheel->closeButton->isVisible());
+
+    tap(wheel->closeButton);
+    run(1);
+    EXPECT_FALSE(topmost<WheelDlg>());
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(close->isVisible());
+    tap(close);
+    run(1);
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(ActivityCenter, FollowingAPlayerFromTheRanksSeatsThePlayerAtThatTable) {
     offer(listOf({activity(7, R"("n": 2, "i": 4, "j": 1)")}));
     open();

@@ -224,6 +224,42 @@ TEST_F(Wheel, SpinsBoughtInTheStoreLightTheStartButtonAgain) {
     EXPECT_FALSE(isGreyed());
 }
 
+TEST_F(Wheel, AfterEachSpinTheBoardAndTheButtonCountTheSpinsThatTheServerCounts) {
+    giveSpins(1, {5, 3});
+    open();
+    tap("wheel_to_store");
+    shopping::buy(*this, 1);
+    tap(StoreDlg::create()->closeButton);
+    run(1);
+    const auto boardTexts = [&] {
+        std::vector<std::string> texts;
+        for (Node* child : get("wheel_desc_board").children())
+            if (const auto* label = dynamic_cast<Label*>(child))
+                texts.push_back(label->text());
+        return texts;
+    };
+    const auto expectTheServersCount = [&](const std::string& when) {
+        std::optional<WheelAwardInitConfigData> server;
+        WheelDlg::getWheelDataOnLogin([&](int, const WheelAwardInitConfigData* config) {
+            if (config)
+                server = *config;
+        });
+        waitUntil([&] { return server.has_value(); }, "the server's count");
+        EXPECT_EQ(boardTexts(), server->timesDesc) << when;
+        EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", server->count)) << when;
+    };
+    expectTheServersCount("before the spins");
+    // A free spin first, then one that a purchase gave.
+    for (int i = 0; i < 2; ++i) {
+        tap("wheel_start");
+        run(1);
+        expectTheServersCount("as the wheel turns, spin " + std::to_string(i));
+        run(kSpinSeconds);
+        expectTheServersCount("after spin " + std::to_string(i));
+        dismissAward();
+    }
+}
+
 TEST_F(Wheel, AFailedOrStrangeSpinTurnsNothing) {
     giveSpins(2, {9});
     open();

@@ -49,6 +49,14 @@ const tour::Stops kStops{
          openCenter(game, 1);
      }},
     {"activity-center-closed", [](Harness& game) { openWithGames(game, 5, true); }},
+    // The wheel as its activity's button opens it, over the center.
+    {"activity-center-wheel-open",
+     [](Harness& game) {
+         openCenter(game, 2);
+         game.tap("Panel_act3/Button_1");
+         game.waitFor("wheel_start");
+         game.run(0.5f);
+     }},
     {"activity-center-claimed",
      [](Harness& game) {
          openWithGames(game, 5);
