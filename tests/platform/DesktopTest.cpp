@@ -186,4 +186,28 @@ TEST_F(DesktopTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(problems.reports, ElementsAre(HasSubstr("refused")));
 }
 
+TEST_F(DesktopTest, ANotificationThatNoServiceTakesIsReportedInOneLineAndTheToolSaysNothing) {
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    writeFileAtomically(folder.path() / "notify-send",
+                        "#!/bin/sh\necho \"$@\" >> \"${0%/*}/shown\"\n"
+                        "echo 'GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown' >&2\nexit 1\n");
+    std::filesystem::permissions(folder.path() / "notify-send", std::filesystem::perms::owner_all);
+    setenv("PATH", folder.path().c_str(), 1);
+
+    ExpectedProblems problems;
+    internal::CaptureStderr();
+    device().scheduleNotification("Your chips wait", 0);
+    device().scheduleNotification("Your chips wait", 0);
+    const bool reported = runUntil([&] { return problems.reports.size() == 2; });
+    const std::string said = internal::GetCapturedStderr();
+    setenv("PATH", path.c_str(), 1);
+
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(said, "");
+    EXPECT_THAT(problems.reports, Each(problems.reports.front()));
+    EXPECT_THAT(problems.reports.front(), HasSubstr("can't show desktop notifications"));
+    EXPECT_EQ(readFile(folder.path() / "shown"), "--app-name=Tamo -- Tamo Your chips wait\n"
+                                                 "--app-name=Tamo -- Tamo Your chips wait\n");
+}
+
 } // namespace

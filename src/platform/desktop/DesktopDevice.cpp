@@ -10,6 +10,7 @@
 #include "platform/desktop/PictureChooser.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,10 +33,20 @@ std::vector<char*> argumentList(std::vector<std::string>& arguments) {
     return list;
 }
 
-void showNotification(const std::string& text) {
+/// Hands the text to the desktop's notification service. False when none took it; what the tool says on failing
+/// (a bus error on a desktop without the service) is not passed on.
+bool showNotification(const std::string& text) {
     std::vector<std::string> command{"notify-send", "--app-name=Tamo", "--", "Tamo", text};
-    if (pid_t child; posix_spawnp(&child, "notify-send", nullptr, nullptr, argumentList(command).data(), environ) == 0)
-        waitpid(child, nullptr, 0);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const bool started =
+        posix_spawnp(&child, "notify-send", &quiet, nullptr, argumentList(command).data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// The square in the picture's middle, no larger than a head picture needs.
@@ -88,9 +99,11 @@ void DesktopDevice::startPing(const std::string& host) {
 
 int DesktopDevice::scheduleNotification(const std::string& text, int delaySeconds) {
     std::erase_if(m_notifications, [](const auto& entry) { return entry.second.isDone(); });
-    m_notifications.try_emplace(++m_lastNotification, delaySeconds, [text] {
-        showNotification(text);
-        return Errand::Result();
+    m_notifications.try_emplace(++m_lastNotification, delaySeconds, [text]() -> Errand::Result {
+        if (showNotification(text))
+            return {};
+        // Printed once however often it fails.
+        return [] { reportProblem("can't show desktop notifications: no notification service took one"); };
     });
     return m_lastNotification;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/TextField.h"
 #include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/PropDlg.h"
@@ -44,6 +45,15 @@ protected:
         click("Button_add", 0.8f);
     }
 
+    /// The field starts from the name that it shows, so the player types over it.
+    void rename(const std::string& name) {
+        tap("edit_name");
+        for (std::size_t left = get<EditBox>("edit_name").text().size(); left > 0; --left)
+            press(Key::Backspace);
+        type(name);
+        press(Key::Enter);
+    }
+
     bool showsPhoto(const std::string& head) { return get<Sprite>(head).frame().size() == Size(4, 4); }
 
     server::Player stored() {
@@ -55,11 +65,13 @@ TEST_F(Profile, ARenameShowsEverywhere) {
     onPlayer([](server::World&, server::Player& player) { player.wins = 1, player.losses = 2; });
     click("Panel_user");
     EXPECT_EQ(get<Label>("Text_win").text(), "Wins: 33.3%");
-    enter("edit_name", "Tester");
+    tap("edit_name");
+    EXPECT_EQ(get<EditBox>("edit_name").text(), "Tester");
+    press(Key::Enter);
     step();
     EXPECT_EQ(callCount(kEdit), 0);
 
-    enter("edit_name", R"(A"\&+%ж89012345678_too_long)");
+    rename(R"(A"\&+%ж89012345678_too_long)");
     waitForText("Saved");
     run(0.1f);
     const std::string name = R"(A"\&+%ж89012345678)";
@@ -71,7 +83,7 @@ TEST_F(Profile, ARenameShowsEverywhere) {
 TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
     click("Panel_user");
     spoil(kEdit, server::Fault::stall());
-    enter("edit_name", "Late");
+    rename("Late");
     const RefPtr dialog = topmost<HallUserInfoDlg>();
     click("close");
     ASSERT_FALSE(dialog->isRunning());
@@ -134,6 +146,18 @@ TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
     tap("Button_confrim");
     waitForText("Not saved.");
     EXPECT_EQ(get<Sprite>("Sp_head").pictureName(), "user_head_img_7.png");
+}
+
+TEST_F(Profile, ANameIsEditedFromAllOfItEvenWhenItIsShownShortened) {
+    const std::string longName(40, 'W');
+    onPlayer([&](server::World&, server::Player& player) { player.name = longName; });
+    openEditor();
+    tap("edit_name");
+    EXPECT_EQ(get<EditBox>("edit_name").text(), longName);
+    press(Key::Backspace);
+    press(Key::Enter);
+    click("Button_confrim");
+    EXPECT_EQ(stored().name, longName.substr(1));
 }
 
 TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {

@@ -75,6 +75,13 @@ const tour::Stops kStops{
          game.tap("Button_ok");
          game.run(1.2f);
      }},
+    {"awards-login-coins",
+     [](Harness& game) {
+         openFromLobby(game, "Button_login");
+         game.tap("Button_ok");
+         game.waitUntil([&] { return game.topmost<CoinsFalling>(); }, "the coins");
+         game.run(0.5f);
+     }},
     {"awards-login-countdown",
      [](Harness& game) {
          openFromLobby(game, "Button_login");

@@ -1,4 +1,6 @@
 #include "activity/rewards/MaskLayerRegAward.h"
+#include "activity/rewards/RegisterAwardDlg.h"
+#include "activity/rewards/RegisterAwardItem.h"
 #include "activity/rewards/RookieHelperLayer1.h"
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/rewards/RookieHelperLayer3.h"
@@ -11,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-// No flow shows these overlays yet, so each stop puts one over the lobby by itself. A new player's gifts still wait.
+// No flow shows these overlays yet, so each stop puts one over the screen by itself.
 
 // The light takes in the button's caption, which hangs below the button.
 Rect withCaptions(const Node& button) {
@@ -47,12 +49,20 @@ void showTwoWindows(Harness& game) {
     game.run(0.5f);
 }
 
+// The register award dialog shows this overlay over its last day alone; here it lights today's gift as well.
 void lightAwards(Harness& game) {
-    game.logIn();
-    const Size screen = visibleSize();
-    auto* overlay = create<RookieHelperLayer3>(Rect(screen.width / 2 - 260, 260, 200, 160),
-                                               Rect(screen.width / 2 + 60, 260, 200, 160), Size(screen.width, 640));
-    game.add(overlay, {.z = 1000});
+    game.tap(game.waitFor("Button_visitor"));
+    game.waitUntil([&] {
+        const auto* gifts = game.topmost<RegisterAwardDlg>();
+        return gifts && gifts->claimButton()->isEnabled();
+    });
+    auto& gifts = *game.topmost<RegisterAwardDlg>();
+    const Node& firstDay = *gifts.cell(0);
+    Node* content = firstDay.parent();
+    gifts.claimButton()->setVisible(false);
+    content->add(create<RookieHelperLayer3>(firstDay.boundingBox(),
+                                            gifts.cell(RegisterAwardInfo::kDays - 1)->boundingBox(), content->size()),
+                 {.z = 1000});
     game.run(0.5f);
 }
 
