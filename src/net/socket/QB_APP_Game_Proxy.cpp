@@ -108,7 +108,7 @@ bool QB_APP_Game_Proxy::sendAtOnce(FrameType type, const QB_Message& message) {
 }
 
 void QB_APP_Game_Proxy::refuseUnframed(const QB_Message& message, RpcCallback callback) {
-    reportProblem(fmt::format("can't frame the request of command {}: a text or list is too long", message.cmd));
+    reportProblem(fmt::format("can't frame the request of command {}: it is too long", message.cmd));
     QB_Response refusal(message.cmd);
     refusal.result = kNotFramed;
     refusal.frameType = FrameType::RequestAnswer;

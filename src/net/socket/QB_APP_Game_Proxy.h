@@ -27,9 +27,9 @@ public:
     /// Ends the session. Calls still unanswered are forgotten; the handlers stay.
     void shutdown();
 
-    // Each of these is false when the message cannot be framed (a text or list too long for its count). The request
-    // then ends as one that the server refused does: its command's handler, or its callback, gets a QB_Response with
-    // the result kNotFramed.
+    // Each of these is false when the message cannot be framed: a text or list too long for its count, or a body too
+    // long for a frame. The request then ends as one that the server refused does: its command's handler, or its
+    // callback, gets a QB_Response with the result kNotFramed.
 
     static constexpr std::uint16_t kNotFramed = 0xffff;
 
