@@ -133,6 +133,12 @@ void LoginLayer::fillForm(int loginType) {
 }
 
 void LoginLayer::logInAsVisitor() {
+    // Without an id of the device's own, every start would make another guest, and lose the one before.
+    if (const auto problem = getDeviceIdProblem()) {
+        const bool unreadable = problem->kind == platform::IdProblem::Kind::Unreadable;
+        m_refusal = tr(unreadable ? "login.device_id_unreadable" : "login.device_id_unwritable", problem->folder);
+        return loginComplete(Refused);
+    }
     fillForm(UserBaseInfo::kGuest);
     m_user.account = currentPlayer().getIMEI();
     m_user.name = currentPlayer().getMODELNAME();

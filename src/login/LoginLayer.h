@@ -116,7 +116,7 @@ private:
     int m_failures = 0;
     int m_replies = 0;
     bool m_updateDeclined = false;
-    std::string m_serverMessage;
+    std::string m_refusal;
     engine::WeakPtr<engine::Node> m_openDialog;
     KeyboardHolds m_keyboardHolds{*this};
     std::vector<engine::Widget*> m_buttons;

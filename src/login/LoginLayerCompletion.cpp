@@ -55,8 +55,7 @@ void LoginLayer::loginComplete(int code, const Reply* reply) {
         else
             onLoginSucceeded();
     } else if (code == Refused) {
-        TipDlg::makeDlg(tr("login.connect_failed"), m_serverMessage, tr("common.common_confirm_btn_label"),
-                        Size(560, 360));
+        TipDlg::makeDlg(tr("login.connect_failed"), m_refusal, tr("common.common_confirm_btn_label"), Size(560, 360));
     } else if (code != ClosedByPlayer) {
         if (reply && ConfigHelpMgr::getInstance().get_start_stat())
             LoginDiagnostics::report(m_user, *reply);

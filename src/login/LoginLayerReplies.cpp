@@ -56,7 +56,7 @@ void LoginLayer::onBaseInfoHttpMsgResponse(const Reply& reply) {
 int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {
     const Json reply = Json::parse(text);
     if (reply["code"] && reply["msg"].isString()) {
-        m_serverMessage = *reply["msg"].asString();
+        m_refusal = *reply["msg"].asString();
         return Refused;
     }
     UserBaseInfo profile;

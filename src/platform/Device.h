@@ -2,9 +2,20 @@
 
 #include "engine/core/Events.h"
 
+#include <optional>
+
 namespace platform {
 
 enum class AlbumPurpose { Feedback = 1, HeadPicture = 2 };
+
+/// Why a device has no id of its own, by which a guest's account would be named.
+struct IdProblem {
+    enum class Kind { Unreadable, Unwritable };
+
+    Kind kind = Kind::Unreadable;
+    /// Where the id is kept.
+    std::string folder;
+};
 
 /// The services of the machine that the game runs on. This base is a machine that has none. What takes time answers
 /// later, on the main thread, through the events below.
@@ -14,6 +25,8 @@ public:
 
     /// "key:value" pairs joined by "&".
     virtual std::string terminalInfo() { return {}; }
+    /// Set when the device has no id to give; a guest can't log in then.
+    virtual std::optional<IdProblem> idProblem() { return std::nullopt; }
     virtual bool isNetworkReachable() { return true; }
     virtual int networkType() { return 0; }
     virtual void setClipboardText(const std::string& /*text*/) {}

@@ -1,8 +1,10 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
+#include "engine/core/FileIo.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
@@ -15,6 +17,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "server/api/Push.h"
+#include "support/ExpectedProblems.h"
 #include "support/Harness.h"
 #include "ui/widgets/ButtonEx.h"
 
@@ -258,6 +261,40 @@ TEST_F(Login, HandsTheServerThePushRegistrationThatTheDeviceGivesAfterwards) {
     logIn();
     waitUntil([&] { return kept() == platform::pushRegistrationId(); }, "the desktop's registration");
     EXPECT_NE(kept(), "");
+}
+
+TEST_F(Login, RefusesAGuestWhenTheDeviceIdCantBeKeptOrReadAndSaysWhere) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    // Root writes and reads past any permission, but nobody makes a folder under a file or reads a folder as one.
+    writeFileAtomically(folder.path() / "file", "");
+    fs::create_directories(folder.path() / "unreadable" / "device-id");
+    const std::pair<fs::path, const char*> starts[] = {
+        {folder.path() / "file" / "data", "login.device_id_unwritable"},
+        {folder.path() / "unreadable", "login.device_id_unreadable"},
+    };
+    const auto startOnDesktop = [&](const fs::path& data) {
+        restartClient();
+        files().setDataFolder(data);
+        platform::services().device = std::make_unique<platform::DesktopDevice>();
+    };
+    const auto players = [&] { return onServer([](server::World& world) { return world.players.all().size(); }); };
+    const std::size_t before = players();
+    for (const auto& [data, text] : starts) {
+        startOnDesktop(data);
+        const ExpectedProblems problems;
+        pressGuest();
+        waitForText(tr(text, data.string()));
+        EXPECT_TRUE(isAtLogin());
+    }
+    EXPECT_EQ(callCount(kGuestLogin), 0u);
+    EXPECT_EQ(players(), before);
+
+    // Once the folder takes the id, it names the guest.
+    startOnDesktop(folder.path() / "data");
+    logIn();
+    EXPECT_EQ(onPlayer([](server::World&, server::Player& me) { return me.account; }),
+              readFile(folder.path() / "data" / "device-id"));
 }
 
 TEST_F(Login, EndsTheSessionAndItsDialogsWhenTheAccountLogsInElsewhere) {

@@ -8,6 +8,10 @@ std::string getTerminalInfo() {
     return device().terminalInfo();
 }
 
+std::optional<IdProblem> getDeviceIdProblem() {
+    return device().idProblem();
+}
+
 bool isNetworkReachable() {
     return device().isNetworkReachable();
 }

@@ -6,6 +6,8 @@
 
 /// "key:value" pairs joined by "&".
 std::string getTerminalInfo();
+/// Why the device has no id for a guest, when it has none.
+std::optional<platform::IdProblem> getDeviceIdProblem();
 bool isNetworkReachable();
 int getNetworkType();
 /// An empty text leaves the clipboard as it is.

@@ -6,6 +6,11 @@ namespace {
 constexpr int kPointBits = 5;
 constexpr int kPointMask = (1 << kPointBits) - 1;
 
+// UTF-8 carries a character in at most four bytes, each after the first marked 10xxxxxx.
+constexpr std::size_t kLongestCharacter = 4;
+constexpr unsigned kFollowerMask = 0xC0;
+constexpr unsigned kFollower = 0x80;
+
 void meldFields(auto& meld, auto& io) {
     io(meld.id, meld.type, meld.pokers);
 }
@@ -14,6 +19,19 @@ void meldFields(auto& meld, auto& io) {
 
 void FieldWriter::write(const std::string& text) {
     write(counted<std::uint16_t>(text));
+}
+
+std::string_view FieldWriter::wholeCharacters(std::string_view text, std::size_t most) {
+    if (text.size() <= most)
+        return text;
+    std::size_t end = most;
+    const auto follows = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & kFollowerMask) == kFollower;
+    };
+    while (end > 0 && most - end < kLongestCharacter - 1 && follows(end))
+        --end;
+    // Text that is not UTF-8 has no boundaries to keep.
+    return text.substr(0, follows(end) ? most : end);
 }
 
 void FieldWriter::write(const PokerCard& card) {

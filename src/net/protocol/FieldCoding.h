@@ -2,6 +2,7 @@
 
 #include "cards/PostCombination.h"
 
+#include <algorithm>
 #include <concepts>
 #include <limits>
 #include <map>
@@ -11,7 +12,8 @@
 
 // A record names its fields once, in wire order, and both directions follow from that:
 //     static void fields(auto& m, auto& io) { io(m.seat, m.name, counted<std::int16_t>(m.cards)); }
-// Integers are big-endian. Unless `counted` says otherwise, a text has a 16-bit count and a list an 8-bit one.
+// Integers are big-endian. Unless `counted` says otherwise, a text has a 16-bit count and a list an 8-bit one. A text
+// too long for its count fails the encoding, unless `clipped` lets its end go.
 
 template <class Count, class Items>
 struct Counted {
@@ -22,6 +24,24 @@ template <class Count, class Items>
 Counted<Count, Items> counted(Items& items) {
     return {items};
 }
+
+/// A text that is cut, at a character's boundary, to `most` bytes and to what its count can say: a name or a line of
+/// chat loses only its end, where a token or an address would be wrong.
+template <class Count, class Text>
+struct Clipped {
+    Text& text;
+    std::size_t most;
+};
+
+template <class Count = std::uint16_t, class Text>
+Clipped<Count, Text> clipped(Text& text, std::size_t most = std::numeric_limits<Count>::max()) {
+    return {text, std::min<std::size_t>(most, std::numeric_limits<Count>::max())};
+}
+
+/// The most bytes of a name or a line of chat. The request to enter a room counts the player's name in one byte, and
+/// the other messages keep to the same, so that a room's state with four names still fits in a frame. A line of chat,
+/// typed in at most 45 characters, loses nothing.
+inline constexpr std::size_t kLongestShortText = 255;
 
 template <class T>
 concept WireEnum = std::is_enum_v<T>;
@@ -63,6 +83,13 @@ private:
             write(item);
     }
 
+    template <class Count, class Text>
+    void write(const Clipped<Count, Text>& clipped) {
+        const std::string_view kept = wholeCharacters(clipped.text, clipped.most);
+        write(static_cast<Count>(kept.size()));
+        m_bytes += kept;
+    }
+
     template <class Item>
     void write(const std::vector<Item>& items) {
         write(counted<std::uint8_t>(items));
@@ -87,6 +114,9 @@ private:
     void write(const std::string& text);
     void write(const PokerCard& card);
     void write(const PostCombination& meld);
+
+    /// The longest start of the UTF-8 text that has at most `most` bytes and ends with a whole character.
+    static std::string_view wholeCharacters(std::string_view text, std::size_t most);
 
     std::string m_bytes;
     bool m_ok = true;
@@ -143,6 +173,11 @@ private:
             read(item);
             list.items.push_back(std::move(item));
         }
+    }
+
+    template <class Count, class Text>
+    void read(Clipped<Count, Text>& clipped) {
+        (*this)(counted<Count>(clipped.text));
     }
 
     template <class Item>

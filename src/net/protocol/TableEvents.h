@@ -25,7 +25,8 @@ struct QB_FlushRoom_Request : MessageOf<QB_FlushRoom_Request, QB_Request, QB_CMD
         int readyState() const { return state & ~kTrustee; }
 
         static void fields(auto& m, auto& io) {
-            io(m.userId, m.name, m.chips, m.state, m.seat, m.scoreByte, m.handCount, m.melds);
+            io(m.userId, clipped(m.name, kLongestShortText), m.chips, m.state, m.seat, m.scoreByte, m.handCount,
+               m.melds);
         }
     };
 
@@ -77,7 +78,7 @@ struct QB_PlayerSitDown_Request : MessageOf<QB_PlayerSitDown_Request, QB_Message
     std::string name;
     std::string text;
 
-    static void fields(auto& m, auto& io) { io(m.seat, m.userId, m.name, m.text); }
+    static void fields(auto& m, auto& io) { io(m.seat, m.userId, clipped(m.name, kLongestShortText), m.text); }
 };
 
 struct QB_PlayerStandUp_Request : MessageOf<QB_PlayerStandUp_Request, QB_Message, QB_CMD_PLAYER_STANDUP> {

@@ -12,7 +12,7 @@ struct QB_EnterRoom_Request : MessageOf<QB_EnterRoom_Request, QB_Game_Msg, QB_CM
     std::string text;
 
     static void fields(auto& m, auto& io) {
-        io(m.flag1, m.flag2, counted<std::uint8_t>(m.name));
+        io(m.flag1, m.flag2, clipped<std::uint8_t>(m.name, kLongestShortText));
         io.optionalTail(m.text);
     }
 };
@@ -20,7 +20,7 @@ struct QB_EnterRoom_Request : MessageOf<QB_EnterRoom_Request, QB_Game_Msg, QB_CM
 struct QB_ApplyFlushRoom_Request : MessageOf<QB_ApplyFlushRoom_Request, QB_Game_Msg, QB_CMD_APPLY_FLUSHROOM> {
     std::string name;
 
-    static void fields(auto& m, auto& io) { io(m.name); }
+    static void fields(auto& m, auto& io) { io(clipped(m.name, kLongestShortText)); }
 };
 
 struct QB_ApplySeat_Request : MessageOf<QB_ApplySeat_Request, QB_Game_Msg, QB_CMD_APPLY_SEAT> {
@@ -64,7 +64,7 @@ struct QB_ApplyChat_Request : MessageOf<QB_ApplyChat_Request, QB_Game_Msg, QB_CM
     std::int8_t kind = 0;
     std::string text;
 
-    static void fields(auto& m, auto& io) { io(m.kind, m.text); }
+    static void fields(auto& m, auto& io) { io(m.kind, clipped(m.text, kLongestShortText)); }
 };
 
 struct QB_ApplyUseProps_Request : MessageOf<QB_ApplyUseProps_Request, QB_Game_Msg, QB_CMD_APPLY_USE_PROPS> {

@@ -1,6 +1,9 @@
 #include "net/socket/QB_APP_Game_Proxy.h"
 
 #include "app/Keys.h"
+#include "engine/core/Problems.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 
@@ -65,8 +68,10 @@ bool QB_APP_Game_Proxy::send_request(const QB_Message& message) {
 
 bool QB_APP_Game_Proxy::send_rpc(const QB_Message& message, RpcCallback callback) {
     auto frame = m_parser.makeSocketRequest(FrameType::Request, message);
-    if (!frame)
+    if (!frame) {
+        refuseUnframed(message, std::move(callback));
         return false;
+    }
     if (std::lock_guard lock(m_mutex); callback)
         m_calls.emplace(frame->sequenceId, std::move(callback));
     m_client.sendMessage({SocketRequest::Kind::AwaitsAnswer, std::move(*frame)});
@@ -75,7 +80,9 @@ bool QB_APP_Game_Proxy::send_rpc(const QB_Message& message, RpcCallback callback
 
 bool QB_APP_Game_Proxy::send_notify(const QB_Message& message) {
     const auto frame = m_parser.makeSocketRequest(FrameType::Notify, message);
-    if (frame)
+    if (!frame)
+        reportProblem(fmt::format("can't frame the notice of command {}", message.cmd));
+    else
         m_client.sendMessage({.frame = *frame});
     return frame.has_value();
 }
@@ -89,11 +96,28 @@ void QB_APP_Game_Proxy::send_heartbeat() {
 }
 
 bool QB_APP_Game_Proxy::sendAtOnce(FrameType type, const QB_Message& message) {
-    std::lock_guard lock(m_sendMutex);
+    std::unique_lock lock(m_sendMutex);
     const auto frame = m_parser.makeSocketRequest(type, message);
-    if (frame)
+    if (frame) {
         m_client.sendImmediatly({.frame = *frame});
-    return frame.has_value();
+        return true;
+    }
+    lock.unlock();
+    refuseUnframed(message, nullptr);
+    return false;
+}
+
+void QB_APP_Game_Proxy::refuseUnframed(const QB_Message& message, RpcCallback callback) {
+    reportProblem(fmt::format("can't frame the request of command {}: it is too long", message.cmd));
+    QB_Response refusal(message.cmd);
+    refusal.result = kNotFramed;
+    refusal.frameType = FrameType::RequestAnswer;
+    if (std::lock_guard lock(m_mutex); !m_session)
+        return; // nobody waits for an answer between sessions
+    if (!callback)
+        return disptchMessage(refusal.clone());
+    SocketResponse response{.hasRequest = true, .frame = refusal.toFrame(refusal.frameType, 0).value()};
+    postToMainThread([callback = std::move(callback), response = std::move(response)] { callback(response); });
 }
 
 Subscription QB_APP_Game_Proxy::setHandler(std::int32_t cmd, MessageHandler handler) {

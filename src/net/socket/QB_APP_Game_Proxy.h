@@ -27,7 +27,11 @@ public:
     /// Ends the session. Calls still unanswered are forgotten; the handlers stay.
     void shutdown();
 
-    // Each of these is false when the message cannot be framed.
+    // Each of these is false when the message cannot be framed: a text or list too long for its count, or a body too
+    // long for a frame. The request then ends as one that the server refused does: its command's handler, or its
+    // callback, gets a QB_Response with the result kNotFramed.
+
+    static constexpr std::uint16_t kNotFramed = 0xffff;
 
     /// Queued, and sent again after a reconnect until answered. The answer goes to the handler of its command.
     bool send_request(const QB_Message& message);
@@ -68,6 +72,7 @@ private:
 
     engine::Subscription setHandler(std::int32_t cmd, MessageHandler handler);
     bool sendAtOnce(FrameType type, const QB_Message& message);
+    void refuseUnframed(const QB_Message& message, RpcCallback callback);
     void update();
     void handleResponse(const QB_Message& message);
     void completeCall(const SocketResponse& response);

@@ -35,6 +35,7 @@ struct DeviceId {
             if (!stored) {
                 // Not damaged, perhaps only out of reach for now: without an id the guest can't log in.
                 reportProblem("can't read \"" + file.string() + '"');
+                fail(IdProblem::Kind::Unreadable, file);
                 return;
             }
             if (stored->size() >= kLength && stored->find_first_not_of("0123456789abcdef") >= kLength) {
@@ -43,18 +44,28 @@ struct DeviceId {
             }
             const auto aside = setFileAside(file);
             reportProblem("damaged device id \"" + aside.value_or(file).string() + '"');
-            if (!aside)
+            if (!aside) {
+                fail(IdProblem::Kind::Unwritable, file);
                 return;
+            }
         }
         std::random_device random;
         while (text.size() < kLength)
             text += fmt::format("{:08x}", random());
-        if (!file.empty() && !writeFileAtomically(file, text))
+        if (!file.empty() && !writeFileAtomically(file, text)) {
             reportProblem("can't write \"" + file.string() + '"');
+            fail(IdProblem::Kind::Unwritable, file);
+        }
     }
 
-    /// Empty when the kept one can't be read.
+    void fail(IdProblem::Kind kind, const std::filesystem::path& file) {
+        text.clear();
+        problem = IdProblem{kind, file.parent_path().string()};
+    }
+
+    /// Empty when there is a problem.
     std::string text;
+    std::optional<IdProblem> problem;
 };
 
 struct CallLog {
@@ -74,6 +85,10 @@ void installDesktop() {
 
 std::string deviceId() {
     return shared<DeviceId>().text;
+}
+
+std::optional<IdProblem> deviceIdProblem() {
+    return shared<DeviceId>().problem;
 }
 
 std::string pushRegistrationId() {

@@ -80,6 +80,10 @@ std::string DesktopDevice::terminalInfo() {
                        deviceId(), SDL_GetPlatform());
 }
 
+std::optional<IdProblem> DesktopDevice::idProblem() {
+    return deviceIdProblem();
+}
+
 void DesktopDevice::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }

@@ -15,6 +15,7 @@ public:
     DesktopDevice();
 
     std::string terminalInfo() override;
+    std::optional<IdProblem> idProblem() override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() override;
 

@@ -49,4 +49,25 @@ TEST_F(SessionOpening, EachNewLineLogsInEntersReadiesStopsTheRobotAndAsksForTheR
     }
 }
 
+/// Longer than the request to enter counts (one byte), and then also longer than the room's state can (two).
+struct OverlongName : TableFixture, testing::WithParamInterface<std::size_t> {};
+
+TEST_P(OverlongName, StillEntersTheRoomAndTakesASeat) {
+    const std::string name(GetParam(), 'n');
+    game.onPlayer([&](server::World&, server::Player& me) { me.name = name; });
+    game.restartClient();
+    game.logIn();
+    ASSERT_EQ(currentPlayer().get_user_name(), name);
+
+    player.sitDown(GAME_MODE::Classic);
+    game.waitUntil([&] { return service().isUpToDate(); }, "the room");
+    EXPECT_GT(requests(QB_CMD_ENTER_AREA), 0u);
+    const auto& seats = view().getSeats();
+    const auto mine = std::ranges::find_if(seats, [](const auto& box) { return box->getUserInfo().userId == myId(); });
+    ASSERT_NE(mine, seats.end());
+    EXPECT_EQ((*mine)->getUserInfo().name, name.substr(0, kLongestShortText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, OverlongName, testing::Values(6'001, 70'000));
+
 } // namespace

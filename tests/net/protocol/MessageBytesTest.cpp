@@ -758,6 +758,111 @@ TEST(MessageBytes, EveryRowEncodesOrDecodesAsWrittenAndNoCutDecodes) {
     }
 }
 
+/// A text too long for its count: names and chat lose their end, at a character's boundary; what would be wrong when
+/// cut (a token, an address, a prop's name, JSON) fails the encoding, so that the request is refused rather than lost.
+struct Overlong {
+    std::unique_ptr<QB_Message> message;
+    /// Nothing when the encoding must fail.
+    std::optional<std::string> body;
+    std::source_location where;
+};
+
+std::string times(std::size_t count, std::string_view text) {
+    std::string repeated;
+    for (std::size_t i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+template <class Message>
+Overlong overlongRequest(std::function<void(Message&)> fill, std::optional<std::string> body,
+                         std::source_location where = std::source_location::current()) {
+    auto message = std::make_unique<Message>();
+    message->userId = 5;
+    message->roomId = 9;
+    fill(*message);
+    return {std::move(message), std::move(body), where};
+}
+
+template <class Message>
+Overlong overlongMessage(std::function<void(Message&)> fill, std::optional<std::string> body = std::nullopt,
+                         std::source_location where = std::source_location::current()) {
+    auto message = std::make_unique<Message>();
+    fill(*message);
+    return {std::move(message), std::move(body), where};
+}
+
+TEST(MessageBytes, AnOverlongTextIsCutWhereCuttingKeepsItsSenseAndFailsTheEncodingElsewhere) {
+    constexpr std::size_t kOneMore = 65536;
+    const std::string tooLong(kOneMore, 'a');
+    // Two bytes each, so that the most that a name may take, an odd number, falls inside one.
+    const std::string accents = times(kOneMore / 2, "é");
+    const std::string fitted = times(kLongestShortText / 2, "é");
+    const std::string enterRoom = "000003e8 00000005 00000009";
+
+    std::vector<Overlong> rows;
+    rows.push_back(overlongRequest<QB_EnterRoom_Request>(
+        [&](auto& m) { m.name = accents; }, hexBytes(enterRoom + " 00 00 fe") + fitted + hexBytes("0000")));
+    // Four bytes each: the cut steps back over three of them.
+    rows.push_back(
+        overlongRequest<QB_EnterRoom_Request>([&](auto& m) { m.name = times(64, "😀"); },
+                                              hexBytes(enterRoom + " 00 00 fc") + times(63, "😀") + hexBytes("0000")));
+    // Bytes that are not UTF-8 have no boundary to keep.
+    rows.push_back(overlongRequest<QB_EnterRoom_Request>([&](auto& m) { m.name = std::string(300, '\x80'); },
+                                                         hexBytes(enterRoom + " 00 00 ff") + std::string(255, '\x80') +
+                                                             hexBytes("0000")));
+    rows.push_back(overlongRequest<QB_EnterRoom_Request>([&](auto& m) { m.text = tooLong; }, std::nullopt));
+    rows.push_back(overlongRequest<QB_ApplyFlushRoom_Request>([&](auto& m) { m.name = accents; },
+                                                              hexBytes("000003f0 00000005 00000009 00fe") + fitted));
+    rows.push_back(overlongRequest<QB_ApplyChat_Request>([&](auto& m) { m.text = accents; },
+                                                         hexBytes("00000409 00000005 00000009 00 00fe") + fitted));
+    rows.push_back(overlongRequest<QB_ApplyUseProps_Request>([&](auto& m) { m.propName = tooLong; }, std::nullopt));
+    rows.push_back(
+        overlongRequest<QB_ApplyTransmitMessage_Request>([&](auto& m) { m.content = tooLong; }, std::nullopt));
+    rows.push_back(
+        overlongRequest<QB_ApplyPresentGiftNewInter_Request>([&](auto& m) { m.giftImageUrl = tooLong; }, std::nullopt));
+    rows.push_back(
+        overlongRequest<QB_GrabRoomChrismasPresent_Request>([&](auto& m) { m.text = tooLong; }, std::nullopt));
+    rows.push_back(overlongMessage<QB_UserTokenLogin_Request>([&](auto& m) { m.token = tooLong; }));
+    rows.push_back(overlongMessage<QB_CommQuery_Request>([&](auto& m) { m.query = tooLong; }));
+    rows.push_back(overlongMessage<QB_CommQuery_Request>([&](auto& m) { m.arguments = {tooLong}; }));
+
+    // What the local server sends with the same classes: the players' names are cut too.
+    rows.push_back(overlongMessage<QB_FlushRoom_Request>(
+        [&](auto& m) { m.players = {{.userId = 7, .name = accents}}; },
+        hexBytes("000003eb 00 00 0000000000000000 0000000000000000 00 00 00 00 00 00  01 00000007 00fe") + fitted +
+            hexBytes("0000000000000000 00 00 00 00 00  00 00 00  0000 00 00")));
+    rows.push_back(overlongMessage<QB_FlushRoom_Request>([&](auto& m) { m.props = {{.userId = 7, .prop = tooLong}}; }));
+    rows.push_back(overlongMessage<QB_PlayerSitDown_Request>(
+        [&](auto& m) { m.name = accents; }, hexBytes("000003ed 00 00000000 00fe") + fitted + hexBytes("0000")));
+    rows.push_back(overlongMessage<QB_PlayerSitDown_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_PlayerChat_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_PlayerUseProps_Request>([&](auto& m) { m.propName = tooLong; }));
+    rows.push_back(overlongMessage<QB_PlayerTransmitMessage_Request>([&](auto& m) { m.content = tooLong; }));
+    rows.push_back(overlongMessage<QB_PlayerPresentGiftNewInter_Request>([&](auto& m) { m.giftImageUrl = tooLong; }));
+    rows.push_back(overlongMessage<QB_ShowRoomChrismasPresent_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_BroadcastPlayerGrabbedPresent_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_UserCommNotify_Request>([&](auto& m) { m.content = tooLong; }));
+    rows.push_back(overlongMessage<QB_PlayerLoginElsewhere_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_UserGameRoomInfo_Request>([&](auto& m) { m.text = tooLong; }));
+    rows.push_back(overlongMessage<QB_GetAutoMatchRoom_Response>([&](auto& m) { m.address = tooLong; }));
+
+    for (const Overlong& row : rows) {
+        const testing::ScopedTrace trace(row.where.file_name(), static_cast<int>(row.where.line()),
+                                         fmt::format("command {}", row.message->cmd));
+        const auto body = row.message->encode();
+        ASSERT_EQ(body.has_value(), row.body.has_value());
+        if (!body)
+            continue;
+        EXPECT_EQ(hexOf(*body), hexOf(*row.body));
+        EXPECT_EQ(row.message->encode_length(), body->size());
+        // And what was cut reads back as it was written.
+        const auto copy = row.message->clone();
+        EXPECT_TRUE(copy->decode(*body));
+        EXPECT_EQ(copy->encode(), body);
+    }
+}
+
 TEST(MessageBytes, EveryClassOfTheFactoryHasARow) {
     constexpr std::int32_t kBeyondCommands = 4096;
     bool answerSent = false;

@@ -133,9 +133,12 @@ TEST(Messages, RefuseCountsThatDoNotFit) {
     deal.hand.resize(128);
     EXPECT_FALSE(deal.encode());
 
-    QB_EnterRoom_Request enter;
-    enter.name.resize(256);
-    EXPECT_FALSE(enter.encode());
+    // A name is cut to fit instead, at a character's boundary.
+    QB_UserTokenLogin_Request login;
+    login.token.resize(std::numeric_limits<std::uint16_t>::max());
+    EXPECT_TRUE(login.encode());
+    login.token.push_back('x');
+    EXPECT_FALSE(login.encode());
 }
 
 TEST(Messages, LoginResultIsTheSameAsAnswerAndAsPush) {

@@ -1,5 +1,6 @@
 #include "net/socket/HeartBeater.h"
 #include "net/socket/SocketFixture.h"
+#include "support/ExpectedProblems.h"
 #include "support/WireNotation.h"
 
 namespace {
@@ -212,15 +213,29 @@ TEST_F(SteppedProxy, AHandlerEndsWithItsHolderAndSparesItsSuccessor) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SteppedProxy, AnOversizedCallIsRefusedAndKeepsNothing) {
+TEST_F(SteppedProxy, AnOversizedRequestIsRefusedAsTheServerWouldAndKeepsNothing) {
     connect();
+    ExpectedProblems problems;
     QB_UserTokenLogin_Request large;
     large.token.assign(QB_Msg_Header::kMaxBodyLength, 'x');
     const auto held = std::make_shared<int>();
-    EXPECT_FALSE(proxy.send_rpc(large, [held](const SocketResponse&) { ADD_FAILURE(); }));
+    std::vector<std::uint16_t> refusals;
+    EXPECT_FALSE(proxy.send_rpc(large, [held, &refusals](const SocketResponse& response) {
+        refusals.push_back(response.answer().value_or(QB_Response()).result);
+    }));
+    QB_EnterRoom_Request enter;
+    enter.text = large.token;
+    EXPECT_FALSE(proxy.send_request_immediatly(enter));
+    EXPECT_FALSE(proxy.send_request(enter));
+    settle();
+    EXPECT_THAT(refusals, ElementsAre(QB_APP_Game_Proxy::kNotFramed));
     EXPECT_EQ(held.use_count(), 1);
+    EXPECT_THAT(events, ElementsAre(QB_CMD_ENTER_AREA, QB_CMD_ENTER_AREA));
+    EXPECT_EQ(problems.reports.size(), 3u);
+
+    // Nothing went out, and the next request takes the next number.
     call();
-    expectFrames({2});
+    expectFrames({4});
 }
 
 TEST_F(SteppedProxy, NotifiesWaitInTheQueueButTakeNoPlaceInTheWindow) {

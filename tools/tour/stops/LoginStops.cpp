@@ -1,3 +1,8 @@
+#include "engine/core/FileIo.h"
+#include "engine/storage/Files.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "support/ExpectedProblems.h"
 #include "tour/Stops.h"
 
 namespace {
@@ -28,6 +33,16 @@ const tour::Stops kStops{
          for (int retry = 0; retry < 3; ++retry)
              game.answerDialog("Try Again");
          game.run(kOpening);
+     }},
+    {"login-no-device-id",
+     [](Harness& game) {
+         // A data folder under a file, which nobody can write.
+         static const engine::TemporaryFolder folder;
+         engine::writeFileAtomically(folder.path() / "file", "");
+         engine::files().setDataFolder(folder.path() / "file" / "data");
+         platform::services().device = std::make_unique<platform::DesktopDevice>();
+         const ExpectedProblems problems;
+         startLogin(game);
      }},
     {"login-update",
      [](Harness& game) {
