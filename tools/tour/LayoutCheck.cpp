@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 using namespace engine;
 
 namespace tour {
@@ -82,6 +84,61 @@ bool isMoving(const Node& node) {
     return false;
 }
 
+/// The dialog that the node belongs to; null for what lies on the screen itself.
+const Node* dialogOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (dynamic_cast<const DlgBase*>(at) || dynamic_cast<const BaseDialog*>(at))
+            return at;
+    return nullptr;
+}
+
+/// What holds the node on its scene.
+const Node& topOf(const Node& node) {
+    const Node* at = &node;
+    while (at->parent() && at->parent()->parent())
+        at = at->parent();
+    return *at;
+}
+
+/// The table's seat box that holds the node, named "SeatView" and its position; null elsewhere.
+const Node* seatOf(const Node& node) {
+    for (const Node* at = node.parent(); at; at = at->parent())
+        if (at->name().starts_with("SeatView"))
+            return at;
+    return nullptr;
+}
+
+/// Whether it changes now, or is held by something that does: what only waits lies still.
+bool isChanging(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (at->isChanging() || dynamic_cast<const Armature*>(at))
+            return true;
+    return false;
+}
+
+/// Where it draws: a text's lines, or the pictures that it is made of.
+Rect inkOf(Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return node.toWorld().apply(label->inkBox());
+    std::optional<Rect> ink;
+    node.forEachInTree(
+        [&](Node& part) {
+            if (!dynamic_cast<Sprite*>(&part))
+                return;
+            const Rect box = part.worldBox();
+            ink = !ink ? box
+                       : Rect(std::min(ink->x, box.x), std::min(ink->y, box.y),
+                              std::max(ink->maxX(), box.maxX()) - std::min(ink->x, box.x),
+                              std::max(ink->maxY(), box.maxY()) - std::min(ink->y, box.y));
+        },
+        true);
+    return ink.value_or(node.worldBox());
+}
+
+bool isCloseButton(const Node& node) {
+    return dynamic_cast<const Button*>(&node) && (node.name() == "close" || node.name() == "Button_close");
+}
+
 /// Whether the box is cut by a list or a mask: then part of it is meant to be out of sight.
 bool isCut(const Node& node, const Rect& box) {
     return node.isClippedAt(box.origin() + Vec2(1, 1)) || node.isClippedAt(Vec2(box.maxX(), box.maxY()) - Vec2(1, 1));
@@ -109,6 +166,8 @@ class Checker {
 public:
     Checker(Scene& scene, const std::function<Image()>& draw) : m_window({}, scene.size()) {
         scene.forEachInTree([this](Node& node) { look(node); }, true);
+        lookAtSeats();
+        lookAtCloseButtons();
         confirm(draw);
     }
 
@@ -122,9 +181,26 @@ private:
         std::string finding;
     };
 
+    /// What must stay in sight, and how many covers were drawn before it.
+    struct Part {
+        Node* node;
+        Rect box;
+        std::size_t below;
+    };
+
+    /// An opaque picture as drawn.
+    struct Cover {
+        Node* node;
+        Rect box;
+    };
+
     void look(Node& node) {
         if (!node.isShown() || shownShare(node) < kFaint)
             return;
+        if ((node.name() == "HeadImg" || node.name() == "NameText") && seatOf(node))
+            m_seatParts.push_back({&node, clipped(node, inkOf(node)), m_covers.size()});
+        if (isCloseButton(node) && dialogOf(node))
+            m_closeButtons.push_back({&node, clipped(node, inkOf(node)), m_covers.size()});
         if (auto* label = dynamic_cast<Label*>(&node);
             label && label->text().find_first_not_of(" \n") != std::string::npos)
             lookAtText(node, label->text(), node.toWorld().apply(label->inkBox()));
@@ -169,21 +245,74 @@ private:
                     m_suspects.push_back(
                         {&node, text.box.intersection(box),
                          fmt::format("{} hides part of \"{}\" ({})", pathOf(node), text.words, pathOf(*text.node))});
-        m_covers.push_back(box);
+        m_covers.push_back({&node, box});
     }
 
-    /// Whether pictures drawn after the text hide where the box lies over it. Backgrounds are often drawn in pieces,
-    /// so each corner and the middle may be hidden by another.
-    bool isHidden(const Text& text, const Rect& box) const {
-        const Rect both = text.box.intersection(box);
-        const auto later = std::span(m_covers).subspan(text.below);
-        return std::ranges::all_of(
-            std::initializer_list<Vec2>{both.origin() + Vec2(1, 1), both.center(),
-                                        Vec2(both.maxX(), both.maxY()) - Vec2(1, 1), Vec2(both.x + 1, both.maxY() - 1),
-                                        Vec2(both.maxX() - 1, both.y + 1)},
-            [&](Vec2 point) {
-                return std::ranges::any_of(later, [&](const Rect& cover) { return cover.contains(point); });
+    /// A seat's head and name stay in sight of the table's own pictures: a bubble, a strip or a card that stays over
+    /// them hides who plays there. Panels and dialogs opened over the table, each a layer of its own, may cover them,
+    /// and so may what passes by for a moment.
+    void lookAtSeats() {
+        for (const Part& part : m_seatParts) {
+            const Node& table = topOf(*part.node);
+            const auto isTables = [&](const Node& cover) {
+                const Node& top = topOf(cover);
+                return &top == &table || !dynamic_cast<const Layer*>(&top);
+            };
+            lookOver(
+                part, seatOf(*part.node), "lies over",
+                [&](const Node& cover) { return !isTables(cover) && !isChanging(cover); },
+                [&](const Node& cover) { return isTables(cover) && !isChanging(cover); });
+        }
+    }
+
+    /// A dialog's close button is the player's way out: another dialog that covers part of it leaves two ways out in
+    /// one place, or half of one.
+    void lookAtCloseButtons() {
+        for (const Part& part : m_closeButtons) {
+            const auto isStill = [](const Node& cover) { return !isMoving(cover); };
+            lookOver(part, part.node, "of another dialog covers the close button", isStill, [&](const Node& cover) {
+                const Node* other = dialogOf(cover);
+                return other && other != dialogOf(*part.node) && isStill(cover);
             });
+        }
+    }
+
+    using Test = std::function<bool(const Node&)>;
+
+    /// Suspects the pictures drawn after the part, outside its owner, that lie over it, unless those that `hide` it
+    /// cover it whole.
+    void lookOver(const Part& part, const Node* owner, std::string_view relation, const Test& hides,
+                  const Test& counts) {
+        const auto later = std::span(m_covers).subspan(part.below);
+        const auto outside = [&](const Cover& cover) { return cover.node != owner && !cover.node->isBelow(owner); };
+        if (part.box.width < 1 || part.box.height < 1 ||
+            isHiddenBy(later, part.box, [&](const Cover& cover) { return outside(cover) && hides(*cover.node); }))
+            return;
+        for (const Cover& cover : later)
+            if (outside(cover) && overlap(part.box, cover.box) && counts(*cover.node))
+                m_suspects.push_back({cover.node, part.box.intersection(cover.box),
+                                      fmt::format("{} {} {}", pathOf(*cover.node), relation, pathOf(*part.node))});
+    }
+
+    /// Whether pictures drawn after the text hide where the box lies over it.
+    bool isHidden(const Text& text, const Rect& box) const {
+        return isHiddenBy(std::span(m_covers).subspan(text.below), text.box.intersection(box),
+                          [](const Cover&) { return true; });
+    }
+
+    /// Whether those of the covers that count hide the box. Backgrounds are often drawn in pieces, so each corner and
+    /// the middle may be hidden by another.
+    static bool isHiddenBy(std::span<const Cover> covers, const Rect& box,
+                           const std::function<bool(const Cover&)>& counts) {
+        return std::ranges::all_of(std::initializer_list<Vec2>{box.origin() + Vec2(1, 1), box.center(),
+                                                               Vec2(box.maxX(), box.maxY()) - Vec2(1, 1),
+                                                               Vec2(box.x + 1, box.maxY() - 1),
+                                                               Vec2(box.maxX() - 1, box.y + 1)},
+                                   [&](Vec2 point) {
+                                       return std::ranges::any_of(covers, [&](const Cover& cover) {
+                                           return cover.box.contains(point) && counts(cover);
+                                       });
+                                   });
     }
 
     /// A dialog's pictures lie within the window: one that draws on the window's edge, where its box crosses it, is
@@ -233,8 +362,10 @@ private:
 
     Rect m_window;
     std::vector<Text> m_texts;
-    /// The boxes of opaque pictures, in the order drawn.
-    std::vector<Rect> m_covers;
+    /// The opaque pictures, in the order drawn.
+    std::vector<Cover> m_covers;
+    std::vector<Part> m_seatParts;
+    std::vector<Part> m_closeButtons;
     std::vector<Suspect> m_suspects;
 };
 

@@ -28,6 +28,8 @@ public:
     virtual void seek(Node& node, double seconds) = 0;
     /// The action that undoes this one; null when there is none, as for one that goes to a fixed value.
     virtual ActionPtr reversed() const { return nullptr; }
+    /// Whether, where the run stands, it changes nothing for a while, as in a wait.
+    virtual bool isIdle() const { return false; }
 
 private:
     double m_duration;

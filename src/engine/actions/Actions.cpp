@@ -213,8 +213,14 @@ ActionPtr tween(float seconds, std::string key, float from, float to) {
 }
 
 ActionPtr delay(float seconds) {
-    return reversible(
-        seconds, [](Node&) { return [](float) {}; }, [=] { return delay(seconds); });
+    class Delay : public Action {
+    public:
+        using Action::Action;
+        void seek(Node&, double) override {}
+        ActionPtr reversed() const override { return delay(static_cast<float>(duration())); }
+        bool isIdle() const override { return true; }
+    };
+    return std::make_shared<Delay>(seconds);
 }
 
 ActionPtr call(std::function<void()> callback) {

@@ -46,6 +46,7 @@ public:
     }
 
     ActionPtr reversed() const override { return sequence(eachReversed({m_parts.rbegin(), m_parts.rend()})); }
+    bool isIdle() const override { return m_current < m_parts.size() && m_parts[m_current]->isIdle(); }
 
 private:
     static double totalOf(const Parts& parts) {
@@ -83,6 +84,12 @@ public:
     }
 
     ActionPtr reversed() const override { return spawn(eachReversed(m_parts)); }
+    bool isIdle() const override {
+        for (std::size_t i = 0; i < m_parts.size(); ++i)
+            if (!(i < m_over.size() && m_over[i]) && !m_parts[i]->isIdle())
+                return false;
+        return true;
+    }
 
 private:
     static double longestOf(const Parts& parts) {
@@ -126,6 +133,7 @@ public:
         const ActionPtr body = m_body->reversed();
         return body ? std::make_shared<Repeat>(body, m_times) : nullptr;
     }
+    bool isIdle() const override { return m_body->isIdle(); }
 
 private:
     ActionPtr m_body;
@@ -143,6 +151,7 @@ public:
         m_body->seek(node, seconds >= duration() ? duration() : m_curve(seconds / duration()) * duration());
     }
     ActionPtr reversed() const override;
+    bool isIdle() const override { return m_body->isIdle(); }
 
 private:
     ActionPtr m_body;

@@ -346,6 +346,11 @@ bool Node::hasAction(int tag) const {
     return std::ranges::any_of(m_actions, [&](const auto& running) { return running->tag == tag; });
 }
 
+bool Node::isChanging() const {
+    return std::ranges::any_of(m_actions,
+                               [](const auto& running) { return !running->stopped && !running->action->isIdle(); });
+}
+
 void Node::step(float seconds) {
     for (const auto& running : std::vector(m_actions)) {
         if (running->stopped || !m_running)

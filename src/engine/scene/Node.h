@@ -209,6 +209,8 @@ public:
     void stopAllActions();
     bool hasAction(int tag) const;
     bool hasActions() const { return !m_actions.empty(); }
+    /// Whether one of its actions changes it now; one that only waits does not.
+    bool isChanging() const;
     /// These wait while the node is off stage.
     Timers& timers() { return m_timers; }
     /// Whether `update` is called on each frame on stage. Unlike a timer, this survives being removed and added.

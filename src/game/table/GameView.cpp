@@ -86,6 +86,7 @@ void GameView::addFreeChipButton() {
     button->setOnClick([this] {
         if (!m_freeChipMenu || m_freeChipMenu->isRunning())
             return;
+        m_freeChipMenu->setOpener(m_freeChipButton);
         runningScene()->add(m_freeChipMenu.get(), {.z = zOrder::tableDialog});
         m_freeChipMenu->show();
     });

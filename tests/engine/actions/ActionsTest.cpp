@@ -74,3 +74,17 @@ TEST_F(ActionsTest, FadeInStartsFromThePresentOpacityAndTurnsTakeTheShortWay) {
     EXPECT_EQ(node->opacity(), 205);
     EXPECT_NEAR(node->rotation(), 0, 0.01);
 }
+
+TEST_F(ActionsTest, ANodeThatOnlyWaitsIsNotChanging) {
+    node->run(sequence(moveBy(0.2f, {0, -50}), delay(1), spawn(delay(0.1f), moveBy(0.2f, {0, 50}))));
+    stage.run(0.1f);
+    EXPECT_TRUE(node->isChanging());
+    stage.run(0.5f);
+    EXPECT_TRUE(node->hasActions());
+    EXPECT_FALSE(node->isChanging());
+    stage.run(0.7f);
+    EXPECT_TRUE(node->isChanging());
+    node->stopAllActions();
+    node->run(sineOut(repeat(delay(0.5f), 2)));
+    EXPECT_FALSE(node->isChanging());
+}

@@ -44,12 +44,16 @@ INSTANTIATE_TEST_SUITE_P(, SeatPlaces,
 
 /// After a counted game a strip with the game's progress comes down over the top of the table, just when the round's
 /// scores show.
-TEST_P(SeatPlaces, EveryScoreStaysInSightUnderTheProgressStrip) {
+TEST_P(SeatPlaces, EveryFaceAndScoreStaysInSightUnderTheProgressStrip) {
     ActivityTipsHelper::getInstance().makeTips("Daily games", 1, 5);
     run(0.5f);
     const Rect strip = get("activityTip").worldBox();
-    for (int position = 0; position < kTablePositions; ++position)
-        EXPECT_FALSE(overlap(seat(position).require("ScoreText")->worldBox(), strip)) << position;
+    for (int position = 0; position < kTablePositions; ++position) {
+        // The face is cut to the round window that holds it.
+        Node* face = seat(position).require("HeadBtn/HeadImg")->parent();
+        for (const Node* part : {seat(position).require("ScoreText"), seat(position).require("NameText"), face})
+            EXPECT_FALSE(overlap(part->worldBox(), strip)) << position << " " << part->name();
+    }
 }
 
 TEST_P(SeatPlaces, ChatBubblesLieClearOfTheSeats) {
