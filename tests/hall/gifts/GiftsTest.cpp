@@ -55,13 +55,12 @@ protected:
     }
 
     static int me() { return currentPlayer().get_user_id(); }
-    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 };
 
 TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
     open(GiftStoreDlg::createOfSelfInHall());
     choose(kGuitar, "left");
-    EXPECT_EQ(chips(), 7000);
+    EXPECT_EQ(clientChips(), 7000);
     EXPECT_EQ(shownPicture(me()), kGuitar);
 
     click("tab1");
@@ -72,7 +71,7 @@ TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
     EXPECT_TRUE(card(kGuitar)->gift().shown);
     choose(kGuitar, "left");
     EXPECT_FALSE(card(kGuitar));
-    EXPECT_EQ(chips(), 8500);
+    EXPECT_EQ(clientChips(), 8500);
     EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
 }
 
@@ -91,7 +90,7 @@ TEST_F(Gifts, OneBoughtForTheTableReachesASecondClient) {
     const auto present = other.game->last<QB_PlayerPresentGiftNewInter_Request>();
     EXPECT_EQ(present.giftId, kRose);
     EXPECT_THAT(present.receiverUserIds, testing::IsSupersetOf({me(), other.id}));
-    EXPECT_EQ(chips(), 10000 - 300 * std::ssize(present.receiverUserIds));
+    EXPECT_EQ(clientChips(), 10000 - 300 * std::ssize(present.receiverUserIds));
     EXPECT_EQ(shownPicture(other.id), kRose);
 }
 
@@ -141,7 +140,7 @@ TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {
         waitForText(tr(tip));
         run(2);
     }
-    EXPECT_EQ(chips(), 9999);
+    EXPECT_EQ(clientChips(), 9999);
 }
 
 TEST_F(Gifts, ASecondTapWhileTheDetailClosesBuysNothing) {
@@ -150,7 +149,7 @@ TEST_F(Gifts, ASecondTapWhileTheDetailClosesBuysNothing) {
     run(0.4f);
     tap("left");
     click("left");
-    EXPECT_EQ(chips(), 9700);
+    EXPECT_EQ(clientChips(), 9700);
     EXPECT_EQ(shownPicture(kBot), kRose);
 }
 
@@ -241,10 +240,10 @@ TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
     spoil("Props.useprop", server::Fault::refuse(), 1);
     useTheBox();
     EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_faile_tip")));
-    EXPECT_EQ(chips(), 10000);
+    EXPECT_EQ(clientChips(), 10000);
     run(2);
     useTheBox();
-    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", chips() - 10000)));
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", clientChips() - 10000)));
     EXPECT_FALSE(showsText("Lucky Box"));
 }
 
