@@ -17,6 +17,7 @@
 #include "server/World.h"
 #include "server/api/Props.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 
 using namespace engine;
 
@@ -265,7 +266,7 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     cell->SetData(prop);
     EXPECT_FALSE(game.showsText("23 h"));
 
-    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004","i":"120"})"));
+    auto gift = decoded<GiftData>(R"({"k":"10004","i":"120"})");
     cell->SetData(gift);
     EXPECT_TRUE(game.showsText("2 h"));
     const std::string png = game.picture().encodePng();
@@ -274,7 +275,7 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
         gift.pictureUrl = world.pictureUrl("late.png");
     });
     cell->SetData(gift);
-    cell->SetData(decodeRecord<GiftData>(Json::parse(R"({"k":"77"})")));
+    cell->SetData(decoded<GiftData>(R"({"k":"77"})"));
     game.run(0.2f);
     EXPECT_TRUE(game.showsText("For ever"));
     EXPECT_EQ(game.topmost<GoodsPicture>()->pictureName(), "gift_10000.png");
@@ -284,7 +285,7 @@ TEST(GiftCards, ADownloadedPictureIsSeventyFivePointsOnItsLongerSide) {
     Harness game;
     game.showFelt();
     const std::string wide = game.picture().encodePng();
-    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004"})"));
+    auto gift = decoded<GiftData>(R"({"k":"10004"})");
     game.onServer([&](server::World& world) {
         world.api.addPicture("wide.png", wide);
         gift.pictureUrl = world.pictureUrl("wide.png");
