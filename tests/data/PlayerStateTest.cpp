@@ -6,6 +6,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "platform/Platform.h"
+#include "support/Records.h"
 #include "support/ScriptedApi.h"
 
 #include <gmock/gmock.h>
@@ -16,11 +17,6 @@ using namespace testing;
 namespace {
 
 using enum UserInfoEvent;
-
-template <class Record>
-Record decoded(std::string_view text) {
-    return decodeRecord<Record>(Json::parse(text));
-}
 
 void holdGifts(std::string_view text) {
     playerHub().notify_event(decodeRecords<GiftData>(Json::parse(text)));

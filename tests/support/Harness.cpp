@@ -115,11 +115,15 @@ std::int64_t Harness::serverChips() const {
     return onPlayer([](server::World&, server::Player& player) { return player.chips; });
 }
 
+std::int64_t Harness::clientChips() {
+    return currentPlayer().get_user_total_chips();
+}
+
 void Harness::setChips(std::int64_t chips) {
     onPlayer([=](server::World& world, server::Player& player) {
         world.addChips(player, chips - player.chips, server::ChipsReason::Award);
     });
-    waitUntil([=] { return currentPlayer().get_user_total_chips() == chips; }, "the chips");
+    waitUntil([=] { return clientChips() == chips; }, "the chips");
 }
 
 void Harness::advanceTime(float seconds) {

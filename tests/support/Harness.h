@@ -45,6 +45,8 @@ public:
     }
     /// The logged-in player's chips, as the server has them.
     std::int64_t serverChips() const;
+    /// The logged-in player's chips, as the client last heard them.
+    static std::int64_t clientChips();
     /// Changes the player's chips on the server, and waits until the client has heard.
     void setChips(std::int64_t chips);
     /// Spoils an API call ("Module.action") or a socket command, and counts how often one has been made.

@@ -43,9 +43,9 @@ Mix_Chunk* decodeEffect(const char* path) {
     return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
 }
 
-template <class Sound>
-Sound* load(const std::string& file, Sound* (*loader)(const char*)) {
-    Sound* sound = loader(files().find(file).value_or("").c_str());
+template <class Owned, class Sound>
+Owned load(const std::string& file, Sound* (*loader)(const char*)) {
+    Owned sound(loader(files().find(file).value_or("").c_str()));
     if (!sound)
         reportProblem("damaged sound \"" + file + '"');
     return sound;
@@ -67,9 +67,10 @@ std::unique_ptr<Mixer> Mixer::open() {
 }
 
 Mixer::~Mixer() {
-    stopMusic();
-    for (const auto& [file, chunk] : m_effects)
-        Mix_FreeChunk(chunk);
+    Mix_HaltMusic();
+}
+
+Mixer::OpenDevice::~OpenDevice() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,8 +79,8 @@ Mixer::~Mixer() {
 Mix_Chunk* Mixer::loadEffect(const std::string& file) {
     const auto [entry, isNew] = m_effects.try_emplace(file);
     if (isNew)
-        entry->second = load(file, &decodeEffect);
-    return entry->second;
+        entry->second = load<Effect>(file, &decodeEffect);
+    return entry->second.get();
 }
 
 void Mixer::playEffect(unsigned id, const std::string& file, bool loop) {
@@ -108,15 +109,14 @@ void Mixer::setEffectsVolume(float volume) {
 
 void Mixer::playMusic(const std::string& file, bool loop) {
     stopMusic();
-    m_music = load(file, &Mix_LoadMUS);
+    m_music = load<Music>(file, &Mix_LoadMUS);
     if (m_music)
-        Mix_PlayMusic(m_music, loop ? kForEver : 1);
+        Mix_PlayMusic(m_music.get(), loop ? kForEver : 1);
 }
 
 void Mixer::stopMusic() {
     Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
-    m_music = nullptr;
+    m_music.reset();
 }
 
 void Mixer::setMusicPaused(bool paused) {

@@ -14,6 +14,8 @@ class Mixer {
 public:
     /// Null when there is no sound card.
     static std::unique_ptr<Mixer> open();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
     Mix_Chunk* loadEffect(const std::string& file);
@@ -31,11 +33,27 @@ public:
 private:
     static constexpr int kChannelCount = 24;
 
+    template <auto free>
+    struct FreedBy {
+        void operator()(auto* sound) const { free(sound); }
+    };
+    using Effect = std::unique_ptr<Mix_Chunk, FreedBy<&Mix_FreeChunk>>;
+    using Music = std::unique_ptr<Mix_Music, FreedBy<&Mix_FreeMusic>>;
+
+    /// Closes the device when the mixer ends. It is the first member, so that every sound is freed before.
+    struct OpenDevice {
+        OpenDevice() = default;
+        OpenDevice(const OpenDevice&) = delete;
+        OpenDevice& operator=(const OpenDevice&) = delete;
+        ~OpenDevice();
+    };
+
     Mixer() = default;
 
-    std::map<std::string, Mix_Chunk*> m_effects;
+    OpenDevice m_device;
+    std::map<std::string, Effect> m_effects;
     std::array<unsigned, kChannelCount> m_effectOnChannel{};
-    Mix_Music* m_music = nullptr;
+    Music m_music;
 };
 
 } // namespace engine

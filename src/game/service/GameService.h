@@ -102,7 +102,7 @@ private:
     void ON_QB_CMD_USER_LOGIN_GAMESVR(const QB_Message& message);
     void ON_QB_CMD_ENTER_AREA(const QB_Response& answer);
     void ON_QB_CMD_PLAYER_BUYIN(const QB_PlayerBuyin_Request& buyIn);
-    /// What is heard while the application is in the background.
+    /// What is heard while the application is in the background, in spite of its name.
     void handle_game_msg_inforeground(const QB_Message& message);
 
     // GameServiceLeaving.cpp
@@ -123,6 +123,7 @@ private:
     // GameServiceDispatch.cpp
     /// Every command that the table hears, each once.
     static std::span<const TableCommand> tableCommands();
+    /// Queues the step behind those before it while the room is shown, and drops it otherwise. It takes no lock.
     void waitforMutex(StepQueue::Step step);
 
     // GameServiceSeats.cpp

@@ -97,7 +97,7 @@ void GameService::on_tryQuitRoomForChangeRoom(const SocketResponse& response) {
     if (response.code == SocketResponse::kAnswered)
         return m_facade.askForOtherRoom(GameData::getInstance().getBlind(),
                                         whileAtTable(&GameService::on_changeRoom_hroom_reponse));
-    m_state.go(TableState::Change::StayAtTable);
+    m_state.go(TableState::Change::TableChangeFailed);
     m_view->stopLoadingAnimation();
     showNetworkError();
 }
@@ -106,7 +106,7 @@ void GameService::on_changeRoom_hroom_reponse(const SocketResponse& response) {
     const auto match = response.answer<QB_GetAutoMatchRoom_Response>();
     if (match && match->result == 0)
         return quitRoomAndReconnect({match->address, match->roomId});
-    m_state.go(TableState::Change::StayAtTable);
+    m_state.go(TableState::Change::TableChangeFailed);
     showNetworkError();
     leaveAfter(kSendSeconds, Exit::RoomList);
 }

@@ -59,8 +59,10 @@ public:
         /// The room's snapshot of a new line.
         ShowRoom,
         ChangeTable,
-        /// A change of table has failed, and the player stays.
-        StayAtTable,
+        /// A change of table has failed and the room shows again. When the data center found no other table, the room
+        /// list
+        /// follows at once.
+        TableChangeFailed,
         /// The line has failed, or the server has given up waiting for the player.
         AskToReconnect,
         Leave,
@@ -73,7 +75,8 @@ public:
 
     TablePhase phase() const { return m_phase; }
     bool isIn(TablePhases phases) const { return phases.contains(m_phase); }
-    /// False, with the phase unchanged, when the change may not come from the present phase.
+    /// False, with the phase unchanged, when the change may not come from the present phase. A change without a rule
+    /// is reported as a problem.
     bool go(Change change);
 
     /// My status, as the server last told it: any may follow any other.

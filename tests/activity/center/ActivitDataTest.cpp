@@ -1,17 +1,13 @@
 #include "activity/center/ActivitData.h"
 
+#include "support/Records.h"
+
 #include <gmock/gmock.h>
 
 using namespace engine;
 using namespace testing;
 
 namespace {
-
-ActivitData decoded(std::string_view text) {
-    const Json json = Json::parse(text);
-    EXPECT_TRUE(json) << text;
-    return decodeRecord<ActivitData>(json);
-}
 
 /// What an activity's JSON gives; `check` looks at the decoded record.
 struct DecodeCase {
@@ -140,14 +136,14 @@ const DecodeCase kCases[] = {
 struct ActivityDecoding : TestWithParam<DecodeCase> {};
 
 TEST_P(ActivityDecoding, Gives) {
-    GetParam().check(decoded(GetParam().json));
+    GetParam().check(decoded<ActivitData>(GetParam().json));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActivityDecoding, ValuesIn(kCases),
                          [](const TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 TEST(ActivityRecord, DecodingAgainKeepsWhatIsMissingButRewritesTheRankButton) {
-    ActivitData activity = decoded(R"({"a":5,"q":1,"r":2,"s":"Ranks","d":{"specify":[{"st":1,"et":2}]},
+    ActivitData activity = decoded<ActivitData>(R"({"a":5,"q":1,"r":2,"s":"Ranks","d":{"specify":[{"st":1,"et":2}]},
         "score_desc":[{"blind":"1K","score":"2"}]})");
     activity.decode(
         Json::parse(R"({"m":4,"d":{"specify":[{"st":3,"et":4}]},"score_desc":[{"blind":"2K","score":"5"}]})"));

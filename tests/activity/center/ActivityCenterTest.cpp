@@ -25,6 +25,7 @@
 #include "server/api/Activities.h"
 #include "support/Destinations.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 #include "ui/dialogs/CommShowDlg.h"
 #include "ui/rewards/RewardAnimation.h"
 
@@ -439,7 +440,7 @@ TEST(CommomAward, SkipsValuesOfTheWrongType) {
         {R"({"prop_type": 10, "prop_amount": "many"})", 10, 0, 0},
     };
     for (const auto& [json, type, id, amount] : cases) {
-        const auto award = decodeRecord<CommomAward>(Json::parse(json));
+        const auto award = decoded<CommomAward>(json);
         EXPECT_EQ(award.type, type) << json;
         EXPECT_EQ(award.id, id) << json;
         EXPECT_EQ(award.amount, amount) << json;
@@ -447,10 +448,9 @@ TEST(CommomAward, SkipsValuesOfTheWrongType) {
 }
 
 TEST_F(ActivityCenter, AwardedPropsAreListedAndFetchedAgain) {
-    const std::vector<CommomAward> awards = {
-        decodeRecord<CommomAward>(Json::parse(R"({"prop_type": 1, "prop_amount": "12345"})")),
-        decodeRecord<CommomAward>(Json::parse(R"({"prop_type": 9, "prop_amount": "2"})")),
-        decodeRecord<CommomAward>(Json::parse(R"({"prop_type": 10, "prop_amount": "1"})"))};
+    const std::vector<CommomAward> awards = {decoded<CommomAward>(R"({"prop_type": 1, "prop_amount": "12345"})"),
+                                             decoded<CommomAward>(R"({"prop_type": 9, "prop_amount": "2"})"),
+                                             decoded<CommomAward>(R"({"prop_type": 10, "prop_amount": "1"})")};
     const std::size_t props = callCount("Props.index");
     const std::size_t gifts = callCount("Gift.getusergifts");
     ActionMaker::showAward(awards);
@@ -464,8 +464,8 @@ TEST_F(ActivityCenter, AwardedPropsAreListedAndFetchedAgain) {
 
 // No activity number leads to these two, but they work when given a button.
 TEST_F(ActivityCenter, TheTipsAndTheSecondWheelOpenFromTheirOwnMakers) {
-    const auto custom = decodeRecord<ActivitData>(Json::parse(
-        R"({"a": 7, "w": {"title": "Summer fair", "con": "Come back in June", "tipsBtnDesc": "Fine", "tipsBtn": "1"}})"));
+    const auto custom = decoded<ActivitData>(
+        R"({"a": 7, "w": {"title": "Summer fair", "con": "Come back in June", "tipsBtnDesc": "Fine", "tipsBtn": "1"}})");
     ActivityCenterDlg& center = open();
     ActionMaker::makeGoTipsDlg(custom.id, 0, custom, &center)(nullptr);
     waitUntil([&] { return topmost<CommShowDlg1>(); }, "the tips");

@@ -2,6 +2,7 @@
 #include "activity/center/GameCountManager.h"
 #include "engine/core/Clock.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -210,9 +211,9 @@ TEST_F(GameCounting, ACallbackMayStartTheActivityAgainAtOnce) {
 }
 
 TEST_F(GameCounting, ARecordIsMadeFromItsActivity) {
-    const auto activity = decodeRecord<ActivitData>(Json::parse(R"({"a":12,"b":1,"type":10,"f":"Old",
+    const auto activity = decoded<ActivitData>(R"({"a":12,"b":1,"type":10,"f":"Old",
         "title":"Win at 1K","c":5,"m":2,"d":{"st":"1772400000","et":"4000000000","blind":["1000","2000"],
-        "specify":[{"st":1800,"et":2200}]}})"));
+        "specify":[{"st":1800,"et":2200}]}})");
     const StatisticsCountData record = StatisticsCountData::of(activity);
     EXPECT_EQ(record.activityId, 12);
     EXPECT_EQ(record.tipText, "Win at 1K");

@@ -50,7 +50,6 @@ struct FreeChipMenuTest : testing::Test, Harness {
     static bool dotOf(const std::string& name) { return entry(name).find("award_tips")->isVisible(); }
     static std::string boxLine() { return entry("Button_box").find<Label>("Text_dsp")->text(); }
     static float stripHeight() { return FreeChipMenu::create()->find<ScrollView>("ScrollView_menu")->height(); }
-    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 
     void setBoxSteps(const std::string& steps) {
         onServer([&](server::World& world) { world.content.set("timed_box", steps); });
@@ -253,10 +252,10 @@ TEST_F(FreeChipMenuTest, TheBoxCountsDownWhileShownAndPaysWhenOpened) {
     waitUntil([] { return boxLine() == tr("freechip.box_award_can_get"); }, "an open box");
     EXPECT_TRUE(dotOf("Button_box"));
 
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     tap(&entry("Button_box"));
     waitUntil([&] { return FreeChipMenu::create()->find("box_amount"); }, "the chips that the box paid");
-    waitUntil([&] { return chips() == before + 1500; }, "the chips");
+    waitUntil([&] { return clientChips() == before + 1500; }, "the chips");
     EXPECT_FALSE(entry("Button_box").find("box_wait"));
     EXPECT_EQ(boxLine(), "10:00");
     run(2.1f);
@@ -301,22 +300,22 @@ TEST_F(FreeChipMenuTest, ABoxThatCannotBeOpenedOrDoesNotAnswerSaysSo) {
     waitUntil([] { return !CountBoxAward::isBusy(); }, "the box's state");
     click(&entry("Button_box"));
     waitUntil([] { return boxLine() == tr("freechip.box_award_today_all_get"); }, "the last box of the day");
-    const std::int64_t after = chips();
+    const std::int64_t after = clientChips();
     click(&entry("Button_box"));
     EXPECT_FALSE(entry("Button_box").find("box_wait")) << "nothing is left to claim";
-    EXPECT_EQ(chips(), after);
+    EXPECT_EQ(clientChips(), after);
 }
 
 TEST_F(FreeChipMenuTest, ClosingWhileTheBoxIsAskedIsHarmless) {
     setBoxSteps(R"([{"time": 1, "amount": 500}])");
     FreeChipMenu& menu = open();
     waitUntil([] { return boxLine() == tr("freechip.box_award_can_get"); }, "an open box");
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     tap(&entry("Button_box"));
     menu.destroy();
     run(0.5f);
     EXPECT_FALSE(menu.isRunning());
-    waitUntil([&] { return chips() == before + 500; }, "the chips");
+    waitUntil([&] { return clientChips() == before + 500; }, "the chips");
     EXPECT_FALSE(menu.find("box_wait"));
     EXPECT_FALSE(FreechipMgr::getInstance().isBoxTimerKeepTiming()) << "no countdown runs for a closed menu";
 }

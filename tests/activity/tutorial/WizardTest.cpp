@@ -1,5 +1,6 @@
 #include "activity/tutorial/WizardHelper.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 
 #include <gmock/gmock.h>
 
@@ -75,7 +76,7 @@ TEST_F(Wizard, NothingShowsWithoutTheServersRecord) {
 }
 
 TEST(WizardStatus, ReadsOnlyIntegersAndWritesAllTenInOrder) {
-    const auto status = decodeRecord<WizardStatus>(Json::parse(R"({"h_step":"3","showfiend":2,"room_step":10})"));
+    const auto status = decoded<WizardStatus>(R"({"h_step":"3","showfiend":2,"room_step":10})");
     EXPECT_EQ(status.toJson().text(),
               R"({"h_step":19,"h_count":0,"showfiend":1,"room_step":10,"room_count":0,"table_group1_step":19,)"
               R"("table_group2_step":19,"table_group3_step":19,"table_count":0,"finish":1})");

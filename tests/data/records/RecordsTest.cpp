@@ -1,3 +1,5 @@
+#include "support/Records.h"
+
 #include "data/records/ActivityRankRecords.h"
 #include "data/records/AwardRecords.h"
 #include "data/records/BankRecords.h"
@@ -17,13 +19,6 @@ using namespace engine;
 using namespace testing;
 
 namespace {
-
-template <class Record>
-Record decoded(std::string_view text) {
-    const Json json = Json::parse(text);
-    EXPECT_TRUE(json) << text;
-    return decodeRecord<Record>(json);
-}
 
 template <class... Records>
 void decodeAll(const Json& json) {

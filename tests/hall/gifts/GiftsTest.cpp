@@ -17,6 +17,7 @@
 #include "server/World.h"
 #include "server/api/Props.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 
 using namespace engine;
 
@@ -55,13 +56,12 @@ protected:
     }
 
     static int me() { return currentPlayer().get_user_id(); }
-    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 };
 
 TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
     open(GiftStoreDlg::createOfSelfInHall());
     choose(kGuitar, "left");
-    EXPECT_EQ(chips(), 7000);
+    EXPECT_EQ(clientChips(), 7000);
     EXPECT_EQ(shownPicture(me()), kGuitar);
 
     click("tab1");
@@ -72,7 +72,7 @@ TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
     EXPECT_TRUE(card(kGuitar)->gift().shown);
     choose(kGuitar, "left");
     EXPECT_FALSE(card(kGuitar));
-    EXPECT_EQ(chips(), 8500);
+    EXPECT_EQ(clientChips(), 8500);
     EXPECT_EQ(shownPicture(me()), GiftData::kNoPicture);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Gifts, OneBoughtForTheTableReachesASecondClient) {
     const auto present = other.game->last<QB_PlayerPresentGiftNewInter_Request>();
     EXPECT_EQ(present.giftId, kRose);
     EXPECT_THAT(present.receiverUserIds, testing::IsSupersetOf({me(), other.id}));
-    EXPECT_EQ(chips(), 10000 - 300 * std::ssize(present.receiverUserIds));
+    EXPECT_EQ(clientChips(), 10000 - 300 * std::ssize(present.receiverUserIds));
     EXPECT_EQ(shownPicture(other.id), kRose);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Gifts, ARefusalSaysWhyAndCostsNothing) {
         waitForText(tr(tip));
         run(2);
     }
-    EXPECT_EQ(chips(), 9999);
+    EXPECT_EQ(clientChips(), 9999);
 }
 
 TEST_F(Gifts, ASecondTapWhileTheDetailClosesBuysNothing) {
@@ -150,7 +150,7 @@ TEST_F(Gifts, ASecondTapWhileTheDetailClosesBuysNothing) {
     run(0.4f);
     tap("left");
     click("left");
-    EXPECT_EQ(chips(), 9700);
+    EXPECT_EQ(clientChips(), 9700);
     EXPECT_EQ(shownPicture(kBot), kRose);
 }
 
@@ -241,10 +241,10 @@ TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
     spoil("Props.useprop", server::Fault::refuse(), 1);
     useTheBox();
     EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_faile_tip")));
-    EXPECT_EQ(chips(), 10000);
+    EXPECT_EQ(clientChips(), 10000);
     run(2);
     useTheBox();
-    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", chips() - 10000)));
+    EXPECT_TRUE(showsText(tr("user_info_detail_page.random_chip_card_use_success_tip", clientChips() - 10000)));
     EXPECT_FALSE(showsText("Lucky Box"));
 }
 
@@ -266,7 +266,7 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     cell->SetData(prop);
     EXPECT_FALSE(game.showsText("23 h"));
 
-    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004","i":"120"})"));
+    auto gift = decoded<GiftData>(R"({"k":"10004","i":"120"})");
     cell->SetData(gift);
     EXPECT_TRUE(game.showsText("2 h"));
     const std::string png = game.picture().encodePng();
@@ -275,7 +275,7 @@ TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
         gift.pictureUrl = world.pictureUrl("late.png");
     });
     cell->SetData(gift);
-    cell->SetData(decodeRecord<GiftData>(Json::parse(R"({"k":"77"})")));
+    cell->SetData(decoded<GiftData>(R"({"k":"77"})"));
     game.run(0.2f);
     EXPECT_TRUE(game.showsText("For ever"));
     EXPECT_EQ(game.topmost<GoodsPicture>()->pictureName(), "gift_10000.png");
@@ -285,7 +285,7 @@ TEST(GiftCards, ADownloadedPictureIsSeventyFivePointsOnItsLongerSide) {
     Harness game;
     game.showFelt();
     const std::string wide = game.picture().encodePng();
-    auto gift = decodeRecord<GiftData>(Json::parse(R"({"k":"10004"})"));
+    auto gift = decoded<GiftData>(R"({"k":"10004"})");
     game.onServer([&](server::World& world) {
         world.api.addPicture("wide.png", wide);
         gift.pictureUrl = world.pictureUrl("wide.png");

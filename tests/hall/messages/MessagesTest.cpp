@@ -21,15 +21,12 @@ struct Messages : testing::Test, Harness {
         onPlayer([&](server::World& world, server::Player& player) { sendMessage(world, player, message); });
         run(0.2f);
     }
-    std::int64_t chips() {
-        return onPlayer([](auto&, auto& player) { return player.chips; });
-    }
     int rowCount() { return get<ListView>("messages").itemCount(); }
     Node* partOf(int index, const char* name) { return row(*this, "messages", index).find(name); }
 };
 
 TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
-    const std::int64_t before = chips();
+    const std::int64_t before = serverChips();
     EXPECT_TRUE(find("Button_msg/sp_tip")) << "for the welcome chips";
     playerHub().on_user_msg_has_read();
     send({.type = Message::kInteraction, .text = "Jackpot", .award = 5'000'000'000});
@@ -44,7 +41,7 @@ TEST_F(Messages, ALargeAwardIsClaimedOnceAfterAFailure) {
     tap(partOf(0, "action"));
     waitForText("You have collected 5000000000 chips.");
     EXPECT_TRUE(topmost<CoinsFalling>());
-    EXPECT_EQ(chips(), before + 5'000'000'000);
+    EXPECT_EQ(serverChips(), before + 5'000'000'000);
 
     events().raise(kMessageRefreshEvent);
     run(0.2f);

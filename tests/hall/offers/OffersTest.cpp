@@ -30,20 +30,19 @@ protected:
         for (int time = 0; time < 3; ++time) {
             loseEverything();
             EXPECT_TRUE(showsText(tr("room.bankruptcy_info1", "5000")));
-            EXPECT_EQ(chips(), 5000);
+            EXPECT_EQ(clientChips(), 5000);
             click("operation");
         }
         loseEverything();
     }
 
     bool showsOffer() const { return topmost<BankruptcyDlg>(); }
-    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 };
 
 TEST_F(Offers, ReliefComesThreeTimesAndThenTheDiscountEndsWithItsPayment) {
     script().products = {platform::kSucceeded, R"({"productId":"tamo.pack.901","price":"0,89 EUR"})"};
     useUpTheRelief();
-    EXPECT_EQ(chips(), 0);
+    EXPECT_EQ(clientChips(), 0);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"100K", "200K", "0,89 EUR"}));
     tap(topmost<BankruptcyDlg>()->closeButton);
     run(2);
@@ -54,12 +53,12 @@ TEST_F(Offers, ReliefComesThreeTimesAndThenTheDiscountEndsWithItsPayment) {
     click("pay");
     run(2);
     EXPECT_TRUE(showsOffer());
-    EXPECT_EQ(chips(), 0);
+    EXPECT_EQ(clientChips(), 0);
 
     script().payment = platform::kSucceeded;
     click("pay");
     waitUntil([&] { return !showsOffer(); });
-    EXPECT_EQ(chips(), 200000);
+    EXPECT_EQ(clientChips(), 200000);
     EXPECT_FALSE(find("HALL_DISCOUNT_BTN"));
 }
 
@@ -74,7 +73,7 @@ TEST_F(Offers, TheChosenChannelIsTheOneCharged) {
     click("pay");
     EXPECT_EQ(script().lastInfo["product_id"], "903");
     waitUntil([&] { return !showsOffer(); });
-    EXPECT_EQ(chips(), 900000);
+    EXPECT_EQ(clientChips(), 900000);
 }
 
 TEST_F(Offers, WithoutChannelsNothingCanBePaidAndTheOfferRunsOut) {
@@ -115,7 +114,7 @@ TEST_F(Offers, ChipsInTheBankRuleOutReliefAndABrokePlayerGetsItAtLogin) {
     if (find("Button_visitor"))
         logIn();
     waitForLobby();
-    waitUntil([] { return chips() == 5000; });
+    waitUntil([] { return clientChips() == 5000; });
 }
 
 TEST_F(Offers, ARunningDiscountIsShownAgainAfterTheNextLogin) {
@@ -140,7 +139,7 @@ TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
     shopping::buy(*this, 0);
     click(StoreDlg::create()->closeButton);
 
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     click("HALL_FIRSTPAY_BTN");
     EXPECT_TRUE(showsText(tr("freechip.btn_title")));
     onServer([](server::World& world) { world.faults.set("Other.firstPack", server::Fault::refuse(), 1); });
@@ -153,7 +152,7 @@ TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
 
     callApi("", "Other", "firstPack", {{"act", 1}});
     run(0.2f);
-    EXPECT_EQ(chips(), before + 50000);
+    EXPECT_EQ(clientChips(), before + 50000);
 }
 
 } // namespace

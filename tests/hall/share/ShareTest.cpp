@@ -2,6 +2,7 @@
 #include "app/Language.h"
 #include "hall/share/ShareEntryDlg.h"
 #include "hall/share/ShareHelper.h"
+#include "support/Records.h"
 #include "support/Social.h"
 
 using namespace engine;
@@ -31,7 +32,7 @@ TEST_F(Share, AnInvitationSavesTheIdsOfThoseInvited) {
 
 TEST_F(Share, AGuestIsAskedAndLoggedInFirst) {
     std::vector<int> results;
-    const ShareCommonParam share{decodeRecord<CommonAwardFeedParam>(Json::parse(R"({"desc":"I won","count":500})")),
+    const ShareCommonParam share{decoded<CommonAwardFeedParam>(R"({"desc":"I won","count":500})"),
                                  [&](int result, const std::string&) { results.push_back(result); }};
     script().login = {platform::kCancelled, ""};
     ShareHelper::createShareDialog(share, 1);

@@ -51,12 +51,11 @@ protected:
         const Node* badge = find(channel + "/sale");
         return badge ? glyphsOf(*badge->children().front()) : "";
     }
-    static std::int64_t chips() { return currentPlayer().get_user_total_chips(); }
 };
 
 TEST_F(Store, SellsChipsAtGooglePlaysOwnPrice) {
     script().products = {platform::kSucceeded, R"({"productId":"tamo.pack.102","price":"2,79 EUR"})"};
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     open();
     EXPECT_EQ(packs().itemCount(), 6);
     EXPECT_THAT(texts(), IsSupersetOf({"$0.99", "2,79 EUR", "+10%"}));
@@ -66,19 +65,19 @@ TEST_F(Store, SellsChipsAtGooglePlaysOwnPrice) {
     shopping::buy(*this, 1);
     EXPECT_EQ(script().lastInfo["IAPId"], "tamo.pack.102");
     EXPECT_TRUE(showsText(tr("store.store_buy_success")));
-    EXPECT_EQ(chips(), before + 330000);
+    EXPECT_EQ(clientChips(), before + 330000);
     EXPECT_EQ(callCount(kChipList), listsBefore + 1);
 }
 
 TEST_F(Store, APurchaseThatSendsTheGameAwayIsToldOnItsReturn) {
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     open();
     tap(packs().item(0)->find("buy"));
     stayInBackground(5);
     EXPECT_FALSE(showsText(tr("store.store_buy_success")));
     run(0.9f);
     EXPECT_TRUE(showsText(tr("store.store_buy_success")));
-    EXPECT_EQ(chips(), before + 100000);
+    EXPECT_EQ(clientChips(), before + 100000);
 }
 
 TEST_F(Store, AListThatFailsLeavesTheStoreEmptyUntilTheNextOpening) {
@@ -124,7 +123,7 @@ TEST_F(Store, RowsAndBadgesFollowTheServersPacks) {
 }
 
 TEST_F(Store, AnSmsPurchaseAsksFirstAndTellsItsResult) {
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     open();
     shopping::pickChannel(*this, 3);
     shopping::buy(*this, 0);
@@ -133,7 +132,7 @@ TEST_F(Store, AnSmsPurchaseAsksFirstAndTellsItsResult) {
     EXPECT_EQ(callCount(kPreSave), 0u);
 
     for (const auto& [outcome, key] : {std::pair(2, "2"), {17, "other"}, {0, "200"}}) {
-        EXPECT_EQ(chips(), before);
+        EXPECT_EQ(clientChips(), before);
         script().payment = outcome;
         shopping::buy(*this, 0);
         answerDialog("OK");
@@ -143,7 +142,7 @@ TEST_F(Store, AnSmsPurchaseAsksFirstAndTellsItsResult) {
         tap("confirm");
         run(0.3f);
     }
-    EXPECT_EQ(chips(), before + 80000);
+    EXPECT_EQ(clientChips(), before + 80000);
 }
 
 TEST_F(Store, AVoucherNeedsBothNumbers) {
@@ -174,7 +173,7 @@ TEST_F(Store, AVoucherNeedsBothNumbers) {
 }
 
 TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     open();
     EXPECT_FALSE(find("banner"));
     shopping::pickChannel(*this, 3);
@@ -185,7 +184,7 @@ TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
     run(0.5f);
     tap("confirm");
     run(0.3f);
-    ASSERT_EQ(chips(), before + 80000);
+    ASSERT_EQ(clientChips(), before + 80000);
 
     tap("banner");
     run(1);
@@ -288,11 +287,11 @@ TEST_F(Store, AnOfferCountsDownUntilItIsBought) {
         purchases.offers = {{.id = 901, .amount = 1000, .bonus = 100, .price = "$0.49"}};
         purchases.offersEnd = world.agenda.wallSeconds() + 300;
     });
-    const std::int64_t before = chips();
+    const std::int64_t before = clientChips();
     open();
     EXPECT_NEAR(currentPlayer().getBankruptcyData().time, 300, 2);
     shopping::buy(*this, 0);
-    EXPECT_EQ(chips(), before + 2000);
+    EXPECT_EQ(clientChips(), before + 2000);
     EXPECT_FALSE(showsText("$0.49"));
 }
 
