@@ -1,0 +1,40 @@
+#include "engine/render/RasterizerThreads.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+// Measured under the software driver: fewer threads make every moving screen cheaper, and whole frames no slower,
+// until the window is so large that a whole frame needs more of them.
+constexpr int kThreads = 2;
+constexpr int kThreadsForLargeWindows = 4;
+constexpr float kLargeWindowPixels = 1600 * 900;
+
+} // namespace
+
+std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels) {
+    if (usersSetting)
+        return {};
+    return windowPixels.width * windowPixels.height > kLargeWindowPixels ? kThreadsForLargeWindows : kThreads;
+}
+
+RasterizerThreads::RasterizerThreads(Size windowPixels) {
+    const char* const usersSetting = std::getenv(kRasterizerThreadsVariable);
+    if (const std::optional<int> threads = rasterizerThreadsFor(usersSetting, windowPixels)) {
+        m_inForce = std::to_string(*threads);
+        setenv(kRasterizerThreadsVariable, m_inForce.c_str(), 1);
+        m_ours = true;
+    } else {
+        m_inForce = fmt::format("{} (the user's)", usersSetting);
+    }
+}
+
+RasterizerThreads::~RasterizerThreads() {
+    if (m_ours)
+        unsetenv(kRasterizerThreadsVariable);
+}
+
+} // namespace engine
