@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -15,15 +17,18 @@ constexpr float kLargeWindowPixels = 1600 * 900;
 
 } // namespace
 
-std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels) {
+std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels, int processors) {
     if (usersSetting)
         return {};
-    return windowPixels.width * windowPixels.height > kLargeWindowPixels ? kThreadsForLargeWindows : kThreads;
+    const int driversOwn = processors > 1 ? processors : 0;
+    return std::min(windowPixels.width * windowPixels.height > kLargeWindowPixels ? kThreadsForLargeWindows : kThreads,
+                    driversOwn);
 }
 
 RasterizerThreads::RasterizerThreads(Size windowPixels) {
     const char* const usersSetting = std::getenv(kRasterizerThreadsVariable);
-    if (const std::optional<int> threads = rasterizerThreadsFor(usersSetting, windowPixels)) {
+    if (const std::optional<int> threads =
+            rasterizerThreadsFor(usersSetting, windowPixels, static_cast<int>(std::thread::hardware_concurrency()))) {
         m_inForce = std::to_string(*threads);
         setenv(kRasterizerThreadsVariable, m_inForce.c_str(), 1);
         m_ours = true;

@@ -12,9 +12,9 @@ namespace engine {
 inline constexpr const char* kRasterizerThreadsVariable = "LP_NUM_THREADS";
 
 /// The rasterizer threads to draw a window of these pixels with, or none where the user has set the variable, to
-/// anything at all, and so chose for themselves. The driver's own default is a thread for each processor, woken for
-/// every frame however little of it changed, which costs far more than drawing the few changed parts.
-std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels);
+/// anything at all, and so chose for themselves. The driver's own default is a thread for each of the processors (none
+/// with one processor), all woken for every frame however little of it changed; this is never more.
+std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels, int processors);
 
 /// While it lives, the variable says the threads that suit the window, unless the user set it; then it is as before,
 /// so that programs that the game starts inherit the user's environment. The driver reads it once, as the first
