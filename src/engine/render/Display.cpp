@@ -130,7 +130,7 @@ void Display::openWindow(const std::string& title) {
 void Display::createWindow(const std::string& title, std::uint32_t flags) {
     askForEs2();
     // The driver is loaded with the window and reads its threads as it starts.
-    const RasterizerThreads threads(m_viewport.size());
+    const RasterizerThreads threads;
     m_rasterizerThreads = threads.inForce();
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
                                     m_viewport.height, SDL_WINDOW_OPENGL | flags));

@@ -2,33 +2,25 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
 namespace engine {
-namespace {
 
-// Measured under the software driver: fewer threads make every moving screen cheaper, and whole frames no slower,
-// until the window is so large that a whole frame needs more of them.
-constexpr int kThreads = 2;
-constexpr int kThreadsForLargeWindows = 4;
-constexpr float kLargeWindowPixels = 1600 * 900;
-
-} // namespace
-
-std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels, int processors) {
+// Measured under the software driver at 1136x640 and 2272x1280, with 1 to 15 threads on 15 processors: fewer threads
+// make the moving screens cheaper, since fewer wake for each frame, but they draw a whole frame (a scene change, a
+// dialog that opens) several times slower, at 2 threads by 5 ms and more at 1136x640 and by 30 ms and more at
+// 2272x1280. So at every size the threads stay as many as the driver would start.
+std::optional<int> rasterizerThreadsFor(const char* usersSetting, int processors) {
     if (usersSetting)
         return {};
-    const int driversOwn = processors > 1 ? processors : 0;
-    return std::min(windowPixels.width * windowPixels.height > kLargeWindowPixels ? kThreadsForLargeWindows : kThreads,
-                    driversOwn);
+    return processors > 1 ? processors : 0;
 }
 
-RasterizerThreads::RasterizerThreads(Size windowPixels) {
+RasterizerThreads::RasterizerThreads() {
     const char* const usersSetting = std::getenv(kRasterizerThreadsVariable);
     if (const std::optional<int> threads =
-            rasterizerThreadsFor(usersSetting, windowPixels, static_cast<int>(std::thread::hardware_concurrency()))) {
+            rasterizerThreadsFor(usersSetting, static_cast<int>(std::thread::hardware_concurrency()))) {
         m_inForce = std::to_string(*threads);
         setenv(kRasterizerThreadsVariable, m_inForce.c_str(), 1);
         m_ours = true;

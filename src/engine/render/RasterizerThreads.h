@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-
 #include <optional>
 #include <string>
 
@@ -11,17 +9,16 @@ namespace engine {
 /// ignore it.
 inline constexpr const char* kRasterizerThreadsVariable = "LP_NUM_THREADS";
 
-/// The rasterizer threads to draw a window of these pixels with, or none where the user has set the variable, to
-/// anything at all, and so chose for themselves. The driver's own default is a thread for each of the processors (none
-/// with one processor), all woken for every frame however little of it changed; this is never more.
-std::optional<int> rasterizerThreadsFor(const char* usersSetting, Size windowPixels, int processors);
+/// The rasterizer threads to draw with, or none where the user has set the variable, to anything at all, and so chose
+/// for themselves. Never more than the driver's own default: a thread for each of the processors, none with one.
+std::optional<int> rasterizerThreadsFor(const char* usersSetting, int processors);
 
-/// While it lives, the variable says the threads that suit the window, unless the user set it; then it is as before,
-/// so that programs that the game starts inherit the user's environment. The driver reads it once, as the first
-/// context is made.
+/// While it lives, the variable says the threads to draw with, unless the user set it; then it is as before, so that
+/// programs that the game starts inherit the user's environment. The driver reads it once, as the first context is
+/// made.
 class RasterizerThreads {
 public:
-    explicit RasterizerThreads(Size windowPixels);
+    RasterizerThreads();
     ~RasterizerThreads();
     RasterizerThreads(const RasterizerThreads&) = delete;
     RasterizerThreads& operator=(const RasterizerThreads&) = delete;
