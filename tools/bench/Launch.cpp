@@ -69,10 +69,10 @@ double residentMiB() {
     return 0;
 }
 
-int paintFirstScreen(bool emptyWindow) {
+int paintFirstScreen(bool emptyWindow, Size pixels) {
     const TemporaryFolder dataFolder;
     files().setDataFolder(dataFolder.path());
-    display().setFrameSize({1136, 640});
+    display().setFrameSize(pixels);
     display().openWindow(GameApplication::kWindowTitle);
     if (emptyWindow) {
         DrawList nothing;
@@ -87,10 +87,11 @@ int paintFirstScreen(bool emptyWindow) {
     return 0;
 }
 
-Launch timeLaunch(bool emptyWindow) {
+Launch timeLaunch(bool emptyWindow, Size pixels) {
     const std::string command =
-        fmt::format("SDL_VIDEODRIVER=offscreen exec '{}' --paint {}",
-                    std::filesystem::read_symlink("/proc/self/exe").string(), emptyWindow ? "empty" : "login");
+        fmt::format("SDL_VIDEODRIVER=offscreen exec '{}' --paint {} --size {}x{}",
+                    std::filesystem::read_symlink("/proc/self/exe").string(), emptyWindow ? "empty" : "login",
+                    static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     const std::int64_t start = nanosecondsNow();
     FILE* child = popen(command.c_str(), "r");
     if (!child)

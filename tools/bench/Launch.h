@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <string>
 
 namespace bench {
@@ -11,10 +13,10 @@ struct Launch {
 };
 
 /// Starts this program again, with the offscreen video driver, to paint the login screen or, with `emptyWindow`, just
-/// an empty GL window. Times it from before the start until the paint.
-Launch timeLaunch(bool emptyWindow);
+/// an empty GL window, of these pixels. Times it from before the start until the paint.
+Launch timeLaunch(bool emptyWindow, engine::Size pixels);
 /// The started program's side: paints and prints when it did. Returns the exit code.
-int paintFirstScreen(bool emptyWindow);
+int paintFirstScreen(bool emptyWindow, engine::Size pixels);
 
 /// The process's resident memory now.
 double residentMiB();

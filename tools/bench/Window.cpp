@@ -31,10 +31,22 @@ constexpr float kMeasuredSeconds = 5;
 /// frame rate in real time, as the program's main loop does.
 class WindowedGame : public Harness {
 public:
+    using Harness::Harness;
+
     void openWindow() {
         display().openWindow(GameApplication::kWindowTitle);
         m_due = std::chrono::steady_clock::now();
         m_inWindow = true;
+    }
+
+    /// Draws the screen as it is now, whole, and waits until the window has it. Returns the ms that took.
+    double drawWholeFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        display().repaintAll();
+        director().render(m_frame);
+        display().present(m_frame);
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
 protected:
@@ -130,7 +142,7 @@ double processCpuSeconds() {
 
 } // namespace
 
-Screen::Screen() {
+Screen::Screen(Size windowPixels) {
     if (const char* named = std::getenv("DISPLAY"); named && *named) {
         m_name = named;
         return;
@@ -143,7 +155,9 @@ Screen::Screen() {
         close(pipe[0]);
         std::freopen("/dev/null", "w", stderr);
         const std::string written = std::to_string(pipe[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+        const std::string size = fmt::format("{}x{}x24", std::max(1280, static_cast<int>(windowPixels.width)),
+                                             std::max(800, static_cast<int>(windowPixels.height)));
+        execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
                nullptr);
         _exit(127);
     }
@@ -176,23 +190,27 @@ const std::vector<std::string>& windowScreens() {
     return names;
 }
 
-WindowShare timeInWindow(const std::string& screen) {
+WindowShare timeInWindow(const std::string& screen, Size pixels) {
     const std::string command =
-        fmt::format("exec '{}' --window {}", std::filesystem::read_symlink("/proc/self/exe").string(), screen);
+        fmt::format("exec '{}' --window {} --size {}x{}", std::filesystem::read_symlink("/proc/self/exe").string(),
+                    screen, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     FILE* child = popen(command.c_str(), "r");
     if (!child)
         throw std::runtime_error("can't start a second process");
     WindowShare share;
-    char renderer[256] = {};
-    const bool read = std::fscanf(child, "%lf %255[^\n]", &share.percent, renderer) == 2;
+    char renderer[256] = {}, threads[256] = {};
+    const bool read = std::fscanf(child, "%lf %lf %255[^\n] %255[^\n]", &share.percent, &share.wholeFrameMilliseconds,
+                                  renderer, threads) == 4;
     if (pclose(child) != 0 || !read)
         throw std::runtime_error(fmt::format("the second process failed to show the {} in a window", screen));
     share.renderer = renderer;
+    share.threads = threads;
     return share;
 }
 
-int showInWindow(const std::string& screen) {
-    WindowedGame game;
+int showInWindow(const std::string& screen, Size pixels) {
+    constexpr int kWholeFrames = 30;
+    WindowedGame game(pixels);
     kScreens.at(screen)(game);
     game.openWindow();
     game.run(kWarmUpSeconds);
@@ -201,7 +219,15 @@ int showInWindow(const std::string& screen) {
     game.run(kMeasuredSeconds);
     const double cpu = processCpuSeconds() - cpuBefore;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    fmt::print("{} {}\n", cpu / wall.count() * 100, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::vector<double> wholeFrames;
+    for (int frame = 0; frame < kWholeFrames; ++frame) {
+        // As the frames of a scene change or a dialog that opens come, with the driver's threads resting between them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(director().frameInterval()));
+        wholeFrames.push_back(game.drawWholeFrame());
+    }
+    std::ranges::nth_element(wholeFrames, wholeFrames.begin() + kWholeFrames / 2);
+    fmt::print("{} {}\n{}\n{}\n", cpu / wall.count() * 100, wholeFrames[kWholeFrames / 2],
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), display().rasterizerThreads());
     std::fflush(stdout);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
+#include "engine/render/RasterizerThreads.h"
 #include "hall/lobby/HallView.h"
 #include "hall/offers/OfferEvents.h"
 #include "net/protocol/Commands.h"
@@ -74,6 +75,8 @@ private:
 /// those whose list differs from the one before.
 class TimedGame : public Harness {
 public:
+    using Harness::Harness;
+
     FrameTimes frameTimes;
     /// Each step's real time: the frame and the wait for other threads before it.
     std::vector<double> stepTimes;
@@ -135,11 +138,11 @@ double residentAtTable(Harness& game) {
     return bench::residentMiB();
 }
 
-void measureLaunch() {
+void measureLaunch(Size pixels) {
     constexpr int kLaunches = 5;
     bench::Launch empty{1e9}, login{1e9};
     for (int i = 0; i < kLaunches; ++i) {
-        const bench::Launch e = bench::timeLaunch(true), l = bench::timeLaunch(false);
+        const bench::Launch e = bench::timeLaunch(true, pixels), l = bench::timeLaunch(false, pixels);
         empty = e.milliseconds < empty.milliseconds ? e : empty;
         login = l.milliseconds < login.milliseconds ? l : login;
     }
@@ -149,10 +152,10 @@ void measureLaunch() {
     g_emptyWindowMiB = empty.residentMiB;
 }
 
-void measureTable(int lastRound) {
+void measureTable(int lastRound, Size pixels) {
     constexpr int kFirstRound = 20;
     constexpr std::int64_t kChips = 1'000'000;
-    TimedGame game;
+    TimedGame game(pixels);
     TablePlayer player(game);
     game.logIn();
     player.arrange({.firstSeat = 0});
@@ -249,8 +252,8 @@ void measureStill(TimedGame& game, const std::string& what, bool isStill) {
         fmt::print("  what moves: {}\n", movingNodes());
 }
 
-void measureLobby() {
-    TimedGame game;
+void measureLobby(Size pixels) {
+    TimedGame game(pixels);
     // The lobby moves what it offers: the store's discount tag, and the chest and the board of a login award or a
     // sign-in that waits. Without them, it is still.
     game.spoil("GetBuyDiscount.goods", server::Fault::refuse());
@@ -323,8 +326,8 @@ void measureSearches() {
 }
 
 /// Each screen in a process of its own, as a player's window shows it.
-void measureWindows() {
-    const bench::Screen screen;
+void measureWindows(Size pixels) {
+    const bench::Screen screen(pixels);
     struct Figure {
         std::string screen;
         std::string what;
@@ -339,13 +342,14 @@ void measureWindows() {
         {"table", "a table of four during a round", 30},
     };
     fmt::print("in a real window, the whole process's share of a core\n");
-    std::string renderer;
+    bench::WindowShare share;
     for (const Figure& figure : figures) {
-        const bench::WindowShare share = bench::timeInWindow(figure.screen);
+        share = bench::timeInWindow(figure.screen, pixels);
         report("  " + figure.what, share.percent, "%", figure.goal);
-        renderer = share.renderer;
+        report("    drawn whole, one frame, median", share.wholeFrameMilliseconds, "ms");
     }
-    fmt::print("  on {}, drawn by {}\n", screen.name(), renderer);
+    fmt::print("  on {} at {}x{}, drawn by {}, {}={}\n", screen.name(), pixels.width, pixels.height, share.renderer,
+               kRasterizerThreadsVariable, share.threads);
 }
 
 } // namespace
@@ -353,9 +357,11 @@ void measureWindows() {
 int main(int argc, char** argv) try {
     Options options("Measures the game's speed. Only the release build's figures mean anything.");
     int lastRound = 60;
+    Size pixels{1136, 640};
     std::string paint;
     std::string window;
     options.add_option("--rounds", lastRound, "How many rounds to play at the table")->capture_default_str();
+    options.addSize(pixels);
     options.add_option("--paint", paint, "Paint the login screen or an empty window, and print when")
         ->check(CLI::IsMember({"login", "empty"}))
         ->group("");
@@ -364,16 +370,16 @@ int main(int argc, char** argv) try {
         ->group("");
     CLI11_PARSE(options, argc, argv);
     if (!paint.empty())
-        return bench::paintFirstScreen(paint == "empty");
+        return bench::paintFirstScreen(paint == "empty", pixels);
     if (!window.empty())
-        return bench::showInWindow(window);
+        return bench::showInWindow(window, pixels);
     // A freed large buffer, such as a picture's pixels, goes back to the system at once, so that what the memory
     // figures measure is what is in use.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    measureLaunch();
-    measureTable(lastRound);
-    measureLobby();
-    measureWindows();
+    measureLaunch(pixels);
+    measureTable(lastRound, pixels);
+    measureLobby(pixels);
+    measureWindows(pixels);
     measureSearches();
     return 0;
 } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/RasterizerThreads.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -128,6 +129,9 @@ void Display::openWindow(const std::string& title) {
 
 void Display::createWindow(const std::string& title, std::uint32_t flags) {
     askForEs2();
+    // The driver is loaded with the window and reads its threads as it starts.
+    const RasterizerThreads threads;
+    m_rasterizerThreads = threads.inForce();
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
                                     m_viewport.height, SDL_WINDOW_OPENGL | flags));
     if (!m_window)

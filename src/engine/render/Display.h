@@ -53,6 +53,8 @@ public:
     Image drawToImage(const DrawList& list, Color background);
     /// What draws into the window, or into a hidden one that this opens when there is none.
     Renderer& renderer();
+    /// The threads that a software driver was told to rasterize with as the context was made, such as "2".
+    const std::string& rasterizerThreads() const { return m_rasterizerThreads; }
 
 private:
     struct CloseWindow {
@@ -81,6 +83,7 @@ private:
     bool m_swappedSinceChange = false;
     DrawList m_shown;
     bool m_needsPainting = true;
+    std::string m_rasterizerThreads;
 };
 
 inline Display& display() {
