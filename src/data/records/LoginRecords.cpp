@@ -1,0 +1,45 @@
+#include "data/records/LoginRecords.h"
+
+using namespace engine;
+
+namespace {
+
+/// A member that must be there and decode.
+template <class Record>
+bool decodeRequired(const Json& member, Record& record) {
+    return member && record.decode(member);
+}
+
+} // namespace
+
+bool LoginReply::decode(const Json& json) {
+    if (json["code"] && json["msg"].isString()) {
+        refusal = json["msg"].asString();
+        return true;
+    }
+    const auto sessionToken = json["qb_token"].asString();
+    if (!decodeRequired(json["baseInfo"], profile) || !json["version"] || !json["initinfo"] || !sessionToken ||
+        !json["fbReturn"])
+        return false;
+    onlineVersion = decodeRecord<VersionData>(json["version"]);
+    inviteAward = json["initinfo"]["invited_award"].asInt64();
+    token = *sessionToken;
+    inviterName = json["fbReturn"]["user_name"].asString();
+    return true;
+}
+
+bool LoginRewards::decode(const Json& json) {
+    if (!decodeRequired(json["signAwardInfo"], signIn) || !decodeRequired(json["registerAwardInfo"], registration) ||
+        !decodeRequired(json["loginAwardInfo"], login))
+        return false;
+    // The timed box may be left out, and one that is not a box is left out too.
+    if (CountBoxAwardInfo boxAward; boxAward.decode(json["boxaward"]))
+        box = std::move(boxAward);
+    if (!decodeRequired(json["freechipsTipInfo"], freeChips))
+        return false;
+    newActivities = json["freechipsTipInfo"]["newactivity"].asDouble();
+    bankruptcyDiscount = json["isbankrupt"].asDouble();
+    feedbackAnswers = json["feedback"].asInt();
+    hasMessageAward = json["msgreward"].asInt().value_or(0) != 0;
+    return true;
+}
