@@ -1,5 +1,7 @@
 #include "data/records/LoginRecords.h"
 
+#include "app/StringUtils.h"
+
 using namespace engine;
 
 namespace {
@@ -41,5 +43,17 @@ bool LoginRewards::decode(const Json& json) {
     bankruptcyDiscount = json["isbankrupt"].asDouble();
     feedbackAnswers = json["feedback"].asInt();
     hasMessageAward = json["msgreward"].asInt().value_or(0) != 0;
+    return true;
+}
+
+bool SeatState::decode(const Json& json) {
+    // 0 and 1 are off line and in the lobby.
+    const std::string status = json["online_status"].asString().value_or("0");
+    const auto host = json["game_host"].asString();
+    const auto room = json["playing_room_id"].asString();
+    if (status == "0" || status == "1" || !host || !room)
+        return false;
+    gameHost = *host;
+    roomId = convertStrToInt(*room);
     return true;
 }

@@ -37,3 +37,11 @@ struct LoginRewards : JsonInterface {
     /// Reads the object that holds them, the answer's "loginReward".
     bool decode(const engine::Json& json) override;
 };
+
+/// Where the player still sits, as the seat-state query answers. It decodes only for a player seated at a table.
+struct SeatState : JsonInterface {
+    std::string gameHost;
+    std::int32_t roomId = 0;
+
+    bool decode(const engine::Json& json) override;
+};
