@@ -8,6 +8,7 @@
 #include "app/Language.h"
 #include "app/StringUtils.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/records/LoginRecords.h"
 #include "engine/core/Notify.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
@@ -60,14 +61,11 @@ void LoginHelper::returnToLogin(bool autoFlag) {
 
 void LoginHelper::applyLoginState(std::function<void()> notPlaying, std::function<void()> stillPlaying) {
     callApi("online_status", "Userinfo", "getuserstatus", {}, [=](const HttpResponseData& reply) {
-        const Json state = reply.result();
-        const std::string status = state["online_status"].asString().value_or("0");
-        const auto host = state["game_host"].asString();
-        const auto room = state["playing_room_id"].asString();
-        if (status == "0" || status == "1" || !host || !room)
+        SeatState seat;
+        if (!seat.decode(reply.result()))
             return notify(notPlaying);
-        currentPlayer().set_gamesvr_hostname(*host);
-        currentPlayer().set_room_id(convertStrToInt(*room));
+        currentPlayer().set_gamesvr_hostname(seat.gameHost);
+        currentPlayer().set_room_id(seat.roomId);
         notify(stillPlaying);
     });
 }

@@ -2,6 +2,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/records/LoginRecords.h"
 #include "login/LoginLayer.h"
 #include "net/http/HttpRequestHelper.h"
 
@@ -16,24 +17,14 @@ int failureCodeOf(const HttpResponse& reply) {
     return reply.status == LoginLayer::Success ? LoginLayer::Unreadable : reply.status;
 }
 
-/// Hands the record to the player-state hub. False when the member is missing.
-template <class Record>
-bool publish(const Json& member, Record record = {}) {
-    if (!member)
-        return false;
-    record.decode(member);
-    playerHub().notify_event(std::move(record));
-    return true;
-}
-
-void takeLobbyFlags(const Json& rewards) {
-    if (const auto count = rewards["freechipsTipInfo"]["newactivity"].asDouble())
+void takeLobbyFlags(const LoginRewards& rewards) {
+    if (const auto count = rewards.newActivities)
         currentPlayer().set_activity_flag(*count >= 1 ? Activity_Flag::New : Activity_Flag::Seen);
-    if (const auto bankrupt = rewards["isbankrupt"].asDouble())
+    if (const auto bankrupt = rewards.bankruptcyDiscount)
         currentPlayer().setIsBankRuptcyDiscount(*bankrupt != 0);
-    if (const auto answers = rewards["feedback"].asInt())
+    if (const auto answers = rewards.feedbackAnswers)
         currentPlayer().setHasNewFeedBack(*answers);
-    playerHub().notify_has_new_msg(rewards["msgreward"].asInt().value_or(0) != 0);
+    playerHub().notify_has_new_msg(rewards.hasMessageAward);
 }
 
 } // namespace
@@ -54,26 +45,21 @@ void LoginLayer::onBaseInfoHttpMsgResponse(const Reply& reply) {
 }
 
 int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {
-    const Json reply = Json::parse(text);
-    if (reply["code"] && reply["msg"].isString()) {
-        m_refusal = *reply["msg"].asString();
+    LoginReply reply;
+    if (!reply.decode(Json::parse(text)))
+        return Unreadable;
+    if (reply.refusal) {
+        m_refusal = *reply.refusal;
         return Refused;
     }
-    UserBaseInfo profile;
-    if (!profile.decode(reply["baseInfo"]))
-        return Unreadable;
-    playerHub().notify_event(profile);
-
-    const auto token = reply["qb_token"].asString();
-    if (!reply["version"] || !reply["initinfo"] || !token || !reply["fbReturn"])
-        return Unreadable;
+    playerHub().notify_event(reply.profile);
     CurrentPlayerInfo& player = currentPlayer();
-    player.setOnlineVersionData(decodeRecord<VersionData>(reply["version"]));
-    if (const auto award = reply["initinfo"]["invited_award"].asInt64())
-        player.setInviteFriendAwardNum(*award);
-    player.set_user_token(*token);
-    if (const auto inviter = reply["fbReturn"]["user_name"].asString())
-        player.setInviteFriendName(*inviter);
+    player.setOnlineVersionData(reply.onlineVersion);
+    if (reply.inviteAward)
+        player.setInviteFriendAwardNum(*reply.inviteAward);
+    player.set_user_token(reply.token);
+    if (reply.inviterName)
+        player.setInviteFriendName(*reply.inviterName);
     return Success;
 }
 
@@ -98,14 +84,16 @@ void LoginLayer::onAwardsHttpMsgResponse(const Reply& reply) {
 }
 
 int LoginLayer::DecodeAwardsResponseInfo(const std::string& text) {
-    const Json rewards = Json::parse(text)["loginReward"];
-    if (!publish<DailySignAwardInfo>(rewards["signAwardInfo"]) ||
-        !publish<RegisterAwardInfo>(rewards["registerAwardInfo"]) ||
-        !publish<LoginAwardInfo>(rewards["loginAwardInfo"]))
+    LoginRewards rewards;
+    rewards.freeChips = currentPlayer().get_free_chip_datas();
+    if (!rewards.decode(Json::parse(text)["loginReward"]))
         return Unreadable;
-    publish<CountBoxAwardInfo>(rewards["boxaward"]);
-    if (!publish(rewards["freechipsTipInfo"], currentPlayer().get_free_chip_datas()))
-        return Unreadable;
+    playerHub().notify_event(rewards.signIn);
+    playerHub().notify_event(rewards.registration);
+    playerHub().notify_event(rewards.login);
+    if (rewards.box)
+        playerHub().notify_event(*rewards.box);
+    playerHub().notify_event(rewards.freeChips);
     takeLobbyFlags(rewards);
     return Success;
 }

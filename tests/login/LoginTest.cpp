@@ -141,18 +141,28 @@ TEST_F(Login, PointsToTheFanPageFromTheFourthFailure) {
     EXPECT_TRUE(topmost<FansWebDlg>());
 }
 
-TEST_F(Login, FailsOnAReplyThatLacksAMemberOrHasOneOfTheWrongType) {
-    for (const char* members : {R"("qb_token": "t")", R"("qb_token": 7, "fbReturn": {})"}) {
-        spoil(
-            kGuestLogin,
-            Fault::answer(fmt::format(
-                R"({{"flag": 1, "success": {{"baseInfo": {{"user_id": "9"}}, "version": {{}}, "initinfo": {{}}, {}}}}})",
-                members)));
+TEST_F(Login, FailsOnAReplyThatLacksAMemberOrHasOneOfTheWrongTypeAndTakesNothingFromIt) {
+    const std::string profile = R"("baseInfo": {"user_id": "9", "user_name": "Spoiled"})";
+    for (const std::string& members : {profile + R"(, "version": {}, "initinfo": {}, "qb_token": "t")",
+                                       profile + R"(, "version": {}, "initinfo": {}, "qb_token": 7, "fbReturn": {})",
+                                       profile + R"(, "initinfo": {}, "qb_token": "t", "fbReturn": {})"}) {
+        spoil(kGuestLogin, Fault::answer(fmt::format(R"({{"flag": 1, "success": {{{}}}}})", members)));
         pressGuest();
         ASSERT_TRUE(offersRetry()) << members;
+        EXPECT_NE(currentPlayer().get_user_id(), 9) << members;
+        EXPECT_EQ(currentPlayer().get_user_token(), "") << members;
         answerDialog("Cancel");
     }
     EXPECT_EQ(callCount("Client.getgameinfo"), 0u);
+}
+
+TEST_F(Login, FailsOnAwardsThatDontDecodeAndTakesNoneOfThem) {
+    spoil("Core.loginReward", Fault::answer(R"({"flag": 1, "success": {"loginReward": {
+        "signAwardInfo": {"signin_times_this_month": 5}, "registerAwardInfo": {"award_array": []},
+        "loginAwardInfo": {}, "freechipsTipInfo": {}}}})"));
+    pressGuest();
+    EXPECT_TRUE(offersRetry());
+    EXPECT_NE(currentPlayer().get_sign_award_info().signedTimes, 5);
 }
 
 TEST_F(Login, FailsWhenTheConfigurationOrTheAwardsDo) {

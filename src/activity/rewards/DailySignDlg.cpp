@@ -6,6 +6,7 @@
 #include "app/Language.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/records/PropData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
@@ -312,10 +313,10 @@ void DailySignDlg::offerShare(const DailySignAwardInfo::SignGift& gift, ShowAwar
 void DailySignDlg::onRandomchipCardUse(std::int32_t cardId, std::int32_t count) {
     callApi("getUserProp", "Props", "useprop", {{"card_id", cardId}, {"card_count", count}},
             [](const HttpResponseData& reply) {
-                const Json result = reply.result();
-                if (const auto state = result["state"].asString(); result.isObject() && state)
+                const auto used = reply.record<PropUseReply>();
+                if (used && used->chips)
                     TipDlg::makeDlg(tr("common.common_tip_label"),
-                                    tr("user_info_detail_page.random_chip_card_use_success_tip", *state),
+                                    tr("user_info_detail_page.random_chip_card_use_success_tip", *used->chips),
                                     tr("common.common_confirm_btn_label"), popupSize::medium);
                 else
                     TipsHelper::makeTips(tr("user_info_detail_page.random_chip_card_use_faile_tip"));

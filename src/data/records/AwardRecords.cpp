@@ -119,3 +119,8 @@ bool RegisterAwardInfo::isTodayOpen() const {
         return false;
     return dayIndex >= std::ssize(days) || !days[dayIndex].taken;
 }
+
+bool ExchangeCodeAward::decode(const Json& json) {
+    message = json["msg"].asString();
+    return message.has_value();
+}

@@ -104,3 +104,10 @@ struct RegisterAwardInfo : JsonInterface {
     /// Whether the server offers a day's award.
     bool isPending() const { return isAward >= 1 && dayIndex >= 0 && dayIndex < kDays; }
 };
+
+/// The answer to an exchange code that was taken: the server's words on what it gave.
+struct ExchangeCodeAward : JsonInterface {
+    std::optional<std::string> message;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -22,3 +22,9 @@ bool PropData::decode(const Json& json) {
         .text("prop_desc", description)
         .isObject();
 }
+
+bool PropUseReply::decode(const Json& json) {
+    chips = json["state"].asString();
+    cardsLeft = json["count"].asString();
+    return json.isObject();
+}

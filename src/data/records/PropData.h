@@ -29,3 +29,13 @@ struct PropData : JsonInterface {
 
     bool decode(const engine::Json& json) override;
 };
+
+/// The answer to using prop cards. Each member is a decimal text, absent when the server leaves it out.
+struct PropUseReply : JsonInterface {
+    /// The chips that a random-chip card gave.
+    std::optional<std::string> chips;
+    /// How many of the cards are left.
+    std::optional<std::string> cardsLeft;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -52,3 +52,9 @@ bool WorldRankFamous::decode(const Json& json) {
         .text("u", expUpgrade)
         .isObject();
 }
+
+bool ShareAward::decode(const Json& json) {
+    chips = json["currentAward"].asInt().value_or(0);
+    nextChips = json["nextAward"].asInt();
+    return json.isObject();
+}

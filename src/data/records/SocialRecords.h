@@ -43,3 +43,11 @@ struct UserFriend : ListedPlayer {
     bool decode(const engine::Json&) override { return true; }
     void clear() { *this = {}; }
 };
+
+/// What sharing a big win earned, and what the next share will earn.
+struct ShareAward : JsonInterface {
+    std::int32_t chips = 0;
+    std::optional<std::int32_t> nextChips;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -8,6 +8,7 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/records/GiftStoreUserBuyGiftSuccessData.h"
+#include "data/records/PropData.h"
 #include "game/extras/ChatHelper.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/service/GameService.h"
@@ -43,7 +44,7 @@ std::int32_t toInt(const std::string& decimal) {
 void useCards(int cardId, int count, std::function<void(std::int32_t left)> onUsed) {
     callApi("getUserProp", "Props", "useprop", {{"card_id", cardId}, {"card_count", count}},
             [onUsed](const HttpResponseData& reply) {
-                if (const auto left = reply.result()["count"].asString())
+                if (const auto left = decodeRecord<PropUseReply>(reply.result()).cardsLeft)
                     onUsed(toInt(*left));
             });
 }

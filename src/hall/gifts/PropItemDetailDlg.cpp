@@ -3,6 +3,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
 #include "app/Language.h"
+#include "data/records/PropData.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"
 #include "net/http/Api.h"
@@ -123,7 +124,7 @@ void PropItemDetailDlg::addButton(const std::string& text, float x, const std::s
 void PropItemDetailDlg::onRandomchipCardUse(std::int32_t cardId) {
     callApi("getUserProp", "Props", "useprop", {{"card_id", cardId}, {"card_count", 1}},
             [](const HttpResponseData& reply) {
-                if (const auto chips = reply.result()["state"].asString()) {
+                if (const auto chips = decodeRecord<PropUseReply>(reply.result()).chips) {
                     HttpServerMsgHandler::queryUserProps();
                     TipDlg::makeDlg(tr("common.common_tip_label"),
                                     tr("user_info_detail_page.random_chip_card_use_success_tip", *chips),

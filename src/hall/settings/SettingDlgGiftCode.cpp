@@ -1,5 +1,6 @@
 #include "activity/rewards/CDKeyInputDlg.h"
 #include "app/Language.h"
+#include "data/records/AwardRecords.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
 #include "net/http/Api.h"
@@ -20,7 +21,7 @@ bool isWellFormed(std::string_view code, const GiftCodeTerms& terms) {
 }
 
 void showOutcome(const HttpResponseData& reply, CDKeyInputDlg* codeDialog, const std::string& picture) {
-    if (const auto message = reply.result()["msg"].asString()) {
+    if (const auto message = decodeRecord<ExchangeCodeAward>(reply.result()).message) {
         if (codeDialog)
             codeDialog->destroy();
         create<CommShowDlg1>(tr("setting.cdkey_dlg_title"), *message, "", tr("common.common_confirm_btn_label"),

@@ -6,6 +6,7 @@
 #include "app/Language.h"
 #include "app/StringUtils.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/records/SocialRecords.h"
 #include "engine/scene/Director.h"
 #include "hall/share/ShareEntryDlg.h"
 #include "net/http/Api.h"
@@ -80,14 +81,13 @@ void onFeedResult(int result, const std::string&) {
 void onOpenGraphAward(const HttpResponseData& reply) {
     if (!reply.ok())
         return TipsHelper::makeTips(tr("freechip.active_award_fail"));
-    const Json result = reply.result();
-    if (!result.isObject())
+    const auto award = reply.record<ShareAward>();
+    if (!award)
         return;
-    if (const auto next = result["nextAward"].asInt())
-        ConfigHelpMgr::getInstance().setBigWinShareAward(*next);
-    const int award = result["currentAward"].asInt().value_or(0);
-    TipsHelper::makeTips(award != 0 ? tr("room.final_report_share_success_tips", award)
-                                    : tr("room.final_report_share_success_tips2"));
+    if (award->nextChips)
+        ConfigHelpMgr::getInstance().setBigWinShareAward(*award->nextChips);
+    TipsHelper::makeTips(award->chips != 0 ? tr("room.final_report_share_success_tips", award->chips)
+                                           : tr("room.final_report_share_success_tips2"));
 }
 
 } // namespace
