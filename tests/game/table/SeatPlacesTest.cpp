@@ -20,6 +20,15 @@ struct Table {
     Size pixels;
 };
 
+/// Either mode, on a narrow and a wide window.
+const auto kTables = testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},
+                                     Table{GAME_MODE::NewWays, {853, 640}}, Table{GAME_MODE::NewWays, {1136, 640}});
+
+std::string tableName(const testing::TestParamInfo<Table>& info) {
+    return fmt::format("{}{}Wide", info.param.mode == GAME_MODE::Classic ? "Classic" : "NewWays",
+                       info.param.pixels.width);
+}
+
 /// Four players at a table of either mode, on a narrow and a wide window.
 struct SeatPlaces : testing::TestWithParam<Table>, Harness {
     SeatPlaces() : Harness(GetParam().pixels) {
@@ -36,14 +45,7 @@ struct SeatPlaces : testing::TestWithParam<Table>, Harness {
     GameView* view;
 };
 
-INSTANTIATE_TEST_SUITE_P(, SeatPlaces,
-                         testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},
-                                         Table{GAME_MODE::NewWays, {853, 640}}, Table{GAME_MODE::NewWays, {1136, 640}}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}Wide",
-                                                info.param.mode == GAME_MODE::Classic ? "Classic" : "NewWays",
-                                                info.param.pixels.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(, SeatPlaces, kTables, tableName);
 
 /// After a counted game a strip with the game's progress comes down over the top of the table, just when the round's
 /// scores show.
@@ -88,14 +90,7 @@ struct BubblesOverCards : testing::TestWithParam<Table>, Harness {
     TablePlayer player{*this};
 };
 
-INSTANTIATE_TEST_SUITE_P(, BubblesOverCards,
-                         testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},
-                                         Table{GAME_MODE::NewWays, {853, 640}}, Table{GAME_MODE::NewWays, {1136, 640}}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}Wide",
-                                                info.param.mode == GAME_MODE::Classic ? "Classic" : "NewWays",
-                                                info.param.pixels.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(, BubblesOverCards, kTables, tableName);
 
 /// A bubble leaves in sight the player's hand, the other seats' card backs and the piles. The new-ways top seat's fan
 /// of backs fills the room beside its head, so its bubble lies over that fan alone.
