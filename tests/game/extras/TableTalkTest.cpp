@@ -107,6 +107,27 @@ TEST_F(TableTalk, ShortLineAfterAScrollingOneStaysInItsBubble) {
     EXPECT_FALSE(bubble->isVisible());
 }
 
+/// Too long for its bubble, a line rolls up until its end shows, and stays there a while before the bubble closes.
+TEST_F(TableTalk, LongLineShowsItsLastWordsBeforeItsBubbleCloses) {
+    Node* bubble = view().getSeats()[2]->getChatView().view();
+    hear(2, "I have been waiting for the seven of hearts since the deal and I will wait for it until the very end");
+    const Label* text = game.topmost<Label>([&](Label& label) { return label.isBelow(bubble); });
+    ASSERT_TRUE(text);
+    const auto endInSight = [&] {
+        const Rect box = text->worldBox();
+        return !text->isClippedAt({box.center().x, box.y + 4});
+    };
+    EXPECT_FALSE(endInSight());
+    float shown = 0;
+    for (float waited = 0; bubble->isVisible() && waited < 10; waited += 0.05f) {
+        game.run(0.05f);
+        if (endInSight() && bubble->scale() == 1)
+            shown += 0.05f;
+    }
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_GE(shown, 0.5f);
+}
+
 TEST_F(TableTalk, EveryFacePlaysAndOnlyThePremiumOnesCost) {
     const std::int64_t chips = chipsOnServer();
     open("ExpBtn");

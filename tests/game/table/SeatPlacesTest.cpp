@@ -2,8 +2,11 @@
 #include "data/CurrentPlayerInfo.h"
 #include "game/classic/TamoGameView.h"
 #include "game/newways/NewWaysGameView.h"
+#include "game/service/GameService.h"
+#include "game/widgets/Card.h"
 #include "support/Boxes.h"
 #include "support/Harness.h"
+#include "support/TablePlayer.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,6 +19,15 @@ struct Table {
     GAME_MODE mode;
     Size pixels;
 };
+
+/// Either mode, on a narrow and a wide window.
+const auto kTables = testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},
+                                     Table{GAME_MODE::NewWays, {853, 640}}, Table{GAME_MODE::NewWays, {1136, 640}});
+
+std::string tableName(const testing::TestParamInfo<Table>& info) {
+    return fmt::format("{}{}Wide", info.param.mode == GAME_MODE::Classic ? "Classic" : "NewWays",
+                       info.param.pixels.width);
+}
 
 /// Four players at a table of either mode, on a narrow and a wide window.
 struct SeatPlaces : testing::TestWithParam<Table>, Harness {
@@ -33,14 +45,7 @@ struct SeatPlaces : testing::TestWithParam<Table>, Harness {
     GameView* view;
 };
 
-INSTANTIATE_TEST_SUITE_P(, SeatPlaces,
-                         testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}},
-                                         Table{GAME_MODE::NewWays, {853, 640}}, Table{GAME_MODE::NewWays, {1136, 640}}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}Wide",
-                                                info.param.mode == GAME_MODE::Classic ? "Classic" : "NewWays",
-                                                info.param.pixels.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(, SeatPlaces, kTables, tableName);
 
 /// After a counted game a strip with the game's progress comes down over the top of the table, just when the round's
 /// scores show.
@@ -70,6 +75,54 @@ TEST_P(SeatPlaces, ChatBubblesLieClearOfTheSeats) {
                     EXPECT_FALSE(overlap(bubble, seat(other).require(part)->worldBox())) << part;
             }
         }
+    }
+}
+
+/// A dealt round at either table, with everyone talking at once.
+struct BubblesOverCards : testing::TestWithParam<Table>, Harness {
+    BubblesOverCards() : Harness(GetParam().pixels) {
+        logIn();
+        player.arrange({.firstSeat = 0});
+        player.sitDown(GetParam().mode);
+        player.waitForMyTurn();
+    }
+
+    TablePlayer player{*this};
+};
+
+INSTANTIATE_TEST_SUITE_P(, BubblesOverCards, kTables, tableName);
+
+/// A bubble leaves in sight the player's hand, the other seats' card backs and the piles. The new-ways top seat's fan
+/// of backs fills the room beside its head, so its bubble lies over that fan alone.
+TEST_P(BubblesOverCards, LeaveEveryCardAndPileInSight) {
+    const auto overOwnFan = [](int position, const Node& card) {
+        return GetParam().mode == GAME_MODE::NewWays && position == 2 && !dynamic_cast<const Card*>(&card) &&
+               !card.name().ends_with("_PILE") && !card.parent()->name().ends_with("_PILE");
+    };
+    GameView& view = *player.service()->getGameView();
+    for (int position = 0; position < kTablePositions; ++position)
+        view.showChat(position, "I have been waiting for the seven of hearts since the deal");
+    run(0.5f);
+
+    std::vector<const Node*> cards;
+    runningScene()->forEachInTree(
+        [&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            const bool back =
+                sprite && (sprite->pictureName() == "card_back.png" || sprite->pictureName() == "card_small.png" ||
+                           sprite->pictureName() == "table_poker_heap.png");
+            if (back || dynamic_cast<const Card*>(&node) || node.name() == "DRAW_PILE" || node.name() == "DISCARD_PILE")
+                cards.push_back(&node);
+        },
+        true);
+    ASSERT_GT(cards.size(), 20U);
+    for (int position = 0; position < kTablePositions; ++position) {
+        const Node* bubble = find(fmt::format("SeatView{}/chat_panel", position));
+        ASSERT_TRUE(bubble) << position;
+        for (const Node* card : cards)
+            EXPECT_FALSE(overlap(bubble->worldBox(), card->worldBox()) && !overOwnFan(position, *card))
+                << "the bubble of " << position << " over " << card->name() << " at " << card->worldBox().x << ","
+                << card->worldBox().y;
     }
 }
 
