@@ -76,20 +76,25 @@ Rect clipped(const Node& node, Rect box) {
     return box;
 }
 
+/// The first of the node and those that hold it for which the test holds; null when there is none.
+const Node* firstUpward(const Node* from, const auto& test) {
+    for (const Node* at = from; at; at = at->parent())
+        if (test(*at))
+            return at;
+    return nullptr;
+}
+
 /// Whether it moves now, on its own or with what holds it, so that it passes over other things only for a moment.
 bool isMoving(const Node& node) {
-    for (const Node* at = &node; at; at = at->parent())
-        if (at->hasActions() || dynamic_cast<const Armature*>(at))
-            return true;
-    return false;
+    return firstUpward(&node, [](const Node& at) { return at.hasActions() || dynamic_cast<const Armature*>(&at); }) !=
+           nullptr;
 }
 
 /// The dialog that the node belongs to; null for what lies on the screen itself.
 const Node* dialogOf(const Node& node) {
-    for (const Node* at = &node; at; at = at->parent())
-        if (dynamic_cast<const DlgBase*>(at) || dynamic_cast<const BaseDialog*>(at))
-            return at;
-    return nullptr;
+    return firstUpward(&node, [](const Node& at) {
+        return dynamic_cast<const DlgBase*>(&at) || dynamic_cast<const BaseDialog*>(&at);
+    });
 }
 
 /// What holds the node on its scene.
@@ -102,18 +107,13 @@ const Node& topOf(const Node& node) {
 
 /// The table's seat box that holds the node, named "SeatView" and its position; null elsewhere.
 const Node* seatOf(const Node& node) {
-    for (const Node* at = node.parent(); at; at = at->parent())
-        if (at->name().starts_with("SeatView"))
-            return at;
-    return nullptr;
+    return firstUpward(node.parent(), [](const Node& at) { return at.name().starts_with("SeatView"); });
 }
 
 /// Whether it changes now, or is held by something that does: what only waits lies still.
 bool isChanging(const Node& node) {
-    for (const Node* at = &node; at; at = at->parent())
-        if (at->isChanging() || dynamic_cast<const Armature*>(at))
-            return true;
-    return false;
+    return firstUpward(&node, [](const Node& at) { return at.isChanging() || dynamic_cast<const Armature*>(&at); }) !=
+           nullptr;
 }
 
 /// Where it draws: a text's lines, or the pictures that it is made of.
