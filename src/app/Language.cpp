@@ -156,3 +156,21 @@ std::string Language::dealWithChatContent(const std::string& text) const {
             word = "***";
     return fmt::to_string(fmt::join(words, " "));
 }
+
+std::string trFilled(const std::string& key, std::initializer_list<std::string> params) {
+    return Language::instance().getStringWithPara(key, std::vector<std::string>(params));
+}
+
+std::vector<std::string> trList(const std::string& key) {
+    std::vector<std::string> texts;
+    Language::instance().getVectorByKey(key, texts);
+    return texts;
+}
+
+std::string localFont() {
+    return Language::instance().getLocalFont();
+}
+
+std::string localBoldFont() {
+    return Language::instance().getLocalBoldFont();
+}

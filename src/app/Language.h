@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Tr.h"
 #include "engine/core/Json.h"
 #include "engine/core/Shared.h"
-
-#include <fmt/format.h>
 
 #include <map>
 
@@ -66,24 +65,3 @@ private:
     Dictionary m_labelSizes{"Language/Label_Size.plist"};
     std::vector<std::string> m_dirtyWords;
 };
-
-/// The required text of that key, with its placeholders filled: `tr("room.room_min_chips", chips)`.
-template <class... Params>
-std::string tr(const std::string& key, const Params&... params) {
-    return Language::instance().getStringWithPara(key, std::vector<std::string>{fmt::to_string(params)...});
-}
-
-/// The texts of a key that holds several.
-inline std::vector<std::string> trList(const std::string& key) {
-    std::vector<std::string> texts;
-    Language::instance().getVectorByKey(key, texts);
-    return texts;
-}
-
-inline std::string localFont() {
-    return Language::instance().getLocalFont();
-}
-
-inline std::string localBoldFont() {
-    return Language::instance().getLocalBoldFont();
-}

@@ -1,6 +1,6 @@
 #include "bank/BankDialog.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankDlg.h"
 #include "bank/BankPasswordForm.h"
 #include "bank/BankPwdAuthenLayerDlg.h"

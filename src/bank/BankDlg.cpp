@@ -1,7 +1,7 @@
 #include "bank/BankDlg.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankState.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"

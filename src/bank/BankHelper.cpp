@@ -1,6 +1,6 @@
 #include "bank/BankHelper.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankDialog.h"
 #include "bank/BankState.h"
 #include "ui/tips/LoadingHelper.h"

@@ -1,6 +1,6 @@
 #include "bank/BankPasswordForm.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankState.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/TextField.h"

@@ -1,7 +1,7 @@
 #include "bank/BankPwdAuthenLayerDlg.h"
 
 #include "activity/tutorial/WizardTips.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankState.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/TextField.h"

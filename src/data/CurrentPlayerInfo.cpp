@@ -109,3 +109,11 @@ std::string CurrentPlayerInfo::getDeviceInfoByKey(std::string_view key) {
     const std::string rest = info.substr(position + key.size());
     return rest.substr(0, rest.find('&'));
 }
+
+std::int32_t currentUserId() {
+    return currentPlayer().get_user_id();
+}
+
+USER_STATUS currentUserStatus() {
+    return currentPlayer().get_user_status();
+}

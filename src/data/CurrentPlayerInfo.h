@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CurrentUser.h"
 #include "data/records/ActivityRankRecords.h"
 #include "data/records/AwardRecords.h"
 #include "data/records/BankRecords.h"
@@ -14,13 +15,6 @@
 #include "engine/core/Shared.h"
 
 #include <array>
-
-/// The screen that the player is on.
-enum class USER_STATUS { Login, Hall, RoomList, Table };
-enum class Activity_Flag : std::int32_t { None, New, Seen };
-/// The server's numbers for a room's level and for its kind of game.
-using ROOM_LEVEL = std::int32_t;
-using GAME_TYPE = std::int32_t;
 
 /// All that is known of the logged-in player; each login fills it anew. Logging out destroys it, so keep no reference
 /// to it or into it. Main thread only.

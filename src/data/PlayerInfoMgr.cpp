@@ -1,7 +1,7 @@
 #include "data/PlayerInfoMgr.h"
 
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "net/http/Api.h"
 
 using namespace engine;
@@ -108,7 +108,7 @@ void PlayerInfoMgr::receive(const UserBaseInfoS& profile) {
 }
 
 void PlayerInfoMgr::handle_user_gift_update(const std::vector<GiftData>& gifts) {
-    const std::int32_t ownId = currentPlayer().get_user_id();
+    const std::int32_t ownId = currentUserId();
     if (!m_gifts.contains(ownId))
         return;
     const auto shown = std::find_if(gifts.rbegin(), gifts.rend(), std::mem_fn(&GiftData::shown));

@@ -2,8 +2,8 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/DeviceResolution.h"
-#include "app/Language.h"
 #include "app/ResourceLoader.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/actions/Actions.h"

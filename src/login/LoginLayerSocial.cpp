@@ -1,6 +1,6 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/cipher/UrlCoding.h"
 #include "data/CurrentPlayerInfo.h"
 #include "login/LoginLayer.h"

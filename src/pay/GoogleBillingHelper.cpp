@@ -4,7 +4,7 @@
 #include "app/Keys.h"
 #include "app/StringUtils.h"
 #include "app/UserDefaultHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "data/records/JsonFields.h"
 #include "engine/core/Notify.h"
 #include "engine/storage/Settings.h"
@@ -150,7 +150,7 @@ void GoogleBillingHelper::pushOrder(const PayOrder& purchase) {
     };
     Orders orders = storedOrders();
     GooglePlayRequestProductData& order = orders.emplace_back();
-    order.userId = std::to_string(currentPlayer().get_user_id());
+    order.userId = std::to_string(currentUserId());
     order.productId = numberOf("product_id");
     order.buyDiscount = numberOf("buy_discount");
     order.orderInfo = entryOf(purchase, kReceipt);

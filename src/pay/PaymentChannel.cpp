@@ -1,6 +1,6 @@
 #include "pay/PaymentChannel.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "net/http/HttpRequestHelper.h"
 #include "pay/StorePayTypeData.h"
 #include "platform/Platform.h"
@@ -15,7 +15,7 @@ PayOrder orderFor(const StorePack& pack, GoodsType type) {
             {"marketProductID", pack.marketProductId},
             {"by_merchant", std::to_string(pack.merchant)},
             {"IAPId", "android.test.purchased"},
-            {"userId", std::to_string(currentPlayer().get_user_id())}};
+            {"userId", std::to_string(currentUserId())}};
 }
 
 } // namespace

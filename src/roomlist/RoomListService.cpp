@@ -1,7 +1,7 @@
 #include "roomlist/RoomListService.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
 #include "game/table/GameScene.h"

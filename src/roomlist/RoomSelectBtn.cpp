@@ -1,6 +1,6 @@
 #include "roomlist/RoomSelectBtn.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/core/Notify.h"
 
 using namespace engine;

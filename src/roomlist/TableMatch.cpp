@@ -1,6 +1,6 @@
 #include "roomlist/TableMatch.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"

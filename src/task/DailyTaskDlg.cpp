@@ -1,6 +1,6 @@
 #include "task/DailyTaskDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

@@ -1,7 +1,7 @@
 #include "task/DailyTaskItem.h"
 
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"

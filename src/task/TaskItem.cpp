@@ -1,7 +1,7 @@
 #include "task/TaskItem.h"
 
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/render/Pictures.h"

@@ -2,7 +2,7 @@
 
 #include "activity/center/GameCountManager.h"
 #include "activity/rewards/FreechipMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Director.h"
 #include "hall/store/StoreDlg.h"
 #include "login/LoginHelper.h"

@@ -1,8 +1,8 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankDlg.h"
 #include "bank/BankHelper.h"
 #include "bank/BankState.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/widgets/TextField.h"
 #include "game/extras/players/MyselfInfoDlg.h"
 #include "server/World.h"
@@ -51,9 +51,8 @@ protected:
     std::int64_t amount() const { return topmost<BankDlg>()->amount(); }
 
     std::string savedPlayer() const {
-        return onServer([id = currentPlayer().get_user_id()](server::World& world) {
-            return server::toJson(*world.players.find(id)).text();
-        });
+        return onServer(
+            [id = currentUserId()](server::World& world) { return server::toJson(*world.players.find(id)).text(); });
     }
 
     void spoil(const server::Fault& fault) {
@@ -109,7 +108,7 @@ TEST_F(Bank, FiveWrongPasswordsShutItForAWhileAndOpeningItSaysWhy) {
     click("entry");
     waitForText("Too many wrong passwords. You can try again in 15 minutes.");
     EXPECT_FALSE(find("inputTxt"));
-    const auto chips = onServer([id = currentPlayer().get_user_id()](server::World& world) {
+    const auto chips = onServer([id = currentUserId()](server::World& world) {
         const server::Player& player = *world.players.find(id);
         return std::pair(player.chips, player.bankChips);
     });

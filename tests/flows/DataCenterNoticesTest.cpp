@@ -1,4 +1,5 @@
 #include "activity/center/ActivityCenterDlg.h"
+#include "data/CurrentPlayerInfo.h"
 #include "game/TableFixture.h"
 #include "game/table/GameData.h"
 #include "server/World.h"

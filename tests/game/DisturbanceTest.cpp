@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 #include "cards/TurnTimes.h"
+#include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Progress.h"
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "game/service/GameService.h"
 #include "game/table/GameView.h"
 #include "roomlist/RoomListScene.h"
@@ -44,7 +44,7 @@ struct TableFixture : testing::Test {
         game.waitUntil([&] { return game.topmost<RoomListScene>() != nullptr; }, "the room list");
     }
 
-    static std::int32_t myId() { return currentPlayer().get_user_id(); }
+    static std::int32_t myId() { return currentUserId(); }
     GameService& service() const { return *player.service(); }
     GameView& view() const { return *service().getGameView(); }
 

@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/core/FileIo.h"
 #include "engine/http/HttpClient.h"

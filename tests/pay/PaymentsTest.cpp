@@ -1,5 +1,5 @@
 #include "app/AppEvents.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/storage/Settings.h"
 #include "hall/store/StoreChipAndGoldItem.h"

@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "game/classic/TamoGameView.h"
 #include "game/table/TableEvents.h"
 #include "game/widgets/CheckedCard.h"
@@ -63,7 +63,7 @@ struct ClassicTable : testing::Test, Harness {
     void sitDown(const std::vector<int>& seats) {
         view->playEnterAnimation();
         for (const int seat : seats)
-            view->makePlayer({seat == kMySeat ? currentPlayer().get_user_id() : 100 + seat, seat, 5000, "Player"});
+            view->makePlayer({seat == kMySeat ? currentUserId() : 100 + seat, seat, 5000, "Player"});
     }
     void myTurn(const std::string& hand, const std::string& pool, int flags,
                 const std::vector<std::string>& offers = {}) {

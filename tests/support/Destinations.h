@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "game/table/GameScene.h"
 #include "hall/store/StoreChipPage.h"
 #include "support/Harness.h"

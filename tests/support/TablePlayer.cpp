@@ -1,6 +1,6 @@
 #include "support/TablePlayer.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/core/Clock.h"
 #include "game/report/FinalReportView.h"
 #include "game/service/GameService.h"
@@ -53,7 +53,7 @@ GameService* TablePlayer::service() const {
 }
 
 TablePlayer::Standing TablePlayer::standing() const {
-    return m_game.onServer([me = currentPlayer().get_user_id()](server::World& world) {
+    return m_game.onServer([me = currentUserId()](server::World& world) {
         const server::Table* table = world.tables.of(me);
         if (!table)
             return Standing();

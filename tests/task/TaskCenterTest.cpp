@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "support/Tasks.h"
 #include "task/TaskItem.h"

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/lobby/HallView.h"
 #include "server/World.h"
 #include "support/Harness.h"

@@ -1,3 +1,4 @@
+#include "data/CurrentPlayerInfo.h"
 #include "game/TableFixture.h"
 #include "game/extras/players/MyselfInfoDlg.h"
 #include "game/table/TableZoneManager.h"

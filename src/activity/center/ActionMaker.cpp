@@ -4,9 +4,9 @@
 #include "activity/wheel/WheelDlg.h"
 #include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "hall/feedback/FeedBackDlg.h"
 #include "hall/friends/FriendDlg.h"
@@ -54,7 +54,7 @@ void disable(Node* sender) {
 }
 
 bool isInLobby() {
-    return currentPlayer().get_user_status() == USER_STATUS::Hall;
+    return currentUserStatus() == USER_STATUS::Hall;
 }
 
 ClickCallback openWheel(const ActivitData& activity, ActivityCenterDlg* center, WheelDlg* (*make)()) {
@@ -92,7 +92,7 @@ ClickCallback ActionMaker::goRoomWithPlaynow(int, int, const ActivitData& activi
     return handler(activity, center, [](const Context& context, Node* sender) {
         disable(sender);
         context.closeCenter();
-        if (currentPlayer().get_user_status() != USER_STATUS::Table)
+        if (currentUserStatus() != USER_STATUS::Table)
             events().raise(kPlayNowEvent);
     });
 }

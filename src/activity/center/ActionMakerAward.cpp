@@ -1,9 +1,9 @@
 #include "activity/center/ActionMaker.h"
 #include "activity/center/ActivityCenterDlg.h"
 #include "app/Format.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "hall/profile/RechargeCardAwardDlg.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
@@ -147,6 +147,6 @@ void ActionMaker::notifyPropUpdate(const std::vector<CommomAward>& awards) {
         if (award.type >= kFirstCard && award.type <= kLastCard)
             HttpServerMsgHandler::queryUserProps();
         else if (award.type == kGift)
-            HttpServerMsgHandler::queryUserGifts(static_cast<std::int32_t>(currentPlayer().get_user_id()), false);
+            HttpServerMsgHandler::queryUserGifts(static_cast<std::int32_t>(currentUserId()), false);
     }
 }

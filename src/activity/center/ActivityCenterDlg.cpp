@@ -3,7 +3,7 @@
 #include "app/CommonCustomEventType.h"
 #include "app/DeviceResolution.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/actions/Actions.h"

@@ -1,7 +1,7 @@
 #include "activity/center/ActivityTipsHelper.h"
 
 #include "activity/center/ActivityCenterDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"

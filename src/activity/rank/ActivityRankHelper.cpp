@@ -2,9 +2,9 @@
 
 #include "activity/rank/ActivityRankAwardChargeCardDlg.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
@@ -95,8 +95,7 @@ void ActivityRankHelper::queryActRankAwardOnLogin() {
             return;
         playerHub().notify_event(*config);
         for (const ActivityRankAwardData& award : config->rewards)
-            if (DlgBase* dialog = makeAwardDialog(award);
-                dialog && currentPlayer().get_user_status() == USER_STATUS::Hall)
+            if (DlgBase* dialog = makeAwardDialog(award); dialog && currentUserStatus() == USER_STATUS::Hall)
                 dialog->showOnScene(zOrder::loginAward);
     });
 }

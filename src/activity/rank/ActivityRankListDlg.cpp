@@ -2,8 +2,8 @@
 
 #include "activity/rank/ActivityRankAwardChargeCardDlg.h"
 #include "activity/rank/ActivityRankListItem.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/widgets/ListView.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/HttpRequestHelper.h"
@@ -119,7 +119,7 @@ void ActivityRankListDlg::setListData(int tab, const std::vector<ActivityRankIte
         item->setBackground(rowStripePicture(k + 1));
         item->setGetAwardCallback([this, rank = rows[k].rank, tab] { requestAwardData(m_type, rank, tab); });
     }
-    if (rows.front().userId == static_cast<std::int32_t>(currentPlayer().get_user_id()))
+    if (rows.front().userId == static_cast<std::int32_t>(currentUserId()))
         m_listView->item<ActivityRankListItem>(0)->setBgHighlight(true);
     m_listView->scrollToStart();
 }

@@ -1,6 +1,6 @@
 #include "activity/rank/ActivityRankSpecDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/SheetView.h"
 

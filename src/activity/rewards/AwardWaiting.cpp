@@ -1,6 +1,6 @@
 #include "activity/rewards/AwardWaiting.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Director.h"
 #include "ui/ZOrder.h"
 #include "ui/rewards/CoinsFalling.h"

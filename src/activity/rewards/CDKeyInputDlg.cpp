@@ -1,6 +1,6 @@
 #include "activity/rewards/CDKeyInputDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/widgets/TextField.h"
 
 using namespace engine;

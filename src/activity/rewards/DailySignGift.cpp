@@ -1,7 +1,7 @@
 #include "activity/rewards/DailySignGift.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"

@@ -2,7 +2,7 @@
 #include "activity/rewards/FreeChipMenu.h"
 #include "activity/rewards/FreechipMgr.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Shared.h"

@@ -1,6 +1,6 @@
 #include "activity/rewards/FreechipMgr.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"

@@ -1,6 +1,6 @@
 #include "activity/rewards/GuideParts.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 

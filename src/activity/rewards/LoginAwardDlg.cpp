@@ -2,9 +2,9 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
-#include "app/Language.h"
 #include "app/Numbers.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/actions/Actions.h"

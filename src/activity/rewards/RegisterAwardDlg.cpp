@@ -4,7 +4,7 @@
 #include "activity/rewards/RegisterAwardItem.h"
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/actions/Actions.h"

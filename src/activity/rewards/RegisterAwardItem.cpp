@@ -1,6 +1,6 @@
 #include "activity/rewards/RegisterAwardItem.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"

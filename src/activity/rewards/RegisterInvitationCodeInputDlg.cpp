@@ -1,7 +1,7 @@
 #include "activity/rewards/RegisterInvitationCodeInputDlg.h"
 
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/widgets/TextField.h"
 #include "net/http/Api.h"
 #include "ui/tips/LoadingHelper.h"
@@ -85,7 +85,7 @@ void RegisterInvitationCodeInputDlg::onSubmit(Node* sender) {
         return;
     button1Callback(sender);
     const std::int64_t friendId = leadingNumber(m_editBox->text());
-    if (friendId == currentPlayer().get_user_id())
+    if (friendId == currentUserId())
         return TipsHelper::makeTips(tr("rookie_award.invitation_code_err"));
     onPostInvitationCode(friendId);
 }

@@ -1,7 +1,7 @@
 #include "activity/rewards/RookieHelperLayer3.h"
 
 #include "activity/rewards/GuideParts.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
 

@@ -1,6 +1,6 @@
 #include "activity/tutorial/WizardHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "game/table/GameScene.h"
 #include "hall/lobby/HallScene.h"
@@ -31,7 +31,7 @@ void advance(std::int32_t& step, bool done, int lastStep) {
 }
 
 void tellRunningScene() {
-    const USER_STATUS screen = currentPlayer().get_user_status();
+    const USER_STATUS screen = currentUserStatus();
     if (auto* hall = dynamic_cast<HallScene*>(runningScene()); hall && screen == USER_STATUS::Hall)
         hall->checkHallWizard();
     if (auto* table = dynamic_cast<GameScene*>(runningScene()); table && screen == USER_STATUS::Table)

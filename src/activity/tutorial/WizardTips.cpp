@@ -1,6 +1,6 @@
 #include "activity/tutorial/WizardTips.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 

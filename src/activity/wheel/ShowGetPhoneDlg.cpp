@@ -1,6 +1,6 @@
 #include "activity/wheel/ShowGetPhoneDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/widgets/TextField.h"
 #include "ui/widgets/Makers.h"
 

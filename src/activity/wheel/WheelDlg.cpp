@@ -2,9 +2,9 @@
 
 #include "activity/wheel/scrollRanking.h"
 #include "app/CommonCustomEventType.h"
-#include "app/Language.h"
 #include "app/Numbers.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -283,7 +283,7 @@ void WheelDlg::activeButtonAction(Node* dialog, Node* closeNode, Node*, const Wh
         if (wheel)
             wheel->destroy();
     };
-    const USER_STATUS status = currentPlayer().get_user_status();
+    const USER_STATUS status = currentUserStatus();
     switch (action.type) {
     case WheelButtonActionDef::kStore: {
         StoreDlg* store = StoreDlg::create();

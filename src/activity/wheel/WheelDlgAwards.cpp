@@ -1,7 +1,7 @@
 #include "activity/wheel/ShowGetPhoneDlg.h"
 #include "activity/wheel/WheelDlg.h"
 #include "activity/wheel/WheelShowDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"

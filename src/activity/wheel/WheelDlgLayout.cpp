@@ -3,7 +3,7 @@
 #include "activity/wheel/scrollRanking.h"
 #include "app/DeviceResolution.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/render/Display.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"

@@ -1,6 +1,6 @@
 #include "activity/wheel/WheelHelpDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"

@@ -3,7 +3,7 @@
 #include "activity/wheel/WheelAwardItem.h"
 #include "activity/wheel/WheelHelpDlg.h"
 #include "activity/wheel/scrollRanking.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,6 +1,6 @@
 #include "data/records/NewTask.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/records/JsonFields.h"
 
 #include <fmt/format.h>

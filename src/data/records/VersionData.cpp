@@ -1,6 +1,6 @@
 #include "data/records/VersionData.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/records/JsonFields.h"
 
 using namespace engine;

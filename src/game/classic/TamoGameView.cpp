@@ -1,8 +1,8 @@
 #include "game/classic/TamoGameView.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "cards/TurnTimes.h"
 #include "engine/actions/Actions.h"
 #include "game/table/OperatorManager.h"

@@ -1,7 +1,7 @@
 #include "activity/tutorial/WizardHelper.h"
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "game/classic/TamoGameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEvents.h"

@@ -1,8 +1,8 @@
 #include "game/extras/ChatHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 
 void ChatHelper::disablePlayerChatShow(std::int32_t userId) {
-    if (userId != currentPlayer().get_user_id())
+    if (userId != currentUserId())
         m_muted.insert(userId);
 }

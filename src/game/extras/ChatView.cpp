@@ -1,6 +1,6 @@
 #include "game/extras/ChatView.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "game/table/TableTimes.h"
 

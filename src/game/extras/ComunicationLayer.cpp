@@ -2,7 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/Files.h"

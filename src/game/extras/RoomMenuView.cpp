@@ -1,7 +1,7 @@
 #include "game/extras/RoomMenuView.h"
 
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "game/extras/TablePanel.h"
 #include "game/extras/rules/RulesView.h"
 #include "ui/ZOrder.h"

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "cards/SlientCardCombination.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"

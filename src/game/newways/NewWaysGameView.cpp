@@ -2,7 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "game/newways/TurnLights.h"
 

@@ -1,5 +1,5 @@
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "cards/TurnTimes.h"
 #include "engine/scene/Director.h"
 #include "game/newways/NewWaysGameView.h"

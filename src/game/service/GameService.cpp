@@ -1,7 +1,7 @@
 #include "game/service/GameService.h"
 
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "game/classic/TamoGameView.h"
 #include "game/extras/ComunicationLayer.h"
@@ -39,7 +39,7 @@ void GameService::onExit() {
 }
 
 bool GameService::isMe(std::int32_t userId) {
-    return userId == currentPlayer().get_user_id();
+    return userId == currentUserId();
 }
 
 bool GameService::isRoundRunning() const {

@@ -1,5 +1,5 @@
-#include "app/Language.h"
 #include "app/Screens.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"
 #include "game/service/GameService.h"

@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -30,7 +30,7 @@ void showAboutThisRoom(DlgBase* dialog) {
 } // namespace
 
 void GameService::showPlayerInfoDlg(std::int32_t userId) {
-    if (userId == currentPlayer().get_user_id())
+    if (userId == currentUserId())
         return showMyselfInfoDlg();
     const UserInfo* player = playerOf(userId);
     if (!player)
@@ -47,13 +47,13 @@ void GameService::showPlayerInfoDlg(std::int32_t userId) {
 void GameService::showMyselfInfoDlg() {
     auto* dialog = create<MyselfInfoDlg>();
     dialog->traceCallback = std::bind_front(&GameService::followFriend, this);
-    dialog->setGiftStoreCallback([this] { onPlayerGiftStoreClick(currentPlayer().get_user_id()); });
+    dialog->setGiftStoreCallback([this] { onPlayerGiftStoreClick(currentUserId()); });
     showAboutThisRoom(dialog);
 }
 
 void GameService::onPlayerGiftStoreClick(std::int32_t userId) {
     const GiftStoreDlg::UserIds seated = getPlayersID();
-    if (userId == currentPlayer().get_user_id())
+    if (userId == currentUserId())
         GiftStoreDlg::createOfSelfInRoom(seated, this)->show();
     else
         GiftStoreDlg::createOfOtherInRoom(userId, this, seated)->show();

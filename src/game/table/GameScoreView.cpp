@@ -1,7 +1,7 @@
 #include "game/table/GameScoreView.h"
 
 #include "app/AppEvents.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "game/table/TableTimes.h"
 

@@ -4,7 +4,7 @@
 #include "activity/tutorial/WizardHelper.h"
 #include "app/DeviceResolution.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "game/report/FinalReportView.h"
 #include "game/table/GameView.h"
@@ -47,7 +47,7 @@ SeatView* GameView::seatView(int seat) const {
 }
 
 SeatView* GameView::boxOf(const UserInfo& player) const {
-    return player.userId == currentPlayer().get_user_id() ? m_seats[0].get() : seatView(player.seatId);
+    return player.userId == currentUserId() ? m_seats[0].get() : seatView(player.seatId);
 }
 
 std::vector<UserInfo> GameView::seatedUsers() const {

@@ -1,5 +1,5 @@
 #include "activity/tutorial/WizardHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableTimes.h"

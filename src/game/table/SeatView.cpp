@@ -4,7 +4,7 @@
 #include "app/ImageHelper.h"
 #include "app/PlayAudioHelper.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
 #include "game/extras/ChatView.h"
@@ -264,7 +264,7 @@ void SeatView::showTimer() {
             return;
         m_alarm->setOnComplete([this] {
             m_alarm->setVisible(false);
-            if (m_player.userId == currentPlayer().get_user_id())
+            if (m_player.userId == currentUserId())
                 events().raise(TableEvent::kGoBack);
         });
     }

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"

@@ -1,6 +1,6 @@
 #include "hall/feedback/FeedBackDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/widgets/ListView.h"

@@ -1,7 +1,7 @@
 #include "hall/feedback/FeedBackQuestionListItem.h"
 
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/NineSlice.h"
 #include "hall/feedback/FeedBackData.h"

@@ -1,6 +1,6 @@
 #include "hall/feedback/TextInputEditBox.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;

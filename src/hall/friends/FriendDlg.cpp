@@ -1,7 +1,7 @@
 #include "hall/friends/FriendDlg.h"
 
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "hall/friends/FriendListItem.h"
 #include "hall/friends/LoadingFriendsTipsItem.h"
@@ -38,7 +38,7 @@ bool FriendDlg::init() {
 void FriendDlg::createMyFriendPage() {
     m_friendsPage = contentLayer->add(create<Node>());
     m_invitation =
-        m_friendsPage->add(create<RequestFriendsItem>(contentSize.width, currentPlayer().get_user_id()),
+        m_friendsPage->add(create<RequestFriendsItem>(contentSize.width, currentUserId()),
                            {.at = contentSize.at(anchor::top), .anchor = anchor::top, .name = "REQUEST_ITEM"});
     m_list = m_friendsPage->add(create<DeletableListView>(contentSize - Size(0, m_invitation->height())),
                                 {.name = "friends"});

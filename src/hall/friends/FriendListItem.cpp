@@ -1,8 +1,8 @@
 #include "hall/friends/FriendListItem.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "hall/rank/FameFriendInfoDlg.h"
 #include "ui/widgets/Makers.h"

@@ -1,6 +1,6 @@
 #include "hall/friends/LoadingFriendsTipsItem.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "hall/rank/PlayerParts.h"
 #include "ui/widgets/Makers.h"

@@ -1,7 +1,7 @@
 #include "hall/friends/RequestFriendsItem.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "hall/rank/PlayerParts.h"
 #include "hall/share/ShareHelper.h"

@@ -1,7 +1,7 @@
 #include "hall/gifts/GiftItem.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"
 #include "ui/widgets/Makers.h"

@@ -1,7 +1,7 @@
 #include "hall/gifts/GiftStoreDlg.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/actions/Actions.h"

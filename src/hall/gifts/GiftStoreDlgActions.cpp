@@ -1,7 +1,7 @@
 #include "activity/center/GameCountManager.h"
 #include "app/CommonCustomEventType.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/records/GiftStoreUserBuyGiftSuccessData.h"
 #include "data/records/JsonFields.h"
@@ -74,7 +74,7 @@ PropItemDetailDlg* GiftStoreDlg::makeOwnGiftDetail(const GiftData& gift) {
 }
 
 void GiftStoreDlg::buy(const GiftData& gift, BuyFor whom) {
-    const std::int32_t single = whom == BuyFor::One ? m_friendId : currentPlayer().get_user_id();
+    const std::int32_t single = whom == BuyFor::One ? m_friendId : currentUserId();
     const Purchase purchase{gift, whom, whom == BuyFor::Table ? m_seated : UserIds{single}, isAtTable(), m_table.get()};
     if (purchase.recipients.empty() || (whom == BuyFor::One && m_friendId == 0))
         return TipsHelper::makeFloatTips(tr(purchase.failureKey()));
@@ -90,7 +90,7 @@ void GiftStoreDlg::buy(const GiftData& gift, BuyFor whom) {
 }
 
 void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
-    if (const std::int32_t ownId = currentPlayer().get_user_id(); std::ranges::count(purchase.recipients, ownId) > 0)
+    if (const std::int32_t ownId = currentUserId(); std::ranges::count(purchase.recipients, ownId) > 0)
         HttpServerMsgHandler::queryUserGifts(ownId);
     if (!showsOwnGifts())
         loadOwnedGifts();
@@ -104,7 +104,7 @@ void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
 void GiftStoreDlg::giftStoreSaleGift(const GiftData& gift) {
     sellOwnGift(gift, [clearsSeat = gift.shown && isAtTable()] {
         if (clearsSeat)
-            PlayerInfoMgr::instance().notifyUserLastestGift(currentPlayer().get_user_id(), {});
+            PlayerInfoMgr::instance().notifyUserLastestGift(currentUserId(), {});
     });
 }
 
@@ -113,6 +113,6 @@ void GiftStoreDlg::toggleDisplay(const GiftData& gift) {
         hide();
     toggleOwnGiftDisplay(gift, JsonText::object(), [gift, table = RefPtr(m_table.get())] {
         events().raise(CommonCustomEventType::GIFT_STORE_USER_BUY_GIFT_SUCCESS,
-                       {gift.shown ? GiftData() : gift, {currentPlayer().get_user_id()}});
+                       {gift.shown ? GiftData() : gift, {currentUserId()}});
     });
 }

@@ -1,6 +1,6 @@
 #include "hall/gifts/GoodsTexts.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 
 #include <chrono>
 

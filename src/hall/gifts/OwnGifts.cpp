@@ -1,6 +1,6 @@
 #include "hall/gifts/OwnGifts.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/core/Notify.h"
 #include "ui/tips/TipsHelper.h"

@@ -1,8 +1,8 @@
 #include "hall/gifts/PropDlg.h"
 
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "hall/gifts/PropDlgPages.h"
 #include "net/http/Api.h"
 #include "ui/tips/LoadingHelper.h"
@@ -45,7 +45,7 @@ void PropDlg::handle_user_prop_update(const std::vector<PropData>& props) {
 
 void PropDlg::RequestData() {
     LoadingHelper::getInstance().ShowSmallLoading(false, this);
-    callApi("getUserGiftData", "Gift", "getusergifts", {{"user_id", currentPlayer().get_user_id()}},
+    callApi("getUserGiftData", "Gift", "getusergifts", {{"user_id", currentUserId()}},
             [self = RefPtr(this)](const HttpResponseData& reply) {
                 if (const auto gifts = reply.records<GiftData>())
                     self->m_giftsPage->SetGiftData(*gifts);

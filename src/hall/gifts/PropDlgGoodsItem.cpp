@@ -1,6 +1,6 @@
 #include "hall/gifts/PropDlgGoodsItem.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"
 #include "ui/widgets/Makers.h"

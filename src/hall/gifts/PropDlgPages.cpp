@@ -1,6 +1,6 @@
 #include "hall/gifts/PropDlgPages.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/OwnGifts.h"
 #include "hall/store/StoreDlg.h"
@@ -74,8 +74,7 @@ void PropDlgGiftsPage::SetGiftData(const std::vector<GiftData>& gifts) {
 void PropDlgGiftsPage::OnShowItemDetailDlg(std::size_t index) {
     const auto sell = [](const GiftData& gift) { sellOwnGift(gift); };
     const auto toggleDisplay = [](const GiftData& gift) {
-        toggleOwnGiftDisplay(gift,
-                             JsonText::object({{"user_id", currentPlayer().get_user_id()}, {"gift_id", gift.giftId}}));
+        toggleOwnGiftDisplay(gift, JsonText::object({{"user_id", currentUserId()}, {"gift_id", gift.giftId}}));
     };
     makeOwnGiftDialog(m_gifts.at(index), sell, toggleDisplay)->showOnScene();
 }

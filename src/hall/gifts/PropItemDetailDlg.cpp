@@ -2,7 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/records/PropData.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/GoodsTexts.h"

@@ -1,6 +1,6 @@
 #include "hall/help/HelpDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/help/HelpDlgChildView.h"
 #include "hall/help/HelpRows.h"
 #include "hall/help/LvlTable.h"

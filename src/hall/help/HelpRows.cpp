@@ -1,7 +1,7 @@
 #include "hall/help/HelpRows.h"
 
-#include "app/Language.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "hall/help/LvlTable.h"
 #include "ui/widgets/Makers.h"
 

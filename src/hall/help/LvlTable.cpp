@@ -1,6 +1,6 @@
 #include "hall/help/LvlTable.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/NineSlice.h"
 #include "ui/widgets/Makers.h"
 

@@ -1,6 +1,6 @@
 #include "hall/lobby/AppointedBlind.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/store/StoreDlg.h"
 #include "ui/ZOrder.h"

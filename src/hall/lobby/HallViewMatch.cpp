@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Director.h"

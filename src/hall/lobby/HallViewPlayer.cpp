@@ -1,7 +1,7 @@
 #include "app/Format.h"
 #include "app/ImageHelper.h"
 #include "app/StringUtils.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"

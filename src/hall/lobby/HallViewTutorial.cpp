@@ -1,7 +1,7 @@
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/tutorial/WizardHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "hall/lobby/HallView.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"

@@ -1,7 +1,7 @@
 #include "hall/messages/MailboxDlg.h"
 
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/CheckBoxMenuItemSprite.h"
 
@@ -46,6 +46,6 @@ void MailboxDlg::markTab(int tab, bool isNew) {
 }
 
 void MailboxDlg::requestMessages(std::string tag, int type, ApiCallback callback) {
-    callApi(std::move(tag), "Message", "getmessage", {{"user_id", currentPlayer().get_user_id()}, {"msg_type", type}},
+    callApi(std::move(tag), "Message", "getmessage", {{"user_id", currentUserId()}, {"msg_type", type}},
             std::move(callback));
 }

@@ -1,6 +1,6 @@
 #include "hall/messages/MessagePage.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/messages/MessageListItem.h"
 #include "ui/widgets/Makers.h"
 

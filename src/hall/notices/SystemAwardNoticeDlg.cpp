@@ -1,8 +1,8 @@
 #include "hall/notices/SystemAwardNoticeDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -75,7 +75,7 @@ void SystemAwardNoticeDlg::show() {
 
 void SystemAwardNoticeDlg::showAndFirstRequestData() {
     fetch([this](Notices notices) {
-        const USER_STATUS status = currentPlayer().get_user_status();
+        const USER_STATUS status = currentUserStatus();
         if (notices.empty() || status == USER_STATUS::Table || status == USER_STATUS::Login)
             return;
         runningScene()->add(this);

@@ -1,7 +1,7 @@
 #include "hall/notices/SystemAwardNoticeItem.h"
 
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/NineSlice.h"
 #include "hall/notices/NoticeActions.h"
 #include "ui/widgets/Makers.h"

@@ -2,7 +2,7 @@
 
 #include "app/CommonCustomEventType.h"
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/widgets/TextField.h"
 #include "hall/store/StoreOperationDialogs.h"
 #include "pay/StorePayTypeData.h"

@@ -2,8 +2,8 @@
 
 #include "activity/rewards/FreeChipMenu.h"
 #include "app/Format.h"
-#include "app/Language.h"
 #include "app/Numbers.h"
+#include "app/Tr.h"
 #include "hall/store/StoreDlg.h"
 #include "ui/widgets/Makers.h"
 

@@ -1,6 +1,6 @@
 #include "app/CommonCustomEventType.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/layout/LayoutFile.h"
 #include "hall/offers/BankRuptPayButton.h"

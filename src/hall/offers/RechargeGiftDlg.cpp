@@ -1,7 +1,7 @@
 #include "hall/offers/RechargeGiftDlg.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "hall/offers/OfferEvents.h"

@@ -2,9 +2,9 @@
 
 #include "app/Format.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "bank/BankHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"

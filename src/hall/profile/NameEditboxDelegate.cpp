@@ -1,7 +1,7 @@
 #include "hall/profile/NameEditboxDelegate.h"
 
-#include "app/Language.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/core/Notify.h"
 #include "engine/widgets/TextField.h"

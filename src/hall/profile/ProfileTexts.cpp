@@ -1,8 +1,8 @@
 #include "hall/profile/ProfileTexts.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "data/records/UserBaseInfo.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"

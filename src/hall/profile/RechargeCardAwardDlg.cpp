@@ -1,6 +1,6 @@
 #include "hall/profile/RechargeCardAwardDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "engine/scene/Sprite.h"
 #include "ui/tips/TipsHelper.h"

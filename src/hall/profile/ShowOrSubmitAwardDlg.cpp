@@ -1,7 +1,7 @@
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/TextField.h"
 #include "hall/messages/MessageEvents.h"

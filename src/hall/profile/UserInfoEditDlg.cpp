@@ -2,7 +2,7 @@
 
 #include "app/AppEvents.h"
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/core/FileIo.h"

@@ -1,7 +1,7 @@
 #include "hall/profile/UserInfoNewsBox.h"
 
-#include "app/Language.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "engine/core/Notify.h"
 #include "engine/scene/NineSlice.h"
 #include "ui/widgets/ListViewX.h"

@@ -1,6 +1,6 @@
 #include "hall/rank/FameDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/rank/FameChampionItem.h"
 #include "hall/rank/FameListViewItem.h"
 #include "net/http/Api.h"

@@ -1,9 +1,9 @@
 #include "hall/rank/FameFriendInfoDlg.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
 #include "app/StringUtils.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/core/Notify.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "net/http/HttpRequestHelper.h"
@@ -99,7 +99,7 @@ void FameFriendInfoDlg::setCommonData(const ListedPlayer& player) {
 void FameFriendInfoDlg::setFriendShip(bool isFriend) {
     if (!m_addFriendButton)
         return;
-    const bool canAsk = !isFriend && m_userId != currentPlayer().get_user_id();
+    const bool canAsk = !isFriend && m_userId != currentUserId();
     m_addFriendButton->setEnabled(canAsk);
     m_addFriendButton->setBright(canAsk);
 }

@@ -2,9 +2,9 @@
 
 #include "app/CommonCustomEventType.h"
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
 #include "app/StringUtils.h"
+#include "app/Tr.h"
 #include "app/UserDefaultHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/NineSlice.h"

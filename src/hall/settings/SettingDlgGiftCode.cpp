@@ -1,5 +1,5 @@
 #include "activity/rewards/CDKeyInputDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/records/AwardRecords.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"

@@ -1,7 +1,7 @@
 #include "hall/settings/VersionUpdateDlg.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "engine/core/Notify.h"
 #include "engine/scene/NineSlice.h"

@@ -1,6 +1,6 @@
 #include "hall/share/ShareEntryDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/share/ShareHelper.h"
 #include "ui/widgets/Makers.h"
 

@@ -1,6 +1,6 @@
 #include "hall/store/StoreBuyHistoryPage.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/store/StoreBuyHistoryItem.h"
 #include "hall/store/StoreGoodsPage.h"
 #include "net/http/Api.h"

@@ -1,7 +1,7 @@
 #include "hall/store/StoreChipAndGoldItem.h"
 
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/store/StoreChipNumberSprite.h"
 #include "pay/StorePayTypeData.h"
 #include "ui/widgets/Makers.h"

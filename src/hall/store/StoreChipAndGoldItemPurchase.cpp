@@ -1,5 +1,5 @@
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "engine/http/HttpClient.h"
 #include "hall/store/StoreChipAndGoldItem.h"

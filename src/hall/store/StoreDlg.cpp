@@ -1,7 +1,7 @@
 #include "hall/store/StoreDlg.h"
 
 #include "app/DeviceResolution.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "hall/lobby/HallTouchLayer.h"

@@ -1,6 +1,6 @@
 #include "hall/store/StoreGoodsPage.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/store/StoreLeftTabGroup.h"
 #include "ui/widgets/Makers.h"
 

@@ -1,6 +1,6 @@
 #include "hall/store/StoreInputLayers.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/Makers.h"
 

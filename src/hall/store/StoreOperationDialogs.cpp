@@ -1,8 +1,8 @@
 #include "hall/store/StoreOperationDialogs.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
 #include "app/Numbers.h"
+#include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "engine/http/HttpClient.h"
 #include "engine/widgets/WebView.h"

@@ -1,6 +1,6 @@
 #include "hall/store/StorePropListItem.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "pay/GoogleBillingHelper.h"
 #include "ui/tips/TipsHelper.h"

@@ -1,7 +1,7 @@
 #include "net/socket/DCServerMsgHandler.h"
 
-#include "app/Language.h"
 #include "app/Screens.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "net/protocol/LobbyMessages.h"

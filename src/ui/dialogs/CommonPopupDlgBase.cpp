@@ -1,6 +1,6 @@
 #include "ui/dialogs/CommonPopupDlgBase.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 
 using namespace engine;
 

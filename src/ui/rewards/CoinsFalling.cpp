@@ -1,8 +1,8 @@
 #include "ui/rewards/CoinsFalling.h"
 
-#include "app/Language.h"
 #include "app/Numbers.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "ui/rewards/SharedNode.h"

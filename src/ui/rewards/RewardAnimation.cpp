@@ -1,6 +1,6 @@
 #include "ui/rewards/RewardAnimation.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/NineSlice.h"

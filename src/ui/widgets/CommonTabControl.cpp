@@ -1,6 +1,6 @@
 #include "ui/widgets/CommonTabControl.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "ui/widgets/Makers.h"
 

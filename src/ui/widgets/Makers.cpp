@@ -1,6 +1,6 @@
 #include "ui/widgets/Makers.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/RightTabView.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/text/Label.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "ui/widgets/SheetView.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/UserLevelProgressSprite.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 
 #include <fmt/format.h>
 

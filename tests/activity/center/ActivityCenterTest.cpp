@@ -5,7 +5,7 @@
 #include "activity/wheel/WheelDlg.h"
 #include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"

@@ -1,5 +1,6 @@
 #include "activity/center/GameCountManager.h"
-#include "app/Language.h"
+#include "app/Tr.h"
+#include "data/CurrentPlayerInfo.h"
 #include "game/TableFixture.h"
 #include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"

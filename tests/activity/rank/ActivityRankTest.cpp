@@ -3,7 +3,7 @@
 #include "activity/rank/ActivityRankListDlg.h"
 #include "activity/rank/ActivityRankListItem.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/widgets/ListView.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"

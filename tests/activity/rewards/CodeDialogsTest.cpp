@@ -2,8 +2,8 @@
 #include "activity/rewards/RegisterGuideDlg.h"
 #include "activity/rewards/RegisterInvitationCodeInputDlg.h"
 #include "activity/rewards/RegisterInvitationCodeTipsDlg.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TextField.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
@@ -87,7 +87,7 @@ TEST_F(CodeDialogs, AnInvitationNamesAnotherPlayerWhoIsPaidForIt) {
 
     int asked = 0;
     dialog->button1Callback = [&](Node*) { ++asked; };
-    enter(std::to_string(currentPlayer().get_user_id()));
+    enter(std::to_string(currentUserId()));
     EXPECT_TRUE(showsText(tr("rookie_award.invitation_code_err")));
     EXPECT_EQ(callCount(kInvite), 0u);
 

@@ -1,7 +1,7 @@
 #include "activity/rewards/CountBoxAward.h"
 #include "activity/rewards/FreechipMgr.h"
-#include "app/Language.h"
 #include "app/Screens.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "login/LoginHelper.h"

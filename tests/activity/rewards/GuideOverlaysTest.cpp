@@ -2,7 +2,7 @@
 #include "activity/rewards/RookieHelperLayer1.h"
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/rewards/RookieHelperLayer3.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/render/Display.h"
 #include "support/Harness.h"
 

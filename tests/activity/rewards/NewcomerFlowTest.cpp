@@ -4,7 +4,7 @@
 #include "activity/rewards/RegisterAwardItem.h"
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "activity/tutorial/WizardHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Sprite.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"

@@ -8,7 +8,7 @@
 #include "activity/wheel/scrollRanking.h"
 #include "app/CommonCustomEventType.h"
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"

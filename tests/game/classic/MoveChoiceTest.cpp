@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "game/table/OperatorManager.h"
 #include "support/ClassicTable.h"
 

@@ -1,4 +1,5 @@
 #include "app/PlayAudioHelper.h"
+#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "game/TableFixture.h"
 #include "game/extras/ChatHelper.h"

@@ -1,5 +1,5 @@
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "game/newways/NewWaysGameView.h"
 #include "game/report/BoringReportView.h"
 #include "game/table/TableEvents.h"
@@ -38,7 +38,7 @@ struct NewWaysView : testing::Test, Harness {
     void sitDown() {
         view->playEnterAnimation();
         for (const int seat : {kMySeat, 3, 0, 1})
-            view->makePlayer({seat == kMySeat ? currentPlayer().get_user_id() : 100 + seat, seat, 5000, "Player"});
+            view->makePlayer({seat == kMySeat ? currentUserId() : 100 + seat, seat, 5000, "Player"});
     }
     void deal(const std::string& hand, const std::string& pool = "6d") {
         view->onStartGame();

@@ -1,4 +1,5 @@
 #include "app/AppEvents.h"
+#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"

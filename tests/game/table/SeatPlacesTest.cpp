@@ -1,5 +1,5 @@
 #include "activity/center/ActivityTipsHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "game/classic/TamoGameView.h"
 #include "game/newways/NewWaysGameView.h"
 #include "game/service/GameService.h"
@@ -37,7 +37,7 @@ struct SeatPlaces : testing::TestWithParam<Table>, Harness {
                                                      : add(create<NewWaysGameView>());
         view->playEnterAnimation();
         for (const int seat : {0, 1, 2, 3})
-            view->makePlayer({currentPlayer().get_user_id() + seat, seat, 5000, "Player"});
+            view->makePlayer({currentUserId() + seat, seat, 5000, "Player"});
         run(1);
     }
     Node& seat(int position) const { return *view->getSeats().at(position)->getView(); }

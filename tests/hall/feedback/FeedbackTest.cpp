@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/widgets/TextField.h"
 #include "hall/feedback/FeedBackData.h"

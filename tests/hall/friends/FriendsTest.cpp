@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/PlayerInfoMgr.h"
 #include "game/extras/players/MyselfInfoDlg.h"
 #include "hall/friends/FriendDlg.h"

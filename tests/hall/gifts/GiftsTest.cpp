@@ -1,6 +1,6 @@
 #include "server/api/Gifts.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "game/table/GameView.h"

@@ -1,5 +1,5 @@
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/help/HelpDlg.h"
 #include "hall/help/HelpRows.h"
 #include "hall/help/LvlTable.h"

@@ -1,5 +1,5 @@
-#include "app/Language.h"
 #include "app/ResourceLoader.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/armature/Armature.h"

@@ -1,6 +1,6 @@
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/tutorial/WizardHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "hall/lobby/HallView.h"

@@ -1,6 +1,6 @@
 #include "activity/rewards/CDKeyInputDlg.h"
-#include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
+#include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "game/table/GameScene.h"
 #include "hall/friends/FriendDlg.h"
 #include "hall/lobby/HallView.h"

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "hall/offers/BankRuptPayButton.h"
 #include "hall/offers/BankruptcyDlg.h"

@@ -1,5 +1,5 @@
 #include "app/Format.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankDialog.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/Sprite.h"

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/rank/FameDlg.h"
 #include "hall/rank/FameFriendInfoDlg.h"

@@ -1,5 +1,5 @@
-#include "app/Language.h"
 #include "app/PlayAudioHelper.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/audio/Audio.h"
 #include "hall/feedback/FeedBackDlg.h"

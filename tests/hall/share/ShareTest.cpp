@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/share/ShareEntryDlg.h"
 #include "hall/share/ShareHelper.h"
 #include "support/Records.h"

@@ -1,7 +1,7 @@
 #include "server/api/Store.h"
 
 #include "app/ConfigHelpMgr.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipAndGoldItem.h"

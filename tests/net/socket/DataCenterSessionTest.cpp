@@ -1,5 +1,5 @@
-#include "app/Language.h"
 #include "app/Screens.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "net/socket/SocketFixture.h"

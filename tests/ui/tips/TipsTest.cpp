@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/render/Display.h"
 #include "support/Harness.h"
 #include "ui/tips/LoadingHelper.h"

@@ -3,7 +3,7 @@
 #include "activity/rewards/LoginAwardDlg.h"
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/rewards/RookieHelperLayer3.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "server/World.h"
 #include "tour/Stops.h"

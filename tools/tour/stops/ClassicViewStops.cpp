@@ -1,5 +1,5 @@
 #include "app/ConfigHelpMgr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "game/classic/TamoGameView.h"
 #include "game/table/GameBackGroundLayer.h"
 #include "support/WireNotation.h"
@@ -19,7 +19,7 @@ TamoGameView* openTable(Harness& game, int players = 4) {
     view->playEnterAnimation();
     view->setRoomInfo(2500, 1042);
     for (int seat = 0; seat < players; ++seat)
-        view->makePlayer({currentPlayer().get_user_id() + seat, seat, 48000 << 2 * seat, kNames[seat], seat + 1});
+        view->makePlayer({currentUserId() + seat, seat, 48000 << 2 * seat, kNames[seat], seat + 1});
     game.run(0.6f);
     return view;
 }

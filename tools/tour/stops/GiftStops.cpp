@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/PropDlg.h"
 #include "server/World.h"
@@ -12,7 +12,7 @@ namespace {
 
 void logInWithBelongings(Harness& game) {
     game.logIn();
-    game.onServer([id = currentPlayer().get_user_id()](server::World& world) {
+    game.onServer([id = currentUserId()](server::World& world) {
         server::Player& player = *world.players.find(id);
         for (const int gift : {10004, 10008, 10011, 10014, 10016, 10018})
             giveGift(world, player, gift);
@@ -53,7 +53,7 @@ const tour::Stops kStops{
     {"gifts-offer",
      [](Harness& game) {
          game.logIn();
-         GiftStoreDlg::createOfSelfInRoom({currentPlayer().get_user_id()}, nullptr)->show();
+         GiftStoreDlg::createOfSelfInRoom({currentUserId()}, nullptr)->show();
          game.run(0.4f);
          game.tapText("3000");
          game.run(0.4f);

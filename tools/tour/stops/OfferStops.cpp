@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "hall/offers/BankruptcyHelper.h"
 #include "server/World.h"
 #include "tour/Stops.h"
@@ -20,8 +20,7 @@ tour::Stop notice(std::string name, Step step) {
 tour::Stop offer(std::string name, std::vector<std::string> taps = {}) {
     return {name, [taps](Harness& game) {
                 game.logIn();
-                game.onServer(
-                    [id = currentPlayer().get_user_id()](server::World& world) { world.players.find(id)->chips = 0; });
+                game.onServer([id = currentUserId()](server::World& world) { world.players.find(id)->chips = 0; });
                 BankruptcyHelper::makeBankruptcyDlg(runningScene(), -1, 0);
                 game.run(0.5f);
                 for (const std::string& node : taps) {

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/feedback/FeedBackDlg.h"
 #include "hall/help/HelpDlg.h"
 #include "hall/help/HelpRows.h"

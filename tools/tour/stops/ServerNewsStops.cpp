@@ -1,5 +1,5 @@
 #include "activity/center/ActivityCenterDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "game/report/FinalReportView.h"
 #include "server/World.h"

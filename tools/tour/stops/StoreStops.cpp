@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/store/StoreCoinPage.h"
 #include "hall/store/StoreOperationDialogs.h"
 #include "support/Shopping.h"

@@ -1,5 +1,5 @@
 #include "app/ImageHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/render/Display.h"
 #include "game/extras/props/PropsHelper.h"
 #include "game/extras/results/BigFailureView.h"
@@ -37,7 +37,7 @@ auto dialogOfSeat(int position) {
         TablePlayer player(game);
         player.sitDown(GAME_MODE::Classic);
         player.catchUp();
-        game.onServer([me = currentPlayer().get_user_id()](server::World& world) {
+        game.onServer([me = currentUserId()](server::World& world) {
             addProps(*world.players.find(me), server::kInteractCard, 5);
         });
         game.tap(fmt::format("SeatView{}/HeadBtn", position));

@@ -2,7 +2,7 @@
 #include "activity/rewards/RegisterGuideDlg.h"
 #include "activity/rewards/RegisterInvitationCodeInputDlg.h"
 #include "activity/rewards/RegisterInvitationCodeTipsDlg.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "hall/settings/SettingDlg.h"
 #include "support/Tasks.h"
 #include "tour/Stops.h"

@@ -1,6 +1,6 @@
 #include "game/extras/players/MyselfInfoDlg.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "bank/BankHelper.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"

@@ -1,7 +1,7 @@
 #include "game/extras/results/WinBaseView.h"
 
 #include "app/ImageHelper.h"
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Display.h"

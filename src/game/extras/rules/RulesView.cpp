@@ -1,6 +1,6 @@
 #include "game/extras/rules/RulesView.h"
 
-#include "app/Language.h"
+#include "app/Tr.h"
 #include "engine/layout/LayoutFile.h"
 #include "game/extras/TablePanel.h"
 #include "game/extras/rules/RulesListItem.h"
