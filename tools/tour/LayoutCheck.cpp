@@ -126,10 +126,7 @@ Rect inkOf(Node& node) {
             if (!dynamic_cast<Sprite*>(&part))
                 return;
             const Rect box = part.worldBox();
-            ink = !ink ? box
-                       : Rect(std::min(ink->x, box.x), std::min(ink->y, box.y),
-                              std::max(ink->maxX(), box.maxX()) - std::min(ink->x, box.x),
-                              std::max(ink->maxY(), box.maxY()) - std::min(ink->y, box.y));
+            ink = ink ? ink->united(box) : box;
         },
         true);
     return ink.value_or(node.worldBox());

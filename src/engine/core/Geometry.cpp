@@ -12,6 +12,12 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.f, std::min(maxY(), other.maxY()) - bottom)};
 }
 
+Rect Rect::united(const Rect& other) const {
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 corner = apply(rect.origin());
     const Vec2 across(a * rect.width, b * rect.width);

@@ -80,6 +80,8 @@ struct Rect {
     }
     /// Empty when they do not overlap.
     Rect intersection(const Rect& other) const;
+    /// The smallest that holds both.
+    Rect united(const Rect& other) const;
 
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -44,11 +44,7 @@ std::uint64_t triangleOf(std::uint64_t state, const Vertex* corners) {
 }
 
 Rect joined(const Rect& a, const Rect& b) {
-    if (a.size().isEmpty())
-        return b;
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+    return a.size().isEmpty() ? b : a.united(b);
 }
 
 float areaOf(const Rect& rect) {

@@ -18,14 +18,8 @@ namespace {
 // The light takes in the button's caption, which hangs below the button.
 Rect withCaptions(const Node& button) {
     Rect box = button.worldBox();
-    for (const Node* child : button.children()) {
-        const Rect part = child->worldBox();
-        const float right = std::max(box.maxX(), part.maxX()), top = std::max(box.maxY(), part.maxY());
-        box.x = std::min(box.x, part.x);
-        box.y = std::min(box.y, part.y);
-        box.width = right - box.x;
-        box.height = top - box.y;
-    }
+    for (const Node* child : button.children())
+        box = box.united(child->worldBox());
     return box;
 }
 
