@@ -4,11 +4,11 @@
 #include "app/CommonCustomEventType.h"
 #include "cards/SlientCardCombination.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/records/StoreRecords.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
 #include "engine/render/RasterizerThreads.h"
 #include "hall/lobby/HallView.h"
-#include "hall/offers/OfferEvents.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
 #include "support/TablePlayer.h"
@@ -278,7 +278,9 @@ void measureLobby(Size pixels) {
     playerHub().notify_event(FreeChipDatas{});
     measureStill(game, "still lobby, nothing on offer", true);
     game.mendServer();
-    events().raise(CommonCustomEventType::MAX_STORE_DISCOUNT_DATA_CHANGE_EVENT, HallDicountData{.discount = 10});
+    HallDicountData discount;
+    discount.discount = 10;
+    events().raise(CommonCustomEventType::MAX_STORE_DISCOUNT_DATA_CHANGE_EVENT, discount);
     measureStill(game, "the lobby as its discount tag bobs", false);
 
     std::vector<std::pair<std::string, Opening>> openings;

@@ -7,6 +7,7 @@
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/records/AwardRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -185,16 +186,14 @@ void RegisterAwardDlg::activeRegisterAward(int, std::function<void(int)> callbac
         callApi("activeRegisterAward", "Regaward", "getregaward", {},
                 [self = RefPtr(this), done, callback](const HttpResponseData& reply) {
                     done();
-                    const Json result = reply.result();
-                    if (!result.isObject())
+                    const auto claimed = reply.record<RegisterAwardClaim>();
+                    if (!claimed)
                         return callback(-1);
-                    const std::int32_t isAward = result["is_award"].asInt().value_or(0);
-                    const std::int32_t day = result["award_day"].asInt().value_or(0);
                     RegisterAwardInfo award = currentPlayer().get_register_awardInfo();
                     int code = kOutdated;
                     award.dayIndex = RegisterAwardInfo::kDays;
-                    if (isAward > 0 && day >= 1 && day <= RegisterAwardInfo::kDays) {
-                        award.dayIndex = day - 1;
+                    if (const auto dayIndex = claimed->claimedDayIndex()) {
+                        award.dayIndex = *dayIndex;
                         if (award.dayIndex < std::ssize(award.days))
                             award.days[award.dayIndex].taken = true;
                         code = 0;

@@ -120,6 +120,16 @@ bool RegisterAwardInfo::isTodayOpen() const {
     return dayIndex >= std::ssize(days) || !days[dayIndex].taken;
 }
 
+bool RegisterAwardClaim::decode(const Json& json) {
+    return JsonFields(json).integer("is_award", isAward).integer("award_day", day).isObject();
+}
+
+std::optional<std::int32_t> RegisterAwardClaim::claimedDayIndex() const {
+    if (isAward > 0 && day >= 1 && day <= RegisterAwardInfo::kDays)
+        return day - 1;
+    return std::nullopt;
+}
+
 bool ExchangeCodeAward::decode(const Json& json) {
     message = json["msg"].asString();
     return message.has_value();

@@ -105,6 +105,17 @@ struct RegisterAwardInfo : JsonInterface {
     bool isPending() const { return isAward >= 1 && dayIndex >= 0 && dayIndex < kDays; }
 };
 
+/// The answer to claiming the day's register award.
+struct RegisterAwardClaim : JsonInterface {
+    std::int32_t isAward = 0;
+    /// Counts from 1.
+    std::int32_t day = 0;
+
+    bool decode(const engine::Json& json) override;
+    /// The day whose award the server gave, counted from 0; nothing when it gave none.
+    std::optional<std::int32_t> claimedDayIndex() const;
+};
+
 /// The answer to an exchange code that was taken: the server's words on what it gave.
 struct ExchangeCodeAward : JsonInterface {
     std::optional<std::string> message;

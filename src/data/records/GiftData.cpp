@@ -34,3 +34,7 @@ bool SortByGiftPrice(const GiftData& a, const GiftData& b) {
         return a.currency > b.currency;
     return static_cast<std::uint64_t>(a.price) < static_cast<std::uint64_t>(b.price);
 }
+
+bool GiftPurchaseReply::decode(const Json& json) {
+    return JsonFields(json).integer64("l", rowId).text("i", minutes).isObject();
+}

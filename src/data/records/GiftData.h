@@ -42,5 +42,13 @@ struct GiftData : JsonInterface {
     bool decode(const engine::Json& json) override;
 };
 
+/// The answer to buying a gift. A timed gift that the player bought for themself names its copy and its minutes.
+struct GiftPurchaseReply : JsonInterface {
+    std::int64_t rowId = 0;
+    std::int32_t minutes = 0;
+
+    bool decode(const engine::Json& json) override;
+};
+
 /// Coin gifts before chip gifts, then the cheaper first.
 bool SortByGiftPrice(const GiftData& a, const GiftData& b);

@@ -54,6 +54,11 @@ public:
 
 private:
     static void convert(const std::string& text, std::string& field) { field = text; }
+    /// An optional field is present once a member of its type has been read into it.
+    template <class Field>
+    static void convert(const std::string& text, std::optional<Field>& field) {
+        convert(text, field.emplace());
+    }
     static void convert(const std::string& text, bool& field) { field = wholeNumber(text) == 1; }
     /// Saturates, unlike the other narrow types, which keep the low bits.
     static void convert(const std::string& text, std::uint32_t& field);

@@ -53,6 +53,10 @@ bool WorldRankFamous::decode(const Json& json) {
         .isObject();
 }
 
+bool FameRanking::decode(const Json& json) {
+    return JsonFields(json).records("ranklist", entries).text("myrank", ownRank).isObject();
+}
+
 bool ShareAward::decode(const Json& json) {
     chips = json["currentAward"].asInt().value_or(0);
     nextChips = json["nextAward"].asInt();

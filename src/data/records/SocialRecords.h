@@ -38,6 +38,14 @@ struct WorldRankFamous : ListedPlayer {
     bool decode(const engine::Json& json) override;
 };
 
+/// One list of the rich ranks, with the player's own place in the server's words.
+struct FameRanking : JsonInterface {
+    std::vector<WorldRankFamous> entries;
+    std::optional<std::string> ownRank;
+
+    bool decode(const engine::Json& json) override;
+};
+
 /// A friend as the player state holds one. No answer of the server has this form.
 struct UserFriend : ListedPlayer {
     bool decode(const engine::Json&) override { return true; }

@@ -130,3 +130,7 @@ bool StoreBuyLogData::decode(const Json& json) {
     goodsLabel = goodsLabelOf(*this, amount).value_or(goodsLabel);
     return json.isObject();
 }
+
+bool HallDicountData::decode(const Json& json) {
+    return JsonFields(json).integer("discount", discount).text("icon", icon).isObject();
+}

@@ -97,3 +97,12 @@ struct StoreDiscountData {
     std::int32_t discount = 0;
     bool isFirstPay = false;
 };
+
+/// The best bonus in the store, which the lobby's tag shows.
+struct HallDicountData : JsonInterface {
+    /// Percent; 0 hides the tag.
+    std::int32_t discount = 0;
+    std::string icon;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -55,7 +55,7 @@ private:
     PropItemDetailDlg* makeOffer(const GiftData& gift);
     PropItemDetailDlg* makeOwnGiftDetail(const GiftData& gift);
     void buy(const GiftData& gift, BuyFor whom);
-    void onBought(const Purchase& purchase, const engine::Json& result);
+    void onBought(const Purchase& purchase, const GiftPurchaseReply& bought);
     void giftStoreSaleGift(const GiftData& gift);
     void toggleDisplay(const GiftData& gift);
 

@@ -4,7 +4,6 @@
 #include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/records/GiftStoreUserBuyGiftSuccessData.h"
-#include "data/records/JsonFields.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "hall/gifts/GoodsTexts.h"
 #include "hall/gifts/OwnGifts.h"
@@ -20,13 +19,11 @@ struct GiftStoreDlg::Purchase {
     bool atTable;
     RefPtr<Ref> table;
 
-    std::string successText(const Json& result) const {
+    std::string successText(const GiftPurchaseReply& bought) const {
         if (whom == BuyFor::One)
             return tr("gift_store_dlg.gift_send_success");
-        std::int32_t minutes = 0;
-        JsonFields(result).text("i", minutes);
-        if (!atTable && result["l"].asInt64().value_or(0) != 0 && minutes != 0)
-            return tr("gift_store_dlg.gift_buy_success_time", remainingTimeText(minutes));
+        if (!atTable && bought.rowId != 0 && bought.minutes != 0)
+            return tr("gift_store_dlg.gift_buy_success_time", remainingTimeText(bought.minutes));
         return tr("gift_store_dlg.gift_buy_success");
     }
 
@@ -84,12 +81,12 @@ void GiftStoreDlg::buy(const GiftData& gift, BuyFor whom) {
     callApi("getGiftData", "Gift", "buygift", param, [self = RefPtr(this), purchase](const HttpResponseData& reply) {
         if (!reply.ok())
             TipsHelper::makeFloatTips(tr(purchase.failureKey(reply)));
-        else if (const Json result = reply.result())
-            self->onBought(purchase, result);
+        else if (const Json result = reply.result()) // any JSON answer is a purchase
+            self->onBought(purchase, decodeRecord<GiftPurchaseReply>(result));
     });
 }
 
-void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
+void GiftStoreDlg::onBought(const Purchase& purchase, const GiftPurchaseReply& bought) {
     if (const std::int32_t ownId = currentUserId(); std::ranges::count(purchase.recipients, ownId) > 0)
         HttpServerMsgHandler::queryUserGifts(ownId);
     if (!showsOwnGifts())
@@ -98,7 +95,7 @@ void GiftStoreDlg::onBought(const Purchase& purchase, const Json& result) {
     GameCountManager::getInstance().commonCountReport(STATISTICS_BUY_GIFT, 1);
     if (!purchase.atTable && purchase.gift.currency == GiftData::kCurrencyCoins)
         HttpServerMsgHandler::queryUserBaseInfo();
-    TipsHelper::makeFloatTips(purchase.successText(result));
+    TipsHelper::makeFloatTips(purchase.successText(bought));
 }
 
 void GiftStoreDlg::giftStoreSaleGift(const GiftData& gift) {

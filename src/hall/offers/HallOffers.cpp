@@ -5,6 +5,7 @@
 #include "app/Format.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/records/StoreRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "hall/offers/BankruptcyHelper.h"
@@ -57,10 +58,11 @@ void HallOffers::onExit() {
 }
 
 void HallOffers::requestHallDiscountNum() {
+    // Whatever the flag, any JSON answer sets the tag, and one without a discount hides it.
     callPaymentApi("getHallDiscountNum", "GetBuyDiscount", "goods", {}, [](const HttpResponseData& reply) {
         if (const Json result = Json::parse(reply.success))
             events().raise(CommonCustomEventType::MAX_STORE_DISCOUNT_DATA_CHANGE_EVENT,
-                           {result["discount"].asInt().value_or(0), result["icon"].asString().value_or("")});
+                           decodeRecord<HallDicountData>(result));
     });
 }
 

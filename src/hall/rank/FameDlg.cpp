@@ -67,15 +67,16 @@ void FameDlg::requestRanking(int tab) {
             [self = RefPtr(this), tab](const HttpResponseData& reply) {
                 if (LoadingHelper& spinner = LoadingHelper::getInstance(); spinner.parent() == self.get())
                     spinner.HideLoading();
+                // Any JSON answer is shown, and one without a list as an empty list.
                 if (const Json result = reply.result(); result && self->isRunning())
-                    self->onRanking(tab, result);
+                    self->onRanking(tab, decodeRecord<FameRanking>(result));
             });
 }
 
-void FameDlg::onRanking(int tab, const Json& result) {
-    const auto entries = decodeRecords<WorldRankFamous>(result["ranklist"]);
+void FameDlg::onRanking(int tab, const FameRanking& ranking) {
+    const std::vector<WorldRankFamous>& entries = ranking.entries;
     Page& page = m_pages[tab];
-    page.ownRank = result["myrank"].asString().value_or(page.ownRank);
+    page.ownRank = ranking.ownRank.value_or(page.ownRank);
     showRanking(tab, entries);
     if (tab != m_shownTab)
         return;

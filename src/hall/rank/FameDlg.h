@@ -32,7 +32,7 @@ private:
     void addPage(Tab tab, FameChampionItem* champion);
     void UpdateSubpageStatus(int tab);
     void requestRanking(int tab);
-    void onRanking(int tab, const engine::Json& result);
+    void onRanking(int tab, const FameRanking& ranking);
     void showRanking(int tab, const std::vector<WorldRankFamous>& entries);
     static FameListViewItem* makeRow(int tab, int index);
     void setMyRankString(const std::string& rank);
