@@ -134,3 +134,7 @@ bool StoreBuyLogData::decode(const Json& json) {
 bool HallDicountData::decode(const Json& json) {
     return JsonFields(json).integer("discount", discount).text("icon", icon).isObject();
 }
+
+bool FirstPayPackState::decode(const Json& json) {
+    return JsonFields(json).integer("firstPayPackSwitch", isOn).integer("firstPayPackCan", canClaim).isObject();
+}

@@ -106,3 +106,11 @@ struct HallDicountData : JsonInterface {
 
     bool decode(const engine::Json& json) override;
 };
+
+/// The first-pay pack's two switches as its dialog hears them; a switch that the answer leaves out is absent.
+struct FirstPayPackState : JsonInterface {
+    std::optional<bool> isOn;
+    std::optional<bool> canClaim;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
+#include "data/records/StoreRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "hall/offers/OfferEvents.h"
@@ -45,14 +46,14 @@ void RechargeGiftDlg::request(Act act, void (RechargeGiftDlg::*onReply)(const Ht
 void RechargeGiftDlg::onState(const HttpResponseData& reply) {
     if (!reply.ok())
         return TipsHelper::makeTips(tr("common.common_network_err_tips"));
-    const Json state = reply.result();
+    const auto state = reply.record<FirstPayPackState>();
     if (!state)
         return;
     ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
-    if (const auto isOn = state["firstPayPackSwitch"].asInt())
-        config.setFirstPaySwitch(*isOn != 0);
-    if (const auto canClaim = state["firstPayPackCan"].asInt())
-        config.setFirstPayPackCan(*canClaim != 0);
+    if (state->isOn)
+        config.setFirstPaySwitch(*state->isOn);
+    if (state->canClaim)
+        config.setFirstPayPackCan(*state->canClaim);
     m_button->setTitle(tr(config.getFirstPayPackCan() ? "freechip.btn_title" : "recharge_gift.goto_store"));
 }
 

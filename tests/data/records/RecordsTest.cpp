@@ -9,6 +9,7 @@
 #include "data/records/NewTask.h"
 #include "data/records/PropData.h"
 #include "data/records/SocialRecords.h"
+#include "data/records/StoreRecords.h"
 #include "data/records/UserBaseInfo.h"
 #include "data/records/UserStat.h"
 #include "data/records/VersionData.h"
@@ -53,6 +54,15 @@ TEST(Records, EachKindOfFlagHasItsOwnRule) {
     EXPECT_TRUE(decoded<StoreChipData>(R"({"is_last":256})").isLast);
     EXPECT_FALSE(decoded<MessageData>(R"({"info":{"state":0}})").info.state);
     EXPECT_TRUE(decoded<MessageData>(R"({"info":{"state":"0"}})").info.state);
+}
+
+TEST(Records, AnOptionalMemberIsThereOnlyInItsType) {
+    EXPECT_EQ(decoded<FameRanking>(R"({"myrank":"5"})").ownRank, "5");
+    EXPECT_EQ(decoded<FameRanking>(R"({"myrank":""})").ownRank, "");
+    EXPECT_FALSE(decoded<FameRanking>(R"({"myrank":5})").ownRank);
+    EXPECT_EQ(decoded<FirstPayPackState>(R"({"firstPayPackCan":2})").canClaim, true);
+    EXPECT_EQ(decoded<FirstPayPackState>(R"({"firstPayPackCan":0})").canClaim, false);
+    EXPECT_FALSE(decoded<FirstPayPackState>(R"({"firstPayPackCan":"1"})").canClaim);
 }
 
 TEST(Records, DecodingOverAnOlderRecord) {

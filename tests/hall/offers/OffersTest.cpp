@@ -1,3 +1,4 @@
+#include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "hall/offers/BankRuptPayButton.h"
@@ -8,6 +9,7 @@
 #include "support/Shopping.h"
 #include "ui/widgets/ListSelectControl.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -153,6 +155,25 @@ TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
     callApi("", "Other", "firstPack", {{"act", 1}});
     run(0.2f);
     EXPECT_EQ(clientChips(), before + 50000);
+}
+
+TEST_F(Offers, ThePacksDialogTakesItsStateOnlyFromAnAnswerThatIsOne) {
+    ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
+    config.setFirstPayPackCan(true); // as the login's settings say after a purchase
+    // A list and a number are JSON, but no state: they change what a text that is not JSON changes.
+    for (const char* result : {R"("not JSON")", "[1]", "5"}) {
+        spoil("Other.firstPack", server::Fault::answer(fmt::format(R"({{"flag":1,"success":{}}})", result)));
+        click("HALL_FIRSTPAY_BTN");
+        EXPECT_EQ(get<Button>("receiveBtn").title()->text(), tr("recharge_gift.goto_store")) << result;
+        EXPECT_TRUE(config.getFirstPaySwitch());
+        EXPECT_TRUE(config.getFirstPayPackCan());
+        click("close");
+        waitUntil([&] { return !topmost<RechargeGiftDlg>(); });
+    }
+    mendServer();
+    click("HALL_FIRSTPAY_BTN");
+    EXPECT_EQ(get<Button>("receiveBtn").title()->text(), tr("recharge_gift.goto_store"));
+    EXPECT_FALSE(config.getFirstPayPackCan()) << "the server has seen no purchase";
 }
 
 } // namespace
