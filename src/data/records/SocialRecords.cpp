@@ -53,6 +53,10 @@ bool WorldRankFamous::decode(const Json& json) {
         .isObject();
 }
 
+bool FriendListPage::decode(const Json& json) {
+    return JsonFields(json).records("list", friends).integer("money", inviteMoney).isObject();
+}
+
 bool FameRanking::decode(const Json& json) {
     return JsonFields(json).records("ranklist", entries).text("myrank", ownRank).isObject();
 }

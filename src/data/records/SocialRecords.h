@@ -38,6 +38,14 @@ struct WorldRankFamous : ListedPlayer {
     bool decode(const engine::Json& json) override;
 };
 
+/// A page of the friend list, with the chips that inviting a friend brings.
+struct FriendListPage : JsonInterface {
+    std::vector<MyFriend> friends;
+    std::optional<std::int32_t> inviteMoney;
+
+    bool decode(const engine::Json& json) override;
+};
+
 /// One list of the rich ranks, with the player's own place in the server's words.
 struct FameRanking : JsonInterface {
     std::vector<WorldRankFamous> entries;

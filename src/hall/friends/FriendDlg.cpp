@@ -3,6 +3,7 @@
 #include "app/Tr.h"
 #include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/records/SocialRecords.h"
 #include "hall/friends/FriendListItem.h"
 #include "hall/friends/LoadingFriendsTipsItem.h"
 #include "hall/friends/RequestFriendsItem.h"
@@ -79,22 +80,22 @@ void FriendDlg::RequestMyFriendsListData() {
             [self = RefPtr(this), loadingRow](const HttpResponseData& reply) {
                 self->m_isLoading = false;
                 loadingRow->removeFromParent();
-                if (self->parent() && !self->m_list->isSliding())
-                    self->showFriends(reply.result());
+                if (const auto page = reply.record<FriendListPage>();
+                    page && self->parent() && !self->m_list->isSliding())
+                    self->showFriends(*page);
             });
 }
 
-void FriendDlg::showFriends(const Json& result) {
+void FriendDlg::showFriends(const FriendListPage& page) {
     std::set<std::int32_t> listed;
     for (const FriendListItem* row : m_list->rows<FriendListItem>())
         listed.insert(row->userId());
-    for (const MyFriend& player : decodeRecords<MyFriend>(result["list"]))
+    for (const MyFriend& player : page.friends)
         if (listed.insert(player.userId).second)
             addFriendRow(player);
-    if (const auto money = result["money"].asInt())
-        m_invitation->setInviteMoney(*money);
-    if (result)
-        m_noFriends->setVisible(m_list->rows<FriendListItem>().empty());
+    if (page.inviteMoney)
+        m_invitation->setInviteMoney(*page.inviteMoney);
+    m_noFriends->setVisible(m_list->rows<FriendListItem>().empty());
 }
 
 void FriendDlg::addFriendRow(const MyFriend& player) {

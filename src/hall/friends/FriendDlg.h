@@ -6,6 +6,7 @@
 
 class FriendListItem;
 class RequestFriendsItem;
+struct FriendListPage;
 struct MyFriend;
 
 /// The player's friends under an invitation on one tab, and the interaction messages on the other.
@@ -27,7 +28,7 @@ private:
     void ShowItemDeleteBtn(bool show) override;
 
     void RequestMyFriendsListData();
-    void showFriends(const engine::Json& result);
+    void showFriends(const FriendListPage& page);
     void addFriendRow(const MyFriend& player);
     void RequestInteractMsgData();
     void showMessages(const HttpResponseData& reply);

@@ -61,6 +61,13 @@ TEST_F(Friends, TheListSaysWhileItLoadsAndWhenItHoldsNobody) {
     EXPECT_TRUE(showsText(nobody));
     click("close");
 
+    answer(*this, "Friend.getfriendlist", "[]"); // JSON, but no page of the list
+    click("Button_friend");
+    EXPECT_FALSE(showsText(loading));
+    EXPECT_FALSE(showsText(nobody));
+    click("close");
+    mendServer();
+
     befriend(*this, 1);
     click("Button_friend");
     EXPECT_FALSE(showsText(nobody));
