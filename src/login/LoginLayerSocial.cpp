@@ -3,6 +3,7 @@
 #include "app/Tr.h"
 #include "app/cipher/UrlCoding.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/records/LoginRecords.h"
 #include "login/LoginLayer.h"
 #include "net/http/Api.h"
 #include "platform/Platform.h"
@@ -77,13 +78,12 @@ void LoginLayer::whenInForeground(std::function<void()> action) {
 void LoginLayer::requestFBLogConfig() {
     ConfigHelpMgr::getInstance().set_fb_open(true);
     callApi("getfbloginConfig", "Client", "login", {}, [](const HttpResponseData& reply) {
-        const Json result = reply.result();
-        const auto open = result["fb"].asBool();
-        if (!open)
+        SocialLoginSwitch social;
+        if (!social.decode(reply.result()))
             return;
-        ConfigHelpMgr::getInstance().set_fb_open(*open);
-        if (const auto reason = result["reason"].asString())
-            ConfigHelpMgr::getInstance().set_fb_not_open_description(*reason);
+        ConfigHelpMgr::getInstance().set_fb_open(social.isOpen);
+        if (social.reason)
+            ConfigHelpMgr::getInstance().set_fb_not_open_description(*social.reason);
     });
 }
 

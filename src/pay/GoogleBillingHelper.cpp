@@ -6,6 +6,7 @@
 #include "app/UserDefaultHelper.h"
 #include "data/CurrentUser.h"
 #include "data/records/JsonFields.h"
+#include "data/records/StoreRecords.h"
 #include "engine/core/Notify.h"
 #include "engine/storage/Settings.h"
 #include "net/http/HttpRequestHelper.h"
@@ -197,7 +198,7 @@ void GoogleBillingHelper::onGooglePlaySendOrderToServer() {
 }
 
 void GoogleBillingHelper::onConfirmation(const GooglePlayRequestProductData& order, const std::string& reply) {
-    const std::optional<int> verdict = Json::parse(reply)["code"].asInt();
+    const std::optional<std::int32_t> verdict = decodeRecord<PurchaseConfirmation>(Json::parse(reply)).code;
     if (!verdict)
         return notify(m_unconfirmed.find(order.orderInfo), reply.empty() ? kNoConfirmation : kUnreadableConfirmation);
     removeOrder(order);

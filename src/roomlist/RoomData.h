@@ -4,6 +4,8 @@
 #include "data/records/JsonInterface.h"
 #include "engine/core/Events.h"
 
+#include <map>
+
 /// The badge of an activity that runs in a room.
 struct RoomActivityInfo : JsonInterface {
     static constexpr char FlagIcon_None[] = "0";
@@ -18,6 +20,18 @@ struct RoomActivityInfo : JsonInterface {
 
     bool decode(const engine::Json& json) override;
     const std::string& getIconImgName() const { return icon; }
+};
+
+/// The answer to asking for the room list's pictures and badges: a picture for each tab, and badges for the rooms of
+/// some blinds. Both go by their members' names, the tab's number counted from 1 and the blind, as decimal texts.
+struct RoomListActivities : JsonInterface {
+    std::map<std::string, std::string> tabPictures;
+    std::map<std::string, std::vector<RoomActivityInfo>> badgesByBlind;
+
+    bool decode(const engine::Json& json) override;
+    /// Empty for a tab that the answer leaves out.
+    std::string tabPicture(int tab) const;
+    std::vector<RoomActivityInfo> badgesOf(std::int64_t blind) const;
 };
 
 struct Room {

@@ -104,18 +104,18 @@ void RoomListService::requestRoomActivityData() {
             [self = WeakPtr(this)](const HttpResponseData& reply) {
                 if (!self || !self->isStarted())
                     return;
-                self->takeActivities(reply.result());
+                self->takeActivities(decodeRecord<RoomListActivities>(reply.result()));
                 self->hideSpinner();
                 events().raise(kRoomListCompleteEvent, self->m_rooms);
             });
 }
 
-void RoomListService::takeActivities(const Json& activities) {
+void RoomListService::takeActivities(const RoomListActivities& activities) {
     int tab = 0;
     for (RoomCatagory& category : m_rooms.categories) {
-        category.pictureUrl = activities["tab"][std::to_string(++tab)].asString().value_or("");
+        category.pictureUrl = activities.tabPicture(++tab);
         for (Room& room : category.rooms)
-            room.activities = decodeSoundRecords<RoomActivityInfo>(activities["pic"][std::to_string(room.blind)]);
+            room.activities = activities.badgesOf(room.blind);
     }
 }
 

@@ -27,7 +27,7 @@ private:
     void onRoomList(const SocketResponse& response);
     void takeRooms(const QB_GetRoomList_Response& list);
     void requestRoomActivityData();
-    void takeActivities(const engine::Json& activities);
+    void takeActivities(const RoomListActivities& activities);
     void hideSpinner();
     void onRoomPicked(const RoomPick& pick);
     void goToTable(bool enterFlag, GAME_MODE mode);

@@ -1,4 +1,5 @@
 #include "activity/center/ActionMaker.h"
+#include "activity/center/ActivityAwardClaim.h"
 #include "activity/center/ActivityCenterDlg.h"
 #include "app/Format.h"
 #include "app/Tr.h"
@@ -21,36 +22,21 @@ namespace {
 using Item = RewardAnimation::REWARD_ITEM_DATA;
 using Kind = RewardAnimation::Kind;
 
-/// The low 32 bits of a 64-bit JSON integer; nothing for another type.
-void takeId(const Json& json, int& id) {
-    if (const auto number = json["id"].asInt64())
-        id = static_cast<int>(*number);
-}
-
-void takeText(const Json& json, std::string_view key, std::string& text) {
-    if (const auto value = json[key].asString())
-        text = *value;
-}
-
-std::vector<Item> rewardItems(const Json& gift) {
+std::vector<Item> rewardItems(const ActivityAwardClaim::Award& award) {
+    // An id keeps its low 32 bits.
+    const auto id = [](const ActivityAwardClaim::Prize& prize) { return static_cast<int>(prize.id); };
     std::vector<Item> items;
-    if (const auto chips = gift["chips"].asInt64())
-        items.push_back({.kind = Kind::Chips, .id = 1, .text = convertAmount2StrTran(*chips, 2)});
-    const auto addEach = [&](std::string_view key, Kind kind, std::string_view textKey) {
-        for (const Json& element : gift[key].items()) {
-            Item& item = items.emplace_back(Item{.kind = kind});
-            takeId(element, item.id);
-            takeText(element, textKey, item.text);
-            if (kind == Kind::RechargeCard)
-                takeText(element, "cardnum", item.cardNumber);
-            if (kind == Kind::Goods)
-                takeText(element, "imgurl", item.imageUrl);
-        }
-    };
-    addEach("hd", Kind::Prop, "desc");
-    addEach("gift", Kind::Gift, "desc");
-    addEach("card", Kind::RechargeCard, "title");
-    addEach("goods", Kind::Goods, "title");
+    if (award.chips)
+        items.push_back({.kind = Kind::Chips, .id = 1, .text = convertAmount2StrTran(*award.chips, 2)});
+    for (const auto& prop : award.props)
+        items.push_back({.kind = Kind::Prop, .id = id(prop), .text = prop.desc});
+    for (const auto& gift : award.gifts)
+        items.push_back({.kind = Kind::Gift, .id = id(gift), .text = gift.desc});
+    for (const auto& card : award.cards)
+        items.push_back(
+            {.kind = Kind::RechargeCard, .id = id(card), .cardNumber = card.cardNumber, .text = card.title});
+    for (const auto& goods : award.goods)
+        items.push_back({.kind = Kind::Goods, .id = id(goods), .imageUrl = goods.imageUrl, .text = goods.title});
     return items;
 }
 
@@ -66,11 +52,11 @@ void showPrizeDialogs(const std::vector<Item>& items) {
     }
 }
 
-void presentAward(const Json& result, ActivityCenterDlg* center) {
-    if (const Json status = result["status"]; status.isObject() && center)
-        center->updateActivity(decodeRecord<ActivitData>(status));
-    if (const Json gift = result["gift"]; gift.isObject()) {
-        const std::vector<Item> items = rewardItems(gift);
+void presentAward(const ActivityAwardClaim& claim, ActivityCenterDlg* center) {
+    if (claim.status && center)
+        center->updateActivity(*claim.status);
+    if (claim.award) {
+        const std::vector<Item> items = rewardItems(*claim.award);
         auto* presentation = runningScene()->add(create<RewardAnimation>(items), {.z = zOrder::dialog});
         presentation->setCloseCallback([items] { showPrizeDialogs(items); });
     }
@@ -118,10 +104,11 @@ void ActionMaker::makeActiveAwardRequest(int activityId, int, const ActivitData&
             [kept = RefPtr(center), button = WeakPtr(button)](const HttpResponseData& reply) {
                 if (reply.ok()) {
                     const Json result = reply.result();
-                    // A reply that can't be read leaves the button off until the panel is built again.
+                    // A reply that can't be read leaves the button off until the panel is built again; any JSON
+                    // answer is a claim.
                     if (!result)
                         return;
-                    presentAward(result, kept.get());
+                    presentAward(decodeRecord<ActivityAwardClaim>(result), kept.get());
                 } else {
                     TipsHelper::makeTips(tr("freechip.active_award_fail"));
                 }

@@ -30,6 +30,14 @@ public:
 
     JsonFields& integer64(std::string_view key, std::int64_t& field);
 
+    /// A JSON true or false.
+    template <class Field>
+    JsonFields& boolean(std::string_view key, Field& field) {
+        if (const auto value = m_object[key].asBool())
+            field = *value;
+        return *this;
+    }
+
     /// A JSON array, whose items replace the list.
     template <class Record>
     JsonFields& records(std::string_view key, std::vector<Record>& field) {

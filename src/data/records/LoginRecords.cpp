@@ -1,6 +1,7 @@
 #include "data/records/LoginRecords.h"
 
 #include "app/StringUtils.h"
+#include "data/records/JsonFields.h"
 
 using namespace engine;
 
@@ -56,4 +57,11 @@ bool SeatState::decode(const Json& json) {
     gameHost = *host;
     roomId = convertStrToInt(*room);
     return true;
+}
+
+bool SocialLoginSwitch::decode(const Json& json) {
+    std::optional<bool> open;
+    JsonFields(json).boolean("fb", open).text("reason", reason);
+    isOpen = open.value_or(isOpen);
+    return open.has_value();
 }

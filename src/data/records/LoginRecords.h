@@ -45,3 +45,11 @@ struct SeatState : JsonInterface {
 
     bool decode(const engine::Json& json) override;
 };
+
+/// Whether the social login is open, and the server's words for why it is closed. It decodes only when it says which.
+struct SocialLoginSwitch : JsonInterface {
+    bool isOpen = false;
+    std::optional<std::string> reason;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -138,3 +138,7 @@ bool HallDicountData::decode(const Json& json) {
 bool FirstPayPackState::decode(const Json& json) {
     return JsonFields(json).integer("firstPayPackSwitch", isOn).integer("firstPayPackCan", canClaim).isObject();
 }
+
+bool PurchaseConfirmation::decode(const Json& json) {
+    return JsonFields(json).integer("code", code).isObject();
+}

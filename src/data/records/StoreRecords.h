@@ -114,3 +114,10 @@ struct FirstPayPackState : JsonInterface {
 
     bool decode(const engine::Json& json) override;
 };
+
+/// The payment server's verdict on a purchase that the client reported.
+struct PurchaseConfirmation : JsonInterface {
+    std::optional<std::int32_t> code;
+
+    bool decode(const engine::Json& json) override;
+};

@@ -2,6 +2,7 @@
 #include "data/records/AwardRecords.h"
 #include "data/records/BankRecords.h"
 #include "data/records/GiftData.h"
+#include "data/records/LoginRecords.h"
 #include "data/records/MessageData.h"
 #include "data/records/NewTask.h"
 #include "data/records/PropData.h"
@@ -192,9 +193,12 @@ void decodeAll(const Json& json) {
 void decodeEveryRecord(const Json& json) {
     decodeAll<ActivityRankItemData, ActivityRankData, ActivityRankAwardData, FreeChipDatas, CountBoxAwardInfo::AwardCfg,
               DailySignAwardInfo, BankIndexData, GiftData, MessageData, NewTask::AwardData, NewTask::ItemData,
-              NewTask::BoxData, PropData, MyFriend, WorldRankFamous, UserFriend, StorePack, StoreChipData,
-              StoreCoinData, StorePropsData, StoreGiftData, StoreBuyLogData, TaskData, TaskAwardData, UserBaseInfo,
-              UserBaseInfoS, UserStat, UserAch, VersionContentLog, VersionData>(json);
+              NewTask::BoxData, PropData, MyFriend, WorldRankFamous, UserFriend, FriendListPage, FameRanking, StorePack,
+              StoreChipData, StoreCoinData, StorePropsData, StoreGiftData, StoreBuyLogData, HallDicountData,
+              FirstPayPackState, PurchaseConfirmation, GiftPurchaseReply, RegisterAwardClaim, SocialLoginSwitch,
+              TaskData, TaskAwardData, UserBaseInfo, UserBaseInfoS, UserStat, UserAch, VersionContentLog, VersionData>(
+        json);
+    decodeRecord<RegisterAwardClaim>(json).claimedDayIndex();
     const auto box = decodeRecord<CountBoxAwardInfo>(json);
     box.getLeftTime();
     box.getCurStepAmount();
