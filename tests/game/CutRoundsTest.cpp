@@ -2,6 +2,7 @@
 #include "game/TableFixture.h"
 #include "game/report/MissedReportView.h"
 #include "game/table/SeatView.h"
+#include "game/table/TableTimes.h"
 #include "support/Footprint.h"
 #include "support/Mutator.h"
 
@@ -197,7 +198,7 @@ TEST_P(Seats, ALineThatComesBackBetweenRoundsLeavesThePlayerTheChoiceToPlayOn) {
     game.waitUntil([&] { return requests(QB_CMD_ENTER_AREA) > entries && game.topmost<MissedReportView>(); },
                    "the choice after the cut", 20);
     EXPECT_EQ(requests(QB_CMD_APPLY_GAME_READY), readies);
-    game.run(20);
+    game.run(tableTimes::kReportSeconds);
     EXPECT_FALSE(player.standing().isPlaying);
     waitForRoomList();
 }

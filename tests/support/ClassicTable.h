@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cards/TurnTimes.h"
 #include "data/CurrentUser.h"
 #include "game/classic/TamoGameView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/PoolCard.h"
 #include "support/Harness.h"
@@ -70,7 +72,7 @@ struct ClassicTable : testing::Test, Harness {
         PostCombinations melds;
         std::ranges::transform(offers, std::back_inserter(melds), meld);
         view->reconnectionHandle({}, cards(hand), cards(pool), 20, kMySeat, flags, melds);
-        view->activatyUser(kMySeat, 0, 20);
+        view->activatyUser(kMySeat, 0, turnTimes::kTurnSeconds);
         step();
     }
     /// A spot of the card that its neighbour does not cover.
@@ -83,12 +85,12 @@ struct ClassicTable : testing::Test, Harness {
     void tapCards(const std::string& text) {
         for (const PokerCard& each : cards(text)) {
             tapAt(spotOf(written({each})));
-            run(0.15f);
+            letTheHandSlide();
         }
     }
     void pressButton(const std::string& name) {
         tap(name + "_btn");
-        run(0.15f);
+        letTheHandSlide();
     }
 
     std::string hand() const { return written(view->handCards()); }
@@ -110,6 +112,8 @@ private:
     static constexpr std::string_view kPoints = "??23456789TJQKA";
     static constexpr std::string_view kColors = "?shcd";
 
+    /// A tapped card, or those that a button chose, slide up or down.
+    void letTheHandSlide() { run(tableTimes::kHandSlide + 0.05f); }
     void record(const std::string& request, const PokerCards& list) {
         requests.push_back(request + " " + written(list));
     }

@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameScene.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 #include "net/socket/SocketStepping.h"
 #include "roomlist/RoomItemView.h"
@@ -170,7 +171,7 @@ void TablePlayer::moveNewWays(const Move& move) {
         return press("DISCARD_BUTTON");
     default:
         press("KNOCK_BUTTON");
-        m_game.run(1);
+        m_game.run(tableTimes::kKnockResort + tableTimes::kAfterKnockResort + kGlanceSeconds);
         return tapCard(standing().advice.card);
     }
 }

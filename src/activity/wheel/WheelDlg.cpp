@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "hall/LobbyTimes.h"
 #include "hall/lobby/HallEvents.h"
 #include "hall/store/StoreDlg.h"
 #include "net/http/Api.h"
@@ -23,10 +24,8 @@ constexpr int kSectorCount = 8;
 /// How far past the sector's edge the disc stops, at random, in whole degrees.
 constexpr int kLeastOvershoot = 5;
 constexpr int kMostOvershoot = 40;
-constexpr float kSpeedUpSeconds = 2;
-constexpr float kSlowDownSeconds = 6;
+using lobbyTimes::kPrizeBlinkSeconds, lobbyTimes::kWheelSlowDownSeconds, lobbyTimes::kWheelSpeedUpSeconds;
 constexpr float kWholeTurnsDegrees = 3600;
-constexpr float kBlinkSeconds = 1.5f;
 constexpr int kBlinks = 6;
 constexpr int kRoundFailed = -2;
 
@@ -217,9 +216,9 @@ void WheelDlg::runTurnWheelAction(const WheelGetAwardData& award) {
     // The sector of reward r lies in slot (r - 3) mod 8.
     const int slotTurns = (3 - reward) & (kSectorCount - 1);
     const int overshoot = kLeastOvershoot + makeRandomN(kMostOvershoot - kLeastOvershoot + 1);
-    disc->run(act::sequence(act::exponentialIn(act::rotateBy(kSpeedUpSeconds, 360)),
-                            act::sineOut(act::rotateBy(kSlowDownSeconds, 45.f * slotTurns + kWholeTurnsDegrees -
-                                                                             overshoot + m_offsetAngle)),
+    disc->run(act::sequence(act::exponentialIn(act::rotateBy(kWheelSpeedUpSeconds, 360)),
+                            act::sineOut(act::rotateBy(kWheelSlowDownSeconds, 45.f * slotTurns + kWholeTurnsDegrees -
+                                                                                  overshoot + m_offsetAngle)),
                             act::call([self = RefPtr(this), disc, reward, overshoot, award] {
                                 self->m_offsetAngle =
                                     360.f - static_cast<float>(static_cast<int>(disc->rotation()) % 360);
@@ -252,7 +251,7 @@ void WheelDlg::blinkHighlight(const std::string& picture, int reward, float angl
                                                            .tag = kHighlightTag,
                                                            .name = "wheel_highlight"});
     highlight->setRotation(angle);
-    highlight->run(act::sequence(act::blink(kBlinkSeconds, kBlinks), act::remove(),
+    highlight->run(act::sequence(act::blink(kPrizeBlinkSeconds, kBlinks), act::remove(),
                                  act::call([self = RefPtr(this), reward, award] {
                                      self->runTurnStopCallback(award);
                                      self->showAwardDlg(self->sectorOf(reward), award);

@@ -2,15 +2,14 @@
 
 #include "activity/wheel/rankingItem.h"
 #include "engine/actions/Actions.h"
+#include "hall/LobbyTimes.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr char kScrollKey[] = "SHOW_SCROLLRANKING_SCROLL";
-constexpr float kFirstSlideSeconds = 3;
-constexpr float kSlideEverySeconds = 5;
-constexpr float kSlideSeconds = 0.2f;
+using lobbyTimes::kTickerFirstPageSeconds, lobbyTimes::kTickerPageSeconds, lobbyTimes::kTickerSlideSeconds;
 /// The first line of a page is built this much taller, so its contents sit a little higher.
 constexpr float kFirstLineExtra = 7;
 constexpr int kLineZ = 2;
@@ -67,7 +66,7 @@ void scrollRanking::addAllPageByArray() {
 
 void scrollRanking::startScrolling() {
     stopScrolling();
-    timers().repeat(kScrollKey, kFirstSlideSeconds, kSlideEverySeconds, -1, [this] { step(); });
+    timers().repeat(kScrollKey, kTickerFirstPageSeconds, kTickerPageSeconds, -1, [this] { step(); });
 }
 
 void scrollRanking::stopScrolling() {
@@ -78,7 +77,7 @@ void scrollRanking::step() {
     const int pages = pageCount();
     if (pages <= 1 || !m_pages[0] || !m_pages[1])
         return stopScrolling();
-    m_container->run(act::sequence(act::moveBy(kSlideSeconds, {-m_pageSize.width, 0}), act::call([this, pages] {
+    m_container->run(act::sequence(act::moveBy(kTickerSlideSeconds, {-m_pageSize.width, 0}), act::call([this, pages] {
                                        Node* leaving = m_pages[m_visibleNode];
                                        Node* arriving = m_pages[1 - m_visibleNode];
                                        leaving->setPosition({m_pageSize.width, 0});

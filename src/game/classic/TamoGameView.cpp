@@ -204,8 +204,9 @@ void TamoGameView::showCardTips(const std::string& text, int side) {
     auto* label =
         bubble->add(create<Label>(text, style, colors::black), {.at = {15, 10}, .anchor = anchor::bottomLeft});
     label->setOpacity(0);
-    label->run(act::sequence(act::delay(0.4f), act::fadeIn(0.2f)));
-    bubble->run(act::sequence(Scale9SpriteScaleTo::create(0.2f, 26, label->height() + 40),
-                              Scale9SpriteScaleTo::create(0.2f, 250, label->height() + 20),
-                              act::after(1.5f, [tip] { tip->removeFromParent(); })));
+    using tableTimes::kCardTipStep;
+    label->run(act::sequence(act::delay(tableTimes::kCardTipOpen), act::fadeIn(tableTimes::kCardTipTextFade)));
+    bubble->run(act::sequence(Scale9SpriteScaleTo::create(kCardTipStep, 26, label->height() + 40),
+                              Scale9SpriteScaleTo::create(kCardTipStep, 250, label->height() + 20),
+                              act::after(tableTimes::kCardTipStay, [tip] { tip->removeFromParent(); })));
 }

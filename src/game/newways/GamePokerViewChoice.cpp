@@ -117,15 +117,15 @@ void GamePokerView::onPileTouchEnded(const Touch& touch) {
 void GamePokerView::selectPoker(Card* card) {
     m_selectedCard = card;
     card->setSelected(true);
-    slideCard(*card, getCardNormalPos(card) + Vec2(0, 40), 0.2f);
-    card->run(act::scaleTo(0.2f, myScale()));
+    slideCard(*card, getCardNormalPos(card) + Vec2(0, 40), tableTimes::kTraySelect);
+    card->run(act::scaleTo(tableTimes::kTraySelect, myScale()));
 }
 
 void GamePokerView::unSelectAllPokers() {
     if (Card* card = std::exchange(m_selectedCard, nullptr)) {
         card->setSelected(false);
-        slideCard(*card, getCardNormalPos(card), 0.2f);
-        card->run(act::scaleTo(0.2f, myScale()));
+        slideCard(*card, getCardNormalPos(card), tableTimes::kTraySelect);
+        card->run(act::scaleTo(tableTimes::kTraySelect, myScale()));
     }
 }
 
@@ -152,7 +152,7 @@ void GamePokerView::knockButtonCallback() {
     endChoice();
     hideAllButton();
     showKnockDiscardTips();
-    pauseCardTouch(knockResortMyHandCards(discards) + 0.25f);
+    pauseCardTouch(knockResortMyHandCards(discards) + tableTimes::kAfterKnockResort);
     m_knockMode = true;
     events().raise(kKnockChoose, discards);
 }

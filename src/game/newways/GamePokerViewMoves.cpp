@@ -11,7 +11,7 @@ float GamePokerView::distributeCards(const PokerCards& myCards, int drawCount, c
                                      const std::vector<int>& positions) {
     if (positions.size() >= 2 && std::ssize(myCards) != handSizeFor(std::ssize(positions)))
         return 0;
-    pauseCardTouch(1.3f);
+    pauseCardTouch(tableTimes::kTrayDealNoTouch);
     turnUpFirstPileCard(firstPileCard);
     updatePokerHeapNum(drawCount);
 
@@ -22,7 +22,7 @@ float GamePokerView::distributeCards(const PokerCards& myCards, int drawCount, c
     dealMyCards();
     for (int position = 1; position < TraySlots::kPositions; ++position)
         dealBacks(position);
-    return 2.1f;
+    return tableTimes::kTrayDeal;
 }
 
 void GamePokerView::turnUpFirstPileCard(const PokerCard& poker) {
@@ -31,9 +31,9 @@ void GamePokerView::turnUpFirstPileCard(const PokerCard& poker) {
     Card* face = addPileCard(poker, {m_drawPile->position()});
     if (!face)
         return;
-    const auto jumpOver = [this, halfTurn](ActionPtr turn) {
+    const auto jumpOver = [this](ActionPtr turn) {
         return sequence(delay(tableTimes::kPileCountDelay),
-                        spawn(jumpTo(2 * halfTurn, m_discardPile->position(), 35, 1), std::move(turn)));
+                        spawn(jumpTo(tableTimes::kPileFlight, m_discardPile->position(), 35, 1), std::move(turn)));
     };
     m_root->add(create<Sprite>("table_poker_heap.png"), {.at = m_drawPile->position() + Vec2(0, 6)})
         ->run(jumpOver(sequence(flipTo(halfTurn, {20, 90}), remove())));
@@ -57,8 +57,10 @@ void GamePokerView::dealMyCards() {
 void GamePokerView::dealBacks(int position) {
     using namespace act;
     for (Node* back : m_backs[position]) {
-        back->run(sequence(fadeTo(0.125f, 125),
-                           spawn(moveTo(0.25f, back->position()), rotateTo(0.25f, back->rotation()), fadeIn(0.25f))));
+        back->run(
+            sequence(fadeTo(tableTimes::kBacksGather, 125),
+                     spawn(moveTo(tableTimes::kBacksSpread, back->position()),
+                           rotateTo(tableTimes::kBacksSpread, back->rotation()), fadeIn(tableTimes::kBacksSpread))));
         back->setPosition(m_slots.middle(position).at);
         back->setRotation(0);
         back->setOpacity(0);
@@ -77,7 +79,7 @@ float GamePokerView::digPokerHeapPoker(int position, const PokerCard& poker) {
 float GamePokerView::digPostedHeapPoker(int position, const PokerCard& poker) {
     using namespace act;
     if (!hasRoom(position) || !topDiscard())
-        return 0.1f;
+        return tableTimes::kShortestStep;
     const auto named = std::ranges::find(m_pileCards, poker, &Card::getPoker);
     Card* card = named == m_pileCards.end() ? topDiscard() : *named;
     std::erase(m_pileCards, card);
@@ -89,20 +91,20 @@ float GamePokerView::digPostedHeapPoker(int position, const PokerCard& poker) {
     Node* back = addBack(m_slots.plusOne(position).back());
     const Slot slot = insertBack(position, back);
     back->setOpacity(0);
-    back->run(sequence(delay(tableTimes::kCardFlight), fadeIn(0.15f)));
+    back->run(sequence(delay(tableTimes::kCardFlight), fadeIn(tableTimes::kTakenBackShow)));
     card->setZ(kHandZ);
     slideCard(*card, slot.at, tableTimes::kCardFlight);
-    card->run(sequence(spawn(rotateTo(tableTimes::kCardFlight, slot.rotation), fadeOut(0.4f),
-                             scaleTo(0.15f, back->width() * backScale() / card->width())),
+    card->run(sequence(spawn(rotateTo(tableTimes::kCardFlight, slot.rotation), fadeOut(tableTimes::kTakenCardFade),
+                             scaleTo(tableTimes::kTakenCardShrink, back->width() * backScale() / card->width())),
                        remove()));
-    return 0.45f;
+    return tableTimes::kTakeFromPile;
 }
 
 float GamePokerView::insertDigPoker(Card* card) {
     m_myCards.push_back(card);
     resortMyHandCards(sortCombination(getMyHandPokers()));
     clear();
-    return 0.4f;
+    return tableTimes::kTrayTake;
 }
 
 GamePokerView::Slot GamePokerView::insertBack(int position, Node* back) {
@@ -122,7 +124,7 @@ float GamePokerView::discardPoker(int position, const PokerCard& poker) {
     slideCard(*card, m_discardPile->position(), tableTimes::kCardFlight);
     card->run(
         act::spawn(act::scaleTo(tableTimes::kCardFlight, kPileCardScale), act::rotateTo(tableTimes::kCardFlight, 0)));
-    timers().once("cover_pile", 0.4f, [this] {
+    timers().once("cover_pile", tableTimes::kPileCover, [this] {
         for (; m_pileCards.size() > 1; m_pileCards.erase(m_pileCards.begin()))
             m_pileCards.front()->destroy();
         if (topDiscard())

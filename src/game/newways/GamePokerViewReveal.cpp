@@ -41,7 +41,7 @@ struct Groups {
 float GamePokerView::playWinnerCardsAnim(int position, const PokerCards& cards) {
     if (!isPosition(position) || cards.empty() || cards.size() > m_slots.plusOne(position).size() ||
         !std::ranges::all_of(cards, &PokerCard::isValid))
-        return 0.1f;
+        return tableTimes::kShortestStep;
     return position == 0 ? playMyFlopAnim() : playOtherFlopAnim(position, cards);
 }
 

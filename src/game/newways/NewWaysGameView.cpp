@@ -5,6 +5,7 @@
 #include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "game/newways/TurnLights.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -82,5 +83,6 @@ void NewWaysGameView::showCardTips(const std::string& text, int) {
     frame->add(create<Sprite>("table_discard_tips_icon.png"), {.at = {50, middle.y}, .tag = 2});
     frame->add(label, {.at = middle + Vec2(35, 0), .name = "TEXT_CONTENT"});
     frame->setScale(0.85f, 1);
-    frame->run(act::sequence(act::scaleTo(0.25f, 1), act::delay(1), act::remove()));
+    frame->run(act::sequence(act::scaleTo(tableTimes::kNewWaysTipGrow, 1), act::delay(tableTimes::kNewWaysTipStay),
+                             act::remove()));
 }

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kNothingToShow = 0.1f;
 constexpr char kClickSound[] = "audio/table_clickbtn.ogg";
 constexpr char kOfferTimer[] = "offer_buttons";
 
@@ -38,7 +37,7 @@ float NewWaysGameView::distributeCards(const PokerCards& myCards, int pileCount,
         initPokerView(std::ssize(seats));
     m_tray->distributeCards(myCards, pileCount, firstPoolCard, positions);
     seatMovetoTheLeft();
-    return myCards.size() * 0.15f + 0.4f;
+    return myCards.size() * tableTimes::kDealInterval + tableTimes::kDealTurnUp;
 }
 
 void NewWaysGameView::reconnectionHandle(const Players& players, const PokerCards& myCards, const PokerCards& poolCards,
@@ -147,7 +146,7 @@ float NewWaysGameView::onDig(const QB_PlayerPickCard_Request& message) {
 float NewWaysGameView::onDig(int seat, int pileCount, DIG_STATUS from, const PokerCard& card, int actionFlags) {
     const int position = getPositionIdBySeatid(seat);
     if (position < 0 || !m_tray)
-        return kNothingToShow;
+        return tableTimes::kShortestStep;
     playEffect("audio/table_dig.ogg");
     endMyDraw();
     if (pileCount < 1)
@@ -181,7 +180,7 @@ float NewWaysGameView::onDiscard(const QB_PlayerDiscardCard_Request& message) {
 float NewWaysGameView::onDiscard(int seat, const PokerCard& card) {
     const int position = getPositionIdBySeatid(seat);
     if (position < 0 || !m_tray)
-        return kNothingToShow;
+        return tableTimes::kShortestStep;
     m_state = OPERATOR_STATE::Free;
     return position == 0 ? onMyDiscard(card) : m_tray->discardPoker(position, card);
 }
@@ -194,17 +193,18 @@ float NewWaysGameView::onMyDiscard(const PokerCard& card) {
     if (!chosen)
         return m_tray->discardPoker(0, card);
     if (chosen == card)
-        return kNothingToShow;
+        return tableTimes::kShortestStep;
     const float seconds = m_tray->digPostedHeapPoker(0, *chosen);
-    m_tray->timers().once(seconds + 0.1f, [tray = m_tray, card] { tray->discardPoker(0, card); });
-    return seconds + 0.4f;
+    m_tray->timers().once(seconds + tableTimes::kDiscardSwapGap,
+                          [tray = m_tray, card] { tray->discardPoker(0, card); });
+    return seconds + tableTimes::kDiscardSwap;
 }
 
 float NewWaysGameView::closeRound(const QB_GameSilentKnockOver_Request& message) {
     stopAllUsersProcess();
     if (m_tray)
         m_tray->clear();
-    const float seconds = onDiscard(message.seat, message.card) + 0.5f;
+    const float seconds = onDiscard(message.seat, message.card) + tableTimes::kAfterLastDiscard;
     afterRoundEnd(seconds, [this] { m_lights->hideActivityLight(); });
     return seconds;
 }

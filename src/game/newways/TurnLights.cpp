@@ -3,6 +3,7 @@
 #include "app/DeviceResolution.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ bool TurnLights::init() {
 void TurnLights::showActivityLight(int position) {
     for (int edge = 0; edge < kEdges; ++edge) {
         child(edge)->stopAllActions();
-        child(edge)->run(act::fadeTo(0.3f, edge == position && position != 0 ? 255 : 0));
+        child(edge)->run(act::fadeTo(tableTimes::kTurnLight, edge == position && position != 0 ? 255 : 0));
     }
     removeChild(kTableLight);
     if (position == 0)
@@ -62,13 +63,13 @@ void TurnLights::showTableLight() {
     auto* light = create<NineSlice>("table_activity_light.png", Size(lightSizes().tableWidth, 277), Rect(50, 50, 1, 1));
     add(light, {.at = size().center() + Vec2(0, 7), .name = kTableLight});
     light->setOpacity(0);
-    light->run(act::fadeIn(0.25f));
+    light->run(act::fadeIn(tableTimes::kOwnTurnLight));
 }
 
 void TurnLights::fadeOutTableLight() {
     if (Node* light = child(kTableLight)) {
         light->stopAllActions();
-        light->run(act::sequence(act::fadeOut(0.25f), act::remove()));
+        light->run(act::sequence(act::fadeOut(tableTimes::kOwnTurnLight), act::remove()));
     }
 }
 

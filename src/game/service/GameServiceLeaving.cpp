@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// Long enough for a queued request to be written before the line closes.
-constexpr float kSendSeconds = 0.1f;
-
 void showNetworkError() {
     TipsHelper::makeTips(tr("common.common_network_err_tips"));
 }
@@ -56,7 +53,7 @@ void GameService::confirm(const std::string& questionKey, std::function<void()> 
 void GameService::confirmQuit(Exit exit) {
     confirm("room.tips_exit_room", [this, exit] {
         m_facade.send_apply_quit_room();
-        leaveAfter(kSendSeconds, exit);
+        leaveAfter(tableTimes::kSendSeconds, exit);
     });
 }
 
@@ -70,7 +67,7 @@ QB_APP_Game_Proxy::RpcCallback GameService::whileAtTable(void (GameService::*han
 void GameService::gobackToHall() {
     if (isRoundRunning())
         return confirmQuit(Exit::PreviousScene);
-    m_timers.once(kQuitSpinnerTimer, 2, [this] { m_view->showLoadingAnimation(); });
+    m_timers.once(kQuitSpinnerTimer, tableTimes::kLeaveSpinner, [this] { m_view->showLoadingAnimation(); });
     m_facade.askToQuitRoom(whileAtTable(&GameService::on_tryQuitRoom_reponse));
 }
 
@@ -81,7 +78,7 @@ void GameService::on_tryQuitRoom_reponse(const SocketResponse& response) {
     if (!answer)
         showNetworkError();
     else if (answer->result == 0)
-        leaveAfter(kSendSeconds, Exit::RoomList);
+        leaveAfter(tableTimes::kSendSeconds, Exit::RoomList);
     else
         confirmQuit(Exit::RoomList);
 }
@@ -108,7 +105,7 @@ void GameService::on_changeRoom_hroom_reponse(const SocketResponse& response) {
         return quitRoomAndReconnect({match->address, match->roomId});
     m_state.go(TableState::Change::TableChangeFailed);
     showNetworkError();
-    leaveAfter(kSendSeconds, Exit::RoomList);
+    leaveAfter(tableTimes::kSendSeconds, Exit::RoomList);
 }
 
 void GameService::quitRoomAndReconnect(const RoomAddress& room) {
@@ -119,7 +116,7 @@ void GameService::quitRoomAndReconnect(const RoomAddress& room) {
     currentPlayer().set_room_id(room.roomId);
     m_facade.unRegesterServer();
     m_trace.reset();
-    m_timers.once(kSendSeconds, [this] { connectToServer(); });
+    m_timers.once(tableTimes::kSendSeconds, [this] { connectToServer(); });
 }
 
 void GameService::followFriend(const std::string& address, std::int32_t roomId) {

@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "hall/gifts/GiftStoreDlg.h"
 #include "ui/ZOrder.h"
 
@@ -79,9 +80,10 @@ void GameService::restoreAllPopup() {
 }
 
 void GameService::showGetAwardAnimation(int prize) {
+    using tableTimes::kAwardCakeBeat, tableTimes::kAwardCakeFall, tableTimes::kAwardCakeGrow,
+        tableTimes::kAwardCakeRise;
     if (prize < 1 || prize > 6)
         return;
-    constexpr float kBeat = 0.125f;
     constexpr Vec2 kCorner{40, 130};
     auto* cake =
         m_view->add(create<Sprite>(fmt::format("collection_act_cake_{}.png", prize)), {.at = {40, 240}, .z = 100});
@@ -90,9 +92,11 @@ void GameService::showGetAwardAnimation(int prize) {
 
     std::vector<ActionPtr> squashes;
     for (const Vec2 scale : {Vec2{0.3, 0.2}, {0.15, 0.57}, {0.55, 0.35}, {0.45, 0.52}, {0.5, 0.5}})
-        squashes.push_back(act::scaleTo(kBeat, scale.x, scale.y));
-    cake->run(act::sequence(act::spawn(act::moveTo(kBeat, kCorner), act::fadeIn(kBeat), act::sequence(squashes)),
-                            act::spawn(act::moveTo(0.2f, {40, 220}), act::scaleTo(0.4f, 0.4f)),
-                            act::spawn(act::moveTo(0.2f, kCorner), act::scaleTo(0.2f, 0.2f), act::fadeOut(0.2f)),
-                            act::remove()));
+        squashes.push_back(act::scaleTo(kAwardCakeBeat, scale.x, scale.y));
+    cake->run(act::sequence(
+        act::spawn(act::moveTo(kAwardCakeBeat, kCorner), act::fadeIn(kAwardCakeBeat), act::sequence(squashes)),
+        act::spawn(act::moveTo(kAwardCakeRise, {40, 220}), act::scaleTo(kAwardCakeGrow, 0.4f)),
+        act::spawn(act::moveTo(kAwardCakeFall, kCorner), act::scaleTo(kAwardCakeFall, 0.2f),
+                   act::fadeOut(kAwardCakeFall)),
+        act::remove()));
 }

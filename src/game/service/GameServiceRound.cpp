@@ -3,14 +3,9 @@
 #include "data/PlayerInfoMgr.h"
 #include "game/service/GameService.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kShortestStep = 0.1f;
-
-} // namespace
 
 void GameService::initGameRoom() {
     removeAllRoomPops();
@@ -74,7 +69,7 @@ void GameService::onArrival(const QB_GameSilentKnockOver_Request& end) {
 float GameService::ON_QB_CMD_START_GAME_MATCH(const QB_StartGameMatch_Request&) {
     m_view->onStartGame();
     setGameStatus(userStatesEnum::Playing);
-    return kShortestStep;
+    return tableTimes::kShortestStep;
 }
 
 float GameService::ON_QB_CMD_DEAL_CARDS(const QB_DealCards_Request& deal) {
@@ -91,7 +86,7 @@ float GameService::ON_QB_CMD_ACTIVE_PLAYER(const QB_ActivePlayer_Request& turn) 
         m_view->activatyUser(turn.actionFlags, turn.offeredMelds, turn.seat, 0, turnSeconds());
     else
         m_view->activatyUser(turn.seat, 0, turnSeconds());
-    return kShortestStep;
+    return tableTimes::kShortestStep;
 }
 
 float GameService::ON_QB_CMD_PLAYER_DIG_CARD(const QB_PlayerDigCard_Request& move) {

@@ -5,6 +5,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -56,7 +57,7 @@ float GameService::showRoom(const Snapshot& room, bool cameBack) {
                                                 std::bind_front(&GameService::on_playerInfo_updated, this),
                                                 std::bind_front(&GameService::on_playerGift_updated, this));
     m_view->stopLoadingAnimation();
-    return room.isRoundRunning() ? seconds + 0.1f : seconds;
+    return room.isRoundRunning() ? seconds + tableTimes::kRejoinRound : seconds;
 }
 
 bool GameService::seatPlayers(const Snapshot& room) {

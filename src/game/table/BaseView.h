@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/table/TableTimes.h"
 
 /// Drives one node of a layout. It does not keep the node, so it must not outlive the layout.
 class BaseView {
@@ -24,6 +25,6 @@ protected:
 private:
     float setShown(bool shown) {
         m_node->setVisible(shown);
-        return 0.1f;
+        return tableTimes::kShortestStep;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "cards/PokerCard.h"
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 
 #include <fmt/format.h>
 
@@ -36,8 +37,9 @@ void ColorSelectorView::show(float elapsedSeconds) {
 
 void ColorSelectorView::destroy() {
     disableComponents();
-    m_wheel->run(act::scaleTo(0.2f, 0.197f));
-    run(act::sequence(act::delay(0.2f), act::fadeOut(0.1f), act::remove()));
+    m_wheel->run(act::scaleTo(tableTimes::kColorWheelShrink, 0.197f));
+    run(act::sequence(act::delay(tableTimes::kColorWheelShrink), act::fadeOut(tableTimes::kColorChooserFade),
+                      act::remove()));
 }
 
 void ColorSelectorView::onChosen(int color) {

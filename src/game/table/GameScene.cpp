@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameBackGroundLayer.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "ui/ZOrder.h"
 
 using namespace engine;
@@ -45,6 +46,6 @@ void GameScene::applicationDidEnterBackground() {
 }
 
 void GameScene::applicationWillEnterForeground(long secondsAway) {
-    timers().once(kForegroundTimer, 0.3f,
+    timers().once(kForegroundTimer, tableTimes::kForegroundSeconds,
                   [this, secondsAway] { m_service->applicationWillEnterForeground(secondsAway); });
 }

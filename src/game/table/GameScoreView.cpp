@@ -83,7 +83,8 @@ void GameScoreView::countUp(Score& score, int amount, const char* timer) {
                     [&score, target = score.value + amount] {
                         score.set(score.value + 1);
                         if (score.value == target)
-                            score.text->run(act::sequence(act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)));
+                            score.text->run(act::sequence(act::scaleTo(tableTimes::kScorePop, 1.2f),
+                                                          act::scaleTo(tableTimes::kScorePop, 1)));
                     });
 }
 

@@ -3,6 +3,7 @@
 #include "cards/GameMode.h"
 #include "engine/scene/Layer.h"
 #include "game/table/SeatView.h"
+#include "game/table/TableTimes.h"
 #include "game/table/TableZoneManager.h"
 #include "net/protocol/TableEvents.h"
 
@@ -32,12 +33,12 @@ public:
                                     int pileCount, int activeSeat, int actionFlags, const PostCombinations& melds) = 0;
     virtual float onDiscard(const QB_PlayerDiscardCard_Request& message) = 0;
     virtual float onDig(const QB_PlayerDigCard_Request& message) = 0;
-    virtual float onDig(const QB_PlayerPickCard_Request&) { return 0.1f; }
+    virtual float onDig(const QB_PlayerPickCard_Request&) { return tableTimes::kShortestStep; }
     virtual float onPost(const QB_PlayerPostCard_Request&) { return 0; }
     virtual float onEat(const QB_PlayerEatCard_Request&) { return 0; }
-    virtual float onKnockOver(const QB_GameKnockOver_Request&) { return 0.1f; }
-    virtual float onKnockOver(const QB_GameSilentKnockOver_Request&) { return 0.1f; }
-    virtual float onBoringOver(const QB_GameBoringOver_Request&) { return 0.1f; }
+    virtual float onKnockOver(const QB_GameKnockOver_Request&) { return tableTimes::kShortestStep; }
+    virtual float onKnockOver(const QB_GameSilentKnockOver_Request&) { return tableTimes::kShortestStep; }
+    virtual float onBoringOver(const QB_GameBoringOver_Request&) { return tableTimes::kShortestStep; }
     virtual float onBoringOver(const QB_GameSilentKnockOver_Request&) { return 0; }
     virtual void resetGame();
     virtual void setRoomInfo(std::int64_t blind, int roomId);

@@ -1,6 +1,7 @@
 #include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 
 #include <ranges>
@@ -103,7 +104,7 @@ void GameView::onHandTouchMoved(const Touch& touch) {
     auto slot = slots.begin();
     for (Card* card : m_hand) {
         if (card != m_touchedCard) {
-            slideCard(*card, slot->x < touch.location.x ? *slot : *slot + kGap, 0.1f);
+            slideCard(*card, slot->x < touch.location.x ? *slot : *slot + kGap, tableTimes::kDragMakeRoom);
             ++slot;
         }
     }

@@ -7,6 +7,7 @@
 #include "game/table/GameView.h"
 #include "game/table/OperatorManager.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "ui/ZOrder.h"
 #include "ui/widgets/ButtonEx.h"
 
@@ -63,7 +64,7 @@ float GameView::onStartRound() {
     for (const auto& seat : m_seats)
         seat->onNewRound();
     clearHand();
-    return 0.3f;
+    return tableTimes::kRoundStart;
 }
 
 void GameView::activatyUser(int seat, int elapsed, float seconds) {
@@ -145,7 +146,9 @@ void GameView::showBoringOverBanner() {
     auto* banner =
         add(create<Sprite>("text_boringover.png"), {.at = {width() / 2, 395}, .scale = 0.4f, .z = zOrder::roundEnd});
     banner->setOpacity(0);
-    banner->run(act::sequence(act::spawn(act::fadeIn(1), act::scaleTo(1, 1)), act::delay(1.5f), act::remove()));
+    banner->run(act::sequence(
+        act::spawn(act::fadeIn(tableTimes::kBoringBannerGrow), act::scaleTo(tableTimes::kBoringBannerGrow, 1)),
+        act::delay(tableTimes::kBoringBannerStay), act::remove()));
     playEffect("audio/table_over.ogg");
 }
 

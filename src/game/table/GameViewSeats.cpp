@@ -1,9 +1,11 @@
+#include "cards/TurnTimes.h"
 #include "data/CurrentUser.h"
 #include "engine/scene/Director.h"
 #include "game/report/FinalReportView.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "ui/ZOrder.h"
 #include "ui/dialogs/DlgBase.h"
 
@@ -80,7 +82,7 @@ void GameView::updatePlayerInfo(const UserInfo& player) {
 float GameView::onPlayerStandUP(int seat) {
     SeatView* box = seatView(seat);
     if (!box)
-        return 0.1f;
+        return tableTimes::kShortestStep;
     box->clear();
     const float seconds = box->hide();
     box->setStatus(SeatStatus::Empty);
@@ -131,7 +133,7 @@ void GameView::resetPlayerQuick() {
 
 void GameView::resetProgress(int seat) {
     if (SeatView* box = seatView(seat))
-        box->resetProgress(10);
+        box->resetProgress(turnTimes::kKnockChoiceSeconds);
 }
 
 void GameView::stopAllUsersProcess() {

@@ -6,6 +6,7 @@
 #include "game/extras/props/PropsHelper.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEffects.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -50,9 +51,10 @@ void GameView::playAddFriendAnimation(int fromSeat, int toSeat) {
         return;
     auto* letter = add(create<Sprite>("mail.png"), {.at = from->getPosition(), .z = 600});
     letter->setOpacity(0);
-    letter->run(act::sequence(act::fadeIn(0.2f),
-                              act::spawn(act::sineOut(act::jumpTo(1, to->getPosition(), kFlightHeight, 1)),
-                                         act::rotateBy(1, 360), act::fadeTo(1, 50)),
+    using tableTimes::kLetterFlight;
+    letter->run(act::sequence(act::fadeIn(tableTimes::kLetterShow),
+                              act::spawn(act::sineOut(act::jumpTo(kLetterFlight, to->getPosition(), kFlightHeight, 1)),
+                                         act::rotateBy(kLetterFlight, 360), act::fadeTo(kLetterFlight, 50)),
                               act::remove()));
 }
 
@@ -78,7 +80,7 @@ void GameView::sendGift(const SeatView& sender, const SeatView& receiver, const 
         if (!gift.pictureUrl.empty())
             picture->fitInto({kFlyingGiftSide, kFlyingGiftSide});
         view->add(picture, {.at = from, .z = 200})
-            ->run(act::sequence(act::jumpTo(1.1f, to, kFlightHeight, 1), act::remove(),
+            ->run(act::sequence(act::jumpTo(tableTimes::kGiftFlight, to, kFlightHeight, 1), act::remove(),
                                 act::call([userId, gift] { handOver(userId, gift); })));
     };
     loadGiftPicture(create<Sprite>(), gift, fly);

@@ -31,12 +31,12 @@ void popIn(Node& mark) {
     mark.stopAllActions();
     mark.setVisible(true);
     mark.setOpacity(255);
-    mark.run(act::sequence(act::scaleTo(0.2f, 1.3f), act::scaleTo(0.1f, 1)));
+    mark.run(act::sequence(act::scaleTo(tableTimes::kMarkPop, 1.3f), act::scaleTo(tableTimes::kMarkSettle, 1)));
 }
 
 void fadeOff(Node& mark) {
     mark.stopAllActions();
-    mark.run(act::sequence(act::fadeOut(0.2f), act::hide(), act::fadeIn(0)));
+    mark.run(act::sequence(act::fadeOut(tableTimes::kMarkFade), act::hide(), act::fadeIn(0)));
 }
 
 Vec2 cardBackSlot(int index, int count) {
@@ -175,9 +175,11 @@ void SeatView::setScore(int score) {
     auto* label =
         create<BitmapLabel>(fmt::format("{:+}", change), change > 0 ? "fonts/point_add.fnt" : "fonts/point_sub.fnt");
     m_node->add(label, {.at = m_scoreText->position(), .z = m_scoreText->z(), .hidden = true});
-    label->run(act::sequence(act::delay(0.3f), act::show(), act::spawn(act::moveBy(0.7f, {0, 35}), act::fadeOut(0.7f)),
+    using tableTimes::kSeatScoreChangeRise, tableTimes::kSeatScoreSwell;
+    label->run(act::sequence(act::delay(kSeatScoreSwell), act::show(),
+                             act::spawn(act::moveBy(kSeatScoreChangeRise, {0, 35}), act::fadeOut(kSeatScoreChangeRise)),
                              act::remove()));
-    m_scoreText->run(act::sequence(act::scaleTo(0.3f, 1.5f), act::scaleTo(0.3f, 1),
+    m_scoreText->run(act::sequence(act::scaleTo(kSeatScoreSwell, 1.5f), act::scaleTo(kSeatScoreSwell, 1),
                                    act::call([this] { m_scoreText->setText(std::to_string(m_score)); })));
 }
 
@@ -190,7 +192,7 @@ void SeatView::onNewRound() {
 void SeatView::showHandCards() {
     m_cardPanel->setVisible(true);
     m_cardPanel->setOpacity(0);
-    m_cardPanel->run(act::fadeIn(1));
+    m_cardPanel->run(act::fadeIn(tableTimes::kCardPanelShow));
     m_scoreText->setVisible(true);
 }
 
@@ -225,7 +227,7 @@ void SeatView::resetProgress(float total) {
 
 void SeatView::hideProgress() {
     m_ring->stopAllActions();
-    m_ring->run(act::fadeOut(0.2f));
+    m_ring->run(act::fadeOut(tableTimes::kRingFade));
     PlayAudioHelper::getInstance().stopCounterTimerAudio();
 }
 
@@ -235,9 +237,10 @@ void SeatView::startWarningSounds(float total, float elapsed) {
     const float quietSeconds = total - elapsed - total * 3 / 8;
     if (quietSeconds <= 0)
         return audio->playCounterTimerAudio();
-    m_ring->run(act::sequence(act::after(quietSeconds, [audio] { audio->playFirstLevelAudio(); }),
-                              act::after(0.1f, [audio] { audio->playSeconLevelAudio(); }),
-                              act::after(0.2f, [audio] { audio->playCounterTimerAudio(); })));
+    m_ring->run(
+        act::sequence(act::after(quietSeconds, [audio] { audio->playFirstLevelAudio(); }),
+                      act::after(tableTimes::kSecondWarningSeconds, [audio] { audio->playSeconLevelAudio(); }),
+                      act::after(tableTimes::kCountdownSoundSeconds, [audio] { audio->playCounterTimerAudio(); })));
 }
 
 void SeatView::showReady() {

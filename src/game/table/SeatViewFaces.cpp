@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Layout.h"
 #include "game/table/SeatView.h"
+#include "game/table/TableTimes.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ void bringIn(Armature& face, const std::string& movement) {
     face.setOpacity(0);
     face.setScale(0.8f);
     face.play(movement);
-    face.run(act::spawn(act::fadeIn(0.2f), act::scaleTo(0.2f, 1)));
+    face.run(act::spawn(act::fadeIn(tableTimes::kFaceIn), act::scaleTo(tableTimes::kFaceIn, 1)));
 }
 
 } // namespace
@@ -67,8 +68,8 @@ void SeatView::playCommonFace(int id) {
                                      .z = kFaceZ,
                                      .name = kFaceName});
     bringIn(*m_commonFace, movement);
-    m_commonFace->run(
-        act::sequence(act::after(1.7f, [this] { m_commonFace->stop(); }), act::fadeOut(0.2f), act::remove()));
+    m_commonFace->run(act::sequence(act::after(tableTimes::kCommonFacePlays, [this] { m_commonFace->stop(); }),
+                                    act::fadeOut(tableTimes::kFaceOut), act::remove()));
 }
 
 void SeatView::playAdvancedFace(int id) {
@@ -87,20 +88,24 @@ void SeatView::playAdvancedFace(int id) {
         window->setScale(-1, 1);
 
     window->add(face, {.at = {bear ? 292 : 200, face->height() / 2 - 40}});
-    face->setOnComplete([window] { window->run(act::sequence(act::fadeOut(0.2f), act::remove())); });
+    face->setOnComplete([window] { window->run(act::sequence(act::fadeOut(tableTimes::kFaceOut), act::remove())); });
     bringIn(*face, kAdvancedFaces[id - 1]);
 }
 
 void SeatView::playLevelUpAnimation() {
+    using tableTimes::kLevelBadgeBounce, tableTimes::kLevelBadgeGrow, tableTimes::kLevelBadgeShrink,
+        tableTimes::kLevelBadgeStay, tableTimes::kLevelLightFade, tableTimes::kLevelLightGrow;
     const auto addFlash = [this](const std::string& picture, float scale) {
         auto* flash = m_node->add(create<Sprite>(picture), {.at = m_node->size().center(), .scale = scale, .z = 390});
         flash->setOpacity(127);
         return flash;
     };
     addFlash("level_light.png", 0.824f)
-        ->run(act::sequence(act::spawn(act::fadeIn(0.5f), act::scaleTo(0.5f, 1)),
-                            act::spawn(act::fadeOut(0.3f), act::scaleTo(0.3f, 0.824f)), act::remove()));
+        ->run(act::sequence(act::spawn(act::fadeIn(kLevelLightGrow), act::scaleTo(kLevelLightGrow, 1)),
+                            act::spawn(act::fadeOut(kLevelLightFade), act::scaleTo(kLevelLightFade, 0.824f)),
+                            act::remove()));
     addFlash("level_up_image.png", 0.276f)
-        ->run(act::sequence(act::spawn(act::fadeIn(0.3f), act::scaleTo(0.3f, 0.93f)), act::scaleTo(0.2f, 0.81f),
-                            act::scaleTo(0.1f, 0.93f), act::delay(0.2f), act::remove()));
+        ->run(act::sequence(act::spawn(act::fadeIn(kLevelBadgeGrow), act::scaleTo(kLevelBadgeGrow, 0.93f)),
+                            act::scaleTo(kLevelBadgeShrink, 0.81f), act::scaleTo(kLevelBadgeBounce, 0.93f),
+                            act::delay(kLevelBadgeStay), act::remove()));
 }

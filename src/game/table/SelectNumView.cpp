@@ -1,6 +1,7 @@
 #include "game/table/SelectNumView.h"
 
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +16,10 @@ void SelectNumView::show(POKERCOLOR type, int number) {
     m_number->setPicture(fmt::format("selectNum{}.png", number));
     BaseView::show();
     m_node->stopAllActions();
-    m_node->run(act::sequence(act::spawn(act::moveTo(0.2f, m_home - Vec2(0, 10)), act::scaleTo(0.2f, 1.1f)),
-                              act::spawn(act::moveTo(0.1f, m_home), act::scaleTo(0.1f, 1))));
+    m_node->run(act::sequence(act::spawn(act::moveTo(tableTimes::kChosenNumberDrop, m_home - Vec2(0, 10)),
+                                         act::scaleTo(tableTimes::kChosenNumberDrop, 1.1f)),
+                              act::spawn(act::moveTo(tableTimes::kChosenNumberSettle, m_home),
+                                         act::scaleTo(tableTimes::kChosenNumberSettle, 1))));
 }
 
 float SelectNumView::hide() {

@@ -3,6 +3,7 @@
 #include "data/records/GiftData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
+#include "game/table/TableTimes.h"
 #include "ui/widgets/Scale9SpriteScaleTo.h"
 
 #include <fmt/format.h>
@@ -11,8 +12,8 @@ using namespace engine;
 
 Sprite* makeWaitingDots() {
     Animation& animation = animations()["robot_ani"];
+    animation.secondsPerFrame = tableTimes::kWaitingDotsFrame;
     if (animation.frames.empty()) {
-        animation.secondsPerFrame = 0.8f;
         for (int i = 0; i < 4; ++i)
             animation.frames.push_back(create<Sprite>(fmt::format("player_robot_ani{}.png", i))->frame());
     }
@@ -25,8 +26,9 @@ Node* makeHandGlow(Vec2 firstSlot, Vec2 lastSlot) {
     const Size size{lastSlot.x + 104 - firstSlot.x, 144};
     auto* glow = create<NineSlice>("cardLight.png", size, Rect{30, 30, 24, 24});
     glow->setPosition({(firstSlot.x + lastSlot.x) / 2, firstSlot.y});
-    glow->run(act::sequence(Scale9SpriteScaleTo::create(0.5f, size.width + 20, size.height + 20),
-                            Scale9SpriteScaleTo::create(0.5f, size.width, size.height), act::remove()));
+    glow->run(act::sequence(Scale9SpriteScaleTo::create(tableTimes::kHandGlowPulse, size.width + 20, size.height + 20),
+                            Scale9SpriteScaleTo::create(tableTimes::kHandGlowPulse, size.width, size.height),
+                            act::remove()));
     return glow;
 }
 

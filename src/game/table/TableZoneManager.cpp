@@ -103,7 +103,7 @@ float TableZoneManager::flokPoker(const PokerCard& card, int count) {
     const Vec2 slot = m_slots.makePoolCardsPosition(1).front();
     const auto travelWhile = [&](ActionPtr turn) {
         return act::sequence(act::delay(tableTimes::kPileCountDelay),
-                             act::spawn(std::move(turn), act::moveTo(2 * tableTimes::kPileHalfTurn, slot)));
+                             act::spawn(std::move(turn), act::moveTo(tableTimes::kPileFlight, slot)));
     };
     add(create<Sprite>("card_back.png"), {.at = top, .scale = kPileScale, .z = 2})
         ->run(travelWhile(act::sequence(act::flipTo(tableTimes::kPileHalfTurn, {0, -90}), act::remove())));
@@ -157,7 +157,7 @@ void TableZoneManager::showLight(int position) {
         frame->stopAllActions();
         if (i == position) {
             glow->setScale(1);
-            glow->run(act::spawn(act::fadeIn(0.1f), act::scaleTo(tableTimes::kTurnLight, 3)));
+            glow->run(act::spawn(act::fadeIn(tableTimes::kTurnLightFlare), act::scaleTo(tableTimes::kTurnLight, 3)));
             frame->run(act::fadeIn(tableTimes::kTurnLight));
         } else {
             glow->run(act::fadeOut(tableTimes::kTurnLight));

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
+#include "game/table/TableTimes.h"
 #include "game/table/TableZoneManager.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/PoolCard.h"
@@ -30,7 +31,7 @@ Node* makeSwitchBubble() {
     bubble->add(create<Sprite>("table_cardtips2.png"), {.at = {115, 0}});
     bubble->setScale(0.8f);
     bubble->setOpacity(0);
-    bubble->run(act::spawn(act::scaleTo(0.2f, 1), act::fadeIn(0.2f)));
+    bubble->run(act::spawn(act::scaleTo(tableTimes::kSwitchTipPop, 1), act::fadeIn(tableTimes::kSwitchTipPop)));
     return bubble;
 }
 

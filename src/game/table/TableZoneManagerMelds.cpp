@@ -81,7 +81,8 @@ void TableZoneManager::extendRow(int position, int index, const PostCombination&
         card.setZ(kCardZ + i);
         if (std::ranges::count(earlier, &card)) {
             slideCard(card, slots[i], tableTimes::kCardSlide);
-            card.run(act::sequence(act::scaleTo(0.2f, 1.5f), act::scaleTo(0.3f, 1)));
+            card.run(act::sequence(act::scaleTo(tableTimes::kMeldCardSwell, 1.5f),
+                                   act::scaleTo(tableTimes::kMeldCardSettle, 1)));
         } else {
             card.setPosition(slots[i] + kBelowSlot);
             fadeInTo(card, slots[i], tableTimes::kCardSlide);

@@ -8,6 +8,7 @@
 #include "data/records/StoreRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
+#include "hall/LobbyTimes.h"
 #include "hall/offers/BankruptcyHelper.h"
 #include "hall/offers/OfferEvents.h"
 #include "hall/offers/RechargeGiftDlg.h"
@@ -48,7 +49,7 @@ void HallOffers::onEnter() {
         removeBankRuptDiscountIcon();
     }
     ConfigHelpMgr::getInstance().getFirstPaySwitch() ? makeFirstPayIcon() : removeFirstPayIcon();
-    m_view.timers().once("HALL_SALE_ACTION_START", 1, [this] { startBobbing(); });
+    m_view.timers().once("HALL_SALE_ACTION_START", lobbyTimes::kTagBobDelaySeconds, [this] { startBobbing(); });
     requestHallDiscountNum();
 }
 
@@ -81,7 +82,9 @@ void HallOffers::setHallStoreDiscountData(int percent) {
 
 void HallOffers::startBobbing() {
     if (m_tag.isVisible() && !m_tag.hasAction(kBobbingTag))
-        m_tag.run(act::forever(act::sequence(act::moveBy(0.65f, {0, 20}), act::moveBy(0.65f, {0, -20}))), kBobbingTag);
+        m_tag.run(act::forever(act::sequence(act::moveBy(lobbyTimes::kTagBobSeconds, {0, 20}),
+                                             act::moveBy(lobbyTimes::kTagBobSeconds, {0, -20}))),
+                  kBobbingTag);
 }
 
 void HallOffers::requestBankruptcyData() {
@@ -151,7 +154,7 @@ Button* HallOffers::addIcon(const std::string& name, const std::string& picture,
     plate->add(caption, {.at = plate->size().center(), .name = "TIME_LABEL"});
     icon->setOnClick([icon, onClick = std::move(onClick)] {
         icon->setEnabled(false);
-        icon->timers().once(1, [icon] { icon->setEnabled(true); });
+        icon->timers().once(lobbyTimes::kIconRestSeconds, [icon] { icon->setEnabled(true); });
         onClick();
     });
     return icon;

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
+#include "hall/LobbyTimes.h"
 #include "hall/lobby/HallEvents.h"
 #include "roomlist/RoomListScene.h"
 #include "server/World.h"
@@ -33,9 +34,9 @@ constexpr const char* kWheelCall = "Activitycenter.wheel";
 /// As an activity center at z 100 opens it.
 constexpr int kWheelZ = 200;
 constexpr int kFreeSpins = 3;
-/// The wheel turns for 8 s, and the highlight blinks for 1.5 s.
-constexpr float kTurnSeconds = 8;
-constexpr float kSpinSeconds = 10;
+/// The wheel turns, and then the highlight blinks.
+constexpr float kTurnSeconds = lobbyTimes::kWheelSpeedUpSeconds + lobbyTimes::kWheelSlowDownSeconds;
+constexpr float kSpinSeconds = kTurnSeconds + lobbyTimes::kPrizeBlinkSeconds + 0.5f;
 /// The disc comes to rest this far at most from a sector's middle.
 constexpr float kMostOffMiddle = 17.5f;
 
@@ -506,16 +507,18 @@ TEST_F(Wheel, TheTickerTurnsItsPagesInOrderAndAShortOneStandsStill) {
         config.records.push_back(record);
     }
     auto* ticker = add(scrollRanking::create(config, {300, 253}, 3));
+    using lobbyTimes::kTickerFirstPageSeconds, lobbyTimes::kTickerPageSeconds, lobbyTimes::kTickerSlideSeconds;
+    const float firstSlid = kTickerFirstPageSeconds + kTickerSlideSeconds + 0.1f;
     std::vector<int> pages;
     for (int slide = 0; slide < 4; ++slide) {
-        run(slide == 0 ? 3.3f : 5);
+        run(slide == 0 ? firstSlid : kTickerPageSeconds);
         pages.push_back(ticker->shownPage());
     }
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 0, 1}));
 
     config.records.resize(3);
     auto* still = add(scrollRanking::create(config, {300, 253}, 3));
-    run(3.3f);
+    run(firstSlid);
     EXPECT_EQ(still->shownPage(), 0);
     EXPECT_FALSE(still->timers().isScheduled("SHOW_SCROLLRANKING_SCROLL"));
     std::vector<std::string> awards;

@@ -55,7 +55,7 @@ TEST_F(ClassicView, EatingMovesCardsBetweenHandPoolAndMelds) {
     eat.handCount = 7;
     eat.actionFlags = kUse | kDiscard;
     view->onEat(eat);
-    run(1);
+    run(2 * tableTimes::kSeatScoreSwell + 0.1f);
     EXPECT_EQ(hand(), "2s 2c 4c 9d 9c Qs Kd");
     EXPECT_EQ(pool(), "3s");
     EXPECT_EQ(view->zones().pileCount(), 23);
@@ -190,7 +190,8 @@ TEST_F(ClassicView, ASeatShowsFewCardsAndALoss) {
     box(1).updateHandCards(3);
     box(1).updateHandCards(0);
     box(1).setScore(10);
-    run(0.5f);
+    using tableTimes::kSeatScoreChangeRise, tableTimes::kSeatScoreSwell;
+    run(kSeatScoreSwell + kSeatScoreChangeRise / 2);
     std::vector<int> backs;
     for (const Node* each : get("SeatView1/card_panel").children()) {
         if (each->name().empty())
@@ -199,7 +200,7 @@ TEST_F(ClassicView, ASeatShowsFewCardsAndALoss) {
     EXPECT_THAT(backs, ElementsAre(20, 27, 34));
     EXPECT_TRUE(find("SeatView1/warning_light"));
     EXPECT_TRUE(topmost<BitmapLabel>([](BitmapLabel& label) { return label.text() == "-20"; }));
-    run(0.5f);
+    run(kSeatScoreChangeRise);
     EXPECT_EQ(get<Label>("SeatView1/ScoreText").text(), "10");
 }
 
@@ -243,7 +244,7 @@ TEST_F(ClassicView, TheRobotNoticeStepsAsideWhileTheReportShows) {
     view->showPlayerTookover(kMySeat);
     run(1);
     knock(0);
-    waitFor("FinalReportView", 4);
+    waitFor("FinalReportView", tableTimes::kKnock + 0.5f);
     EXPECT_FALSE(noticeShown());
     view->showPlayerTookover(kMySeat);
     run(1);

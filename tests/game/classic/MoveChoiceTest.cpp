@@ -1,6 +1,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "game/table/OperatorManager.h"
+#include "game/table/TableTimes.h"
 #include "support/ClassicTable.h"
 
 using namespace engine;
@@ -12,7 +13,7 @@ namespace {
 
 struct MoveChoice : ClassicTable {
     bool showsTip(const std::string& name) {
-        run(0.7f);
+        run(tableTimes::kCardTipOpen + tableTimes::kCardTipTextFade + 0.1f);
         return showsText(tr("table_card_tips.table_cardtips_" + name));
     }
 };

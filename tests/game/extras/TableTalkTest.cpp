@@ -7,6 +7,7 @@
 #include "game/extras/ChatView.h"
 #include "game/extras/RoomMenuView.h"
 #include "game/table/GameData.h"
+#include "game/table/TableTimes.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "support/Listener.h"
 
@@ -234,7 +235,7 @@ TEST_F(TableTalk, OtherPlayersGiftPicturesComeOnlyFromTheConfiguredHosts) {
         relayed.content =
             fmt::format(R"({{"gift_id":"{}","gift_url":"{}","user_id":"{}"}})", c.changed, c.url, userAt(1));
         push(relayed);
-        game.run(1.5f);
+        game.run(tableTimes::kGiftFlight + 0.4f);
         EXPECT_EQ(giftAt(3)->pictureName(), fmt::format("gift_{}.png", c.presented)) << c.url;
         EXPECT_EQ(giftAt(1)->pictureName(), fmt::format("gift_{}.png", c.changed)) << c.url;
     }

@@ -1,8 +1,10 @@
 #include "app/Tr.h"
+#include "cards/TurnTimes.h"
 #include "data/CurrentUser.h"
 #include "game/newways/NewWaysGameView.h"
 #include "game/report/BoringReportView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "support/Harness.h"
 #include "support/WireNotation.h"
 
@@ -43,8 +45,8 @@ struct NewWaysView : testing::Test, Harness {
     void deal(const std::string& hand, const std::string& pool = "6d") {
         view->onStartGame();
         view->distributeCards(cardsOf(hand), 23, card(pool), {0, 1, 2, 3});
-        run(2);
-        view->activatyUser(kMySeat, 0, 15);
+        run(tableTimes::kTrayDeal);
+        view->activatyUser(kMySeat, 0, turnTimes::kDiscardSeconds);
     }
     void dig(int seat, const PokerCard& drawn, int cardsLeft = 22) {
         QB_PlayerDigCard_Request move;
@@ -82,7 +84,19 @@ struct NewWaysView : testing::Test, Harness {
     }
     void tapCard(const std::string& name) {
         tapAt(spotOf(name));
-        run(0.35f);
+        run(tableTimes::kTraySelect + 0.15f);
+    }
+    /// The hand regroups for the knock, and takes touches again.
+    void chooseToKnock() {
+        tap("KNOCK_BUTTON");
+        run(tableTimes::kKnockResort + tableTimes::kAfterKnockResort + 0.1f);
+    }
+    /// Ends the round with a knock, and waits while the knocker's cards lie open: the last discard has landed, the
+    /// knock has played, and the report is some way off still.
+    void knockOver(const QB_GameSilentKnockOver_Request& end) {
+        using tableTimes::kAfterLastDiscard, tableTimes::kBeforeReport, tableTimes::kCardFlight, tableTimes::kKnock;
+        view->onKnockOver(end);
+        run(kCardFlight + kAfterLastDiscard + kKnock + kBeforeReport / 2);
     }
     /// The face-up cards within those heights on the screen, from the left.
     PokerCards shown(float low, float high) const {
@@ -130,7 +144,7 @@ TEST_F(NewWaysView, APileAnswersOneTapInMyTurnByWhereTheFingerWentDownAndUp) {
     drag(draw, discards);
     tapAt(discards);
     EXPECT_EQ(requests, "dig ");
-    view->activatyUser(kMySeat, 0, 15);
+    view->activatyUser(kMySeat, 0, turnTimes::kDiscardSeconds);
     tapAt(discards);
     EXPECT_EQ(requests, "dig pick ");
 }
@@ -172,15 +186,13 @@ TEST_F(NewWaysView, AKnockOffersOnlyItsDiscardsAndEndsInTheReportOverAnEmptyTabl
     deal(kReadyHand);
     pick(kMySeat, "6d");
     EXPECT_FALSE(find("DISCARD_BUTTON"));
-    tap("KNOCK_BUTTON");
-    run(0.6f);
+    chooseToKnock();
     EXPECT_EQ(raised(), cardsOf("Kh 2c"));
     tapCard("9h");
     tapCard("Kh");
     EXPECT_EQ(requests, "knock 2:13! ");
 
-    view->onKnockOver(roundEnd(kMySeat, "Kh", "4d 5d 6d 9s 9h 9d 2c"));
-    run(5);
+    knockOver(roundEnd(kMySeat, "Kh", "4d 5d 6d 9s 9h 9d 2c"));
     EXPECT_EQ(hand(), cardsOf("4d 5d 6d 9s 9h 9d 2c"));
     EXPECT_EQ(pile(), cardsOf("Kh"));
     waitFor("FinalReportView/knock_blue", 3);
@@ -190,8 +202,7 @@ TEST_F(NewWaysView, AKnockOffersOnlyItsDiscardsAndEndsInTheReportOverAnEmptyTabl
 TEST_F(NewWaysView, AKnockChoiceEndsWhenTheServerDiscardsInstead) {
     deal(kReadyHand);
     pick(kMySeat, "6d");
-    tap("KNOCK_BUTTON");
-    run(0.6f);
+    chooseToKnock();
     discard(kMySeat, card("Kh"));
     EXPECT_FALSE(find("tips_label"));
     tapCard("9h");
@@ -206,8 +217,7 @@ TEST_F(NewWaysView, TheRoomLabelGivesWayOnlyToTheButtonsThatStandOnIt) {
     EXPECT_TRUE(labelShown()) << "before the draw";
     pick(kMySeat, "6d");
     EXPECT_FALSE(labelShown()) << "under knock and pass";
-    tap("KNOCK_BUTTON");
-    run(0.6f);
+    chooseToKnock();
     EXPECT_TRUE(labelShown()) << "while the knock's discard is chosen";
     tapCard("Kh");
     discard(kMySeat, card("Kh"));
@@ -243,8 +253,7 @@ TEST_F(NewWaysView, FollowsAnotherPlayersTurnsAndShowsTheWinningHand) {
     view->onPlayerStandUP(0);
     EXPECT_EQ(tray().cardCountAt(2), 0u);
 
-    view->onKnockOver(roundEnd(kLeftSeat, "Ah", "3c Jh 7d Js 6d Jc 8d"));
-    run(6);
+    knockOver(roundEnd(kLeftSeat, "Ah", "3c Jh 7d Js 6d Jc 8d"));
     EXPECT_EQ(pile(), cardsOf("Ah"));
     EXPECT_EQ(shown(250, 310), cardsOf("6d 7d 8d Js Jh Jc 3c"));
 }
@@ -289,9 +298,9 @@ TEST_F(NewWaysView, NonsenseFromTheServerLeavesTheHandAlone) {
     auto end = roundEnd(-3, "Ah", "2s");
     end.accounts.clear();
     view->onKnockOver(end);
-    run(4);
+    waitUntil([&] { return !topmost<GamePokerView>(); }, "the table cleared for the report",
+              tableTimes::kAfterLastDiscard + tableTimes::kBeforeReport + 1);
     EXPECT_FALSE(topmost<FinalReportView>());
-    EXPECT_FALSE(topmost<GamePokerView>());
 
     view->distributeCards(cardsOf(kLooseHand), 31, card("As"), {kMySeat, kLeftSeat});
     run(2);

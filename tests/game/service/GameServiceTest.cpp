@@ -302,7 +302,7 @@ TEST_F(TableSession, QuickStartIsAskedOnceAndShownAtTheSeatsUntilTheServerCallsI
     EXPECT_TRUE(wantsQuickStart());
 
     push(QB_Message(QB_CMD_RESET_START_EASY));
-    game.run(0.3f);
+    game.run(tableTimes::kMarkFade + 0.1f);
     EXPECT_FALSE(wantsQuickStart());
     EXPECT_TRUE(game.find(button));
 }
@@ -347,7 +347,7 @@ TEST_F(TableSession, OthersFacesFriendRequestsAndGiftsShowAtTheirSeats) {
     present.giftId = 10003;
     present.receiverUserIds = {myId(), userAt(3), 12345};
     push(present);
-    game.run(1.5f);
+    game.run(tableTimes::kGiftFlight + 0.4f);
     for (const std::int32_t receiver : {myId(), userAt(3)})
         EXPECT_EQ(PlayerInfoMgr::instance().getPlayerGiftInfo(receiver)->pictureId, 10003);
 }
@@ -443,7 +443,7 @@ TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {
     game.tap("MenuBtn");
     game.waitUntil([&] { return !player.standing().isPlaying; }, "the knock");
     ASSERT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 1);
-    game.run(1.5f);
+    game.run(tableTimes::kKnock / 2);
     ASSERT_FALSE(game.find("FinalReportView"));
     game.tap("Btn4");
     waitForRoomList();

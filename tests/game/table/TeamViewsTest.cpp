@@ -3,6 +3,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "game/table/ColorSelectorView.h"
 #include "game/table/GameScoreView.h"
+#include "game/table/TableTimes.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,7 @@ TEST(ColorSelector, AnswersOnceWithTheSuitOrTheTimeOut) {
     EXPECT_EQ(answers.size(), 1u);
     game.run(0.15f);
     game.tap("choice2");
-    game.run(0.4f);
+    game.run(tableTimes::kColorWheelShrink + tableTimes::kColorChooserFade + 0.1f);
     EXPECT_THAT(answers, ElementsAre(kHeart, ColorSelectorView::kTimedOut));
     EXPECT_FALSE(game.find("colorSelector"));
 }
@@ -44,7 +45,7 @@ TEST(ScoreBoard, CountsUpAndDownAndStopsInTheBackground) {
     board.addThemRoundScore();
     board.addGotScore(3, -2);
     EXPECT_THAT(game.texts(), ElementsAre("Us", "10", "4", "Them", "5", "1"));
-    EXPECT_FLOAT_EQ(board.resetRound(), 0.15f);
+    EXPECT_FLOAT_EQ(board.resetRound(), 3 * tableTimes::kScoreStep);
     game.run(1);
     EXPECT_THAT(game.texts(), ElementsAre("Us", "13", "0", "Them", "5", "0"));
 
