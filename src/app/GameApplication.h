@@ -20,8 +20,6 @@ public:
     /// After half an hour away, restarts the program instead.
     void enterForeground() override;
 
-    bool isInForeground() const { return m_inForeground; }
-
 private:
     void onForegroundReady(int secondsAway);
     void onReturnFromPlatform();

@@ -62,7 +62,6 @@ public:
     void setUserAch(UserAch value) { m_achievements = std::move(value); }
     const UserStat& getUserStat(UserStatType type) const { return m_statistics[indexOf(type)]; }
     void setUserStat(const UserStat& value) { m_statistics[indexOf(value.timeType)] = value; }
-    const std::vector<UserFriend>& get_user_friends() const { return m_friends; }
 
     USER_STATUS get_user_status() const { return m_status; }
     void set_user_status(USER_STATUS value) { m_status = value; }

@@ -32,9 +32,7 @@ public:
     virtual ~PaymentPlugin() = default;
 
     void configure(Info developerInfo) { m_developerInfo = std::move(developerInfo); }
-    const Info& developerInfo() const { return m_developerInfo; }
     void setDebugMode(bool on) { m_debugMode = on; }
-    bool isDebugMode() const { return m_debugMode; }
     /// The listener must live for as long as it is set.
     void setResultListener(PayResultListener* listener) { m_listener = listener; }
     /// For a channel whose provider tells the game's server of a payment: where a pretend purchase does so.

@@ -19,7 +19,6 @@ public:
     void start();
     /// Nothing unless a wait is under way.
     void complete(int code);
-    bool isWaiting() const { return m_waiting; }
 
 private:
     engine::Node& m_dialog;
@@ -34,7 +33,6 @@ class OneAtATime {
 public:
     /// False, and nothing runs, while one is under way. `send` gets the callback that ends it.
     bool run(const std::function<void(std::function<void()> done)>& send);
-    bool isBusy() const { return m_busy; }
 
 private:
     struct Ticket;

@@ -10,7 +10,6 @@ public:
     /// Both windows take the first one's height; the second lies to the right of the first.
     void setWindowRect(const engine::Rect& first, const engine::Rect& second);
     void setTouchDisappearEnabled(bool enabled);
-    bool isTouchDisappearEnabled() const { return m_touchDisappear; }
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void onTouchMoved(const engine::Touch&) override {}

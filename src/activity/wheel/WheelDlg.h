@@ -74,8 +74,6 @@ public:
     std::function<void()> getRewardRoomScoreEndCallBack() const { return m_rewardEndCallback; }
 
     const WheelAwardInitConfigData& config() const { return m_config; }
-    /// The running lights' turn: shared by every wheel, one step each frame, 10 degrees every second one.
-    static int lightCounter() { return s_lightCounter; }
 
     /// Off stage it is not called, so the lights wait.
     void update(float seconds) override;
@@ -161,5 +159,6 @@ protected:
     std::function<void()> m_rewardEndCallback;
 
 private:
+    /// The running lights' turn: shared by every wheel, one step each frame, 10 degrees every second one.
     static inline int s_lightCounter = 0;
 };

@@ -17,8 +17,6 @@ public:
     void showDlg();
     void hideDlg() { destroy(); }
 
-    engine::ScrollView* scrollView() const { return m_scrollView; }
-
 private:
     engine::Size m_innerSize;
     engine::ScrollView* m_scrollView = nullptr;

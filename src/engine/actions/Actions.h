@@ -91,15 +91,10 @@ ActionPtr forever(ActionPtr action);
 
 /// Bends the action's time: the curve maps progress to progress.
 ActionPtr ease(ActionPtr action, std::function<float(float)> curve);
-ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
-ActionPtr backInOut(ActionPtr action);
-ActionPtr sineIn(ActionPtr action);
 ActionPtr sineOut(ActionPtr action);
-ActionPtr sineInOut(ActionPtr action);
 ActionPtr exponentialIn(ActionPtr action);
 ActionPtr exponentialOut(ActionPtr action);
-ActionPtr exponentialInOut(ActionPtr action);
 
 } // namespace act
 } // namespace engine

@@ -162,10 +162,6 @@ Curve outOf(Curve in) {
     return [in = std::move(in)](float t) { return 1 - in(1 - t); };
 }
 
-Curve inOutOf(Curve in) {
-    return [in = std::move(in)](float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
-}
-
 ActionPtr Ease::reversed() const {
     return ease(m_body->reversed(), outOf(m_curve));
 }
@@ -209,28 +205,12 @@ ActionPtr ease(ActionPtr action, Curve curve) {
     return action ? std::make_shared<Ease>(std::move(action), std::move(curve)) : nullptr;
 }
 
-ActionPtr backIn(ActionPtr action) {
-    return ease(std::move(action), back);
-}
-
 ActionPtr backOut(ActionPtr action) {
     return ease(std::move(action), outOf(back));
 }
 
-ActionPtr backInOut(ActionPtr action) {
-    return ease(std::move(action), inOutOf(back));
-}
-
-ActionPtr sineIn(ActionPtr action) {
-    return ease(std::move(action), sine);
-}
-
 ActionPtr sineOut(ActionPtr action) {
     return ease(std::move(action), outOf(sine));
-}
-
-ActionPtr sineInOut(ActionPtr action) {
-    return ease(std::move(action), inOutOf(sine));
 }
 
 ActionPtr exponentialIn(ActionPtr action) {
@@ -239,10 +219,6 @@ ActionPtr exponentialIn(ActionPtr action) {
 
 ActionPtr exponentialOut(ActionPtr action) {
     return ease(std::move(action), outOf(exponential));
-}
-
-ActionPtr exponentialInOut(ActionPtr action) {
-    return ease(std::move(action), inOutOf(exponential));
 }
 
 } // namespace engine::act

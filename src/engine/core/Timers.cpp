@@ -12,7 +12,6 @@ struct detail::Timer {
     float interval;
     int repeats;
     std::function<void(float)> callback;
-    bool pausable = true;
 
     void end() {
         owner = nullptr;
@@ -69,11 +68,6 @@ bool Timers::isScheduled(std::string_view key) const {
     return std::ranges::any_of(m_timers, liveWithKey(key));
 }
 
-void Timers::neverPause(std::string_view key) {
-    if (const auto found = std::ranges::find_if(m_timers, liveWithKey(key)); found != m_timers.end())
-        (*found)->pausable = false;
-}
-
 Scheduler::~Scheduler() {
     // A closure may hold the very object that owns its timer.
     for (const auto& timer : std::exchange(m_timers, {}))
@@ -84,7 +78,7 @@ void Scheduler::update(float seconds) {
     // Timers added during the walk wait for the next frame.
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
         detail::Timer& timer = *m_timers[i];
-        if (!timer.owner || (timer.owner->m_paused && timer.pausable))
+        if (!timer.owner || timer.owner->m_paused)
             continue;
         timer.remaining -= seconds;
         if (timer.remaining > kTolerance)

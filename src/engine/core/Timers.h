@@ -41,8 +41,6 @@ public:
 
     /// Time does not pass for paused timers.
     void setPaused(bool paused) { m_paused = paused; }
-    /// Lets the timer of that key run while the others are paused.
-    void neverPause(std::string_view key);
 
 private:
     friend class Scheduler;

@@ -11,8 +11,6 @@ struct Touch {
     Vec2 location;
     Vec2 previous;
     Vec2 start;
-
-    Vec2 delta() const { return location - previous; }
 };
 
 /// Closures for the four phases of a touch. Without `began`, every touch is claimed.

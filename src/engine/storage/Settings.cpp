@@ -25,10 +25,6 @@ Settings::Settings() {
         m_jsonByKey[key] = value.dump();
 }
 
-std::int64_t Settings::getInt64(const std::string& key, std::int64_t fallback) const {
-    return find(key).asInt64().value_or(fallback);
-}
-
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
     return find(key).asString().value_or(fallback);
 }

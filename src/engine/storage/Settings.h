@@ -17,7 +17,6 @@ public:
 
     bool getBool(const std::string& key, bool fallback = false) const { return find(key).asBool().value_or(fallback); }
     int getInt(const std::string& key, int fallback = 0) const { return find(key).asInt().value_or(fallback); }
-    std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
 
     /// Takes a bool, a number or a text.

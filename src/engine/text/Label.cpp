@@ -60,12 +60,6 @@ void Label::setAlign(Align align, VerticalAlign verticalAlign) {
     m_style.verticalAlign = verticalAlign;
 }
 
-void Label::setOutline(Color color, float width) {
-    m_style.outlineColor = color;
-    m_style.outlineWidth = width;
-    m_rasterisedAt = 0;
-}
-
 void Label::layOut() {
     m_usedSize = m_style.size;
     m_rasterisedAt = 0;

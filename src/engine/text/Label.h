@@ -46,7 +46,6 @@ public:
     void setFontSize(float size);
     void setBox(Size box);
     void setAlign(Align align, VerticalAlign verticalAlign = VerticalAlign::Top);
-    void setOutline(Color color, float width);
 
     /// After wrapping, whether they fit the box or not. An empty text has none.
     int lineCount() const { return static_cast<int>(m_lines.size()); }

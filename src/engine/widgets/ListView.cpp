@@ -69,15 +69,6 @@ void ListView::arrange() {
     }
 }
 
-void ListView::onTouchEnded(const Touch& touch) {
-    const bool isTap = !isScrolling();
-    ScrollView::onTouchEnded(touch);
-    const auto tapped =
-        std::ranges::find_if(items(), [&](const Node* each) { return each->containsWorld(touch.start); });
-    if (isTap && tapped != items().end() && (*tapped)->containsWorld(touch.location))
-        notify(m_onItemClick, indexOf(*tapped));
-}
-
 void ListView::update(float seconds) {
     arrange();
     ScrollView::update(seconds);

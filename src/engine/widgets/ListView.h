@@ -31,13 +31,9 @@ public:
     void setItemMargin(float margin);
     /// Where items lie across the list: 0 at the left or top, as at first; 0.5 centred; 1 at the other side.
     void setGravity(float gravity);
-    /// Called for a tap on an item, also one that a widget in the item takes.
-    void setOnItemClick(std::function<void(int index)> handler) { m_onItemClick = std::move(handler); }
     void scrollToItem(int index, float seconds = 0);
     /// Lines the items up at once; this also happens on every frame.
     void arrange();
-
-    void onTouchEnded(const Touch& touch) override;
 
 protected:
     void update(float seconds) override;
@@ -46,7 +42,6 @@ protected:
 private:
     float m_margin = 0;
     float m_gravity = 0;
-    std::function<void(int)> m_onItemClick;
 };
 
 } // namespace engine

@@ -27,8 +27,6 @@ public:
     /// Points scrolled from the start, and the most there can be.
     float offset() const { return m_offset; }
     float maxOffset() const;
-    /// 0 to 100; 0 when everything fits.
-    float percent() const { return maxOffset() > 0 ? 100 * m_offset / maxOffset() : 0; }
     bool isScrolling() const { return m_dragging || m_glide.has_value() || m_speed != 0; }
 
     /// At once when `seconds` is 0.

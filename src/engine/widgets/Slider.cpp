@@ -38,10 +38,7 @@ void Slider::onTouchMoved(const Touch& touch) {
 }
 
 void Slider::dragTo(Vec2 world) {
-    const float before = m_percent;
     setPercent(width() > 0 ? 100 * toLocal(world).x / width() : 0);
-    if (m_percent != before)
-        notify(m_onChange, m_percent);
 }
 
 Node* Slider::cloneAlone() const {

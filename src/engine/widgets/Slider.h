@@ -12,10 +12,7 @@ public:
     bool init(const std::string& track = {}, const std::string& fill = {}, const std::string& knob = {});
 
     /// 0 to 100.
-    float percent() const { return m_percent; }
-    /// Does not call the handler.
     void setPercent(float percent);
-    void setOnChange(std::function<void(float percent)> handler) { m_onChange = std::move(handler); }
     Sprite* knob() const { return m_knob; }
 
     bool isHitAt(Vec2 world) const override { return Widget::isHitAt(world) || m_knob->containsWorld(world); }
@@ -33,7 +30,6 @@ private:
     NineSlice* m_fill = nullptr;
     Sprite* m_knob = nullptr;
     float m_percent = 0;
-    std::function<void(float)> m_onChange;
 };
 
 } // namespace engine

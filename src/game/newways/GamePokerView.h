@@ -64,7 +64,6 @@ public:
     // The hands
 
     /// Left to right.
-    const std::vector<Card*>& myCards() const { return m_myCards; }
     PokerCards getMyHandPokers() const { return pokersOf(m_myCards); }
     Card* getCardByPoker(const PokerCard& poker) const;
     std::size_t cardCountAt(int position) const {

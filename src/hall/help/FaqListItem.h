@@ -18,9 +18,6 @@ public:
 
     void setTitleText(const std::string& text);
     void setDetailText(const std::string& text);
-    /// For their fonts and colours.
-    engine::Label* titleLabel() const { return m_title; }
-    engine::Label* detailLabel() const { return m_detail; }
 
     void setBaseHeight(float height) override;
     float showDetailInfo() override;

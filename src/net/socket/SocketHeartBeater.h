@@ -21,7 +21,6 @@ public:
 
     void start();
     void stop();
-    bool isWorking() const { return m_working; }
     bool isOnline() const { return m_unanswered < 2; }
 
     void notifySent();

@@ -36,11 +36,6 @@ void SliderControl::setValue(float value) {
     notify(m_callback, value);
 }
 
-void SliderControl::setValueRange(float minimum, float maximum) {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-}
-
 float SliderControl::valueForLocation(Vec2 location) const {
     const float length = m_trackEnd - m_trackStart;
     const float share = length > 0 ? std::clamp((location.*m_axis - m_trackStart) / length, 0.f, 1.f) : 0;

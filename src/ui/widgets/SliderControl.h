@@ -11,8 +11,6 @@ public:
     float value() const { return m_value; }
     /// Calls back, as a drag does.
     void setValue(float value);
-    /// Narrows the values that a touch can give, which are 0 to 1 at first.
-    void setValueRange(float minimum, float maximum);
     /// For a point in the slider's own space.
     float valueForLocation(engine::Vec2 location) const;
     /// The touch in the slider's own space, kept between the ends of the track.

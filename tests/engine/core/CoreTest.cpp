@@ -60,15 +60,11 @@ TEST(Timers, ALiveKeyIsReplacedAndTheEmptyKeyNever) {
 
 TEST(Timers, RepeatCountIsFurtherRunsAndPausedTimeDoesNotCount) {
     int runs = 0;
-    int unpausedRuns = 0;
     Timers timers;
     timers.repeat("counted", 0, 0.1f, 2, [&] { ++runs; });
-    timers.once("unpaused", 0.1f, [&] { ++unpausedRuns; });
-    timers.neverPause("unpaused");
     timers.setPaused(true);
     runFrames(60);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(unpausedRuns, 1);
     timers.setPaused(false);
     runFrames(60);
     EXPECT_EQ(runs, 3);

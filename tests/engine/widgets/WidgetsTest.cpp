@@ -75,8 +75,6 @@ TEST_F(WidgetsTest, TransparentAndDullButtonsClickButClippedOffOnesDoNot) {
 
 TEST_F(WidgetsTest, ADragInAListScrollsItAndCancelsTheRowsClick) {
     ListView* rows = list(10);
-    std::vector<int> tapped;
-    rows->setOnItemClick([&](int index) { tapped.push_back(index); });
     stage.drag({50, 20}, {50, 152});
     EXPECT_EQ(phases.back(), Cancelled);
     EXPECT_EQ(clicks, 0);
@@ -84,7 +82,6 @@ TEST_F(WidgetsTest, ADragInAListScrollsItAndCancelsTheRowsClick) {
 
     stage.tapAt({50, 190});
     EXPECT_EQ(clicks, 1);
-    EXPECT_THAT(tapped, ElementsAre(2));
 
     stage.drag({50, 20}, {50, 190}, true);
     stage.run(2);
