@@ -21,7 +21,7 @@ public:
     Direction direction() const { return m_direction; }
     /// Whether the content can be pulled past its ends. Off.
     void setBounce(bool bounce) { m_bounces = bounce; }
-    /// Whether it glides on after a flick. On.
+    /// Hears every move, each end reached, and the content coming to rest; a flick always glides on.
     void setOnScroll(std::function<void(Scroll)> handler) { m_onScroll = std::move(handler); }
 
     /// Points scrolled from the start, and the most there can be.
