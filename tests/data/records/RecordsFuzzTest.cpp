@@ -41,6 +41,10 @@ const std::vector<std::string> kSamples = {
     R"({"c":{"id":3,"tab":["Day",1,"Week"]},"d":[["x","1",2,"url",1,"9K","Ann",1,"Get",""],
         [7,"2",2,"url",1,"8K","Bob",1,"Get"]]})",
     R"({"display":{"blind":["50",60],"type":["1",2]}})",
+    R"({"baseInfo":{"user_id":"7","user_name":"Ann"},"version":{"is_must_update":"0"},"initinfo":{"invited_award":5},
+        "qb_token":"t","fbReturn":{"user_name":"Bob"},"code":0,"gamehost":"h","roomid":"3","chips":10,"award":[1]})",
+    R"({"signAwardInfo":{"award_day":1},"registerAwardInfo":{"award_day":2},"loginAwardInfo":{"left_time":3},
+        "boxaward":{"step":1},"freechipsTipInfo":{"newactivity":1},"isbankrupt":0.5,"feedback":"2","msgreward":1})",
     R"({"info":3,"conf":{},"award_array":[],"c":[],"d":[7],"box":1,"tasklist":[1],"list":[null],
         "version_content":{"add_function":[1]},"achieve":"x","display":2})",
 };
@@ -196,8 +200,8 @@ void decodeEveryRecord(const Json& json) {
               NewTask::BoxData, PropData, MyFriend, WorldRankFamous, UserFriend, FriendListPage, FameRanking, StorePack,
               StoreChipData, StoreCoinData, StorePropsData, StoreGiftData, StoreBuyLogData, HallDicountData,
               FirstPayPackState, PurchaseConfirmation, GiftPurchaseReply, RegisterAwardClaim, SocialLoginSwitch,
-              TaskData, TaskAwardData, UserBaseInfo, UserBaseInfoS, UserStat, UserAch, VersionContentLog, VersionData>(
-        json);
+              TaskData, TaskAwardData, UserBaseInfo, UserBaseInfoS, UserStat, UserAch, VersionContentLog, VersionData,
+              LoginReply, LoginRewards, SeatState, PropUseReply, ShareAward, ExchangeCodeAward>(json);
     decodeRecord<RegisterAwardClaim>(json).claimedDayIndex();
     const auto box = decodeRecord<CountBoxAwardInfo>(json);
     box.getLeftTime();
