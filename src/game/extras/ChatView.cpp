@@ -44,7 +44,8 @@ void ChatView::showChatMsg(const std::string& text) {
     m_scrollSeconds = scrollSecondsFor(overflow);
     m_label->setPosition({kWindow.width / 2, kWindow.height + std::min(overflow, 0.f) / 2});
     if (overflow > 0)
-        m_label->run(act::sequence(act::delay(0.5f), act::moveBy(m_scrollSeconds, {0, overflow})));
+        m_label->run(
+            act::sequence(act::delay(tableTimes::kChatScrollDelay), act::moveBy(m_scrollSeconds, {0, overflow})));
     show();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
 #include "game/table/TableEvents.h"
+#include "game/table/TableTimes.h"
 #include "ui/widgets/ActionHelp.h"
 
 using namespace engine;
@@ -101,7 +102,7 @@ void FinalReportView::wireButtons() {
         hideTheReport();
     });
     m_detailPage->require<Widget>("Button_3")->setOnClick([this] {
-        m_basePage->run(act::fadeIn(0.1f));
+        m_basePage->run(act::fadeIn(tableTimes::kReportFoldBack));
         m_detailPage->setVisible(false);
     });
 }
@@ -110,7 +111,7 @@ void FinalReportView::showTheReport() {
     setVisible(true);
     showRobotNotice(false);
     m_timeline->play(0, 75);
-    timers().once("final_report_timer", 1.35f, [this] { startCountDown(); });
+    timers().once("final_report_timer", tableTimes::kReportCountDownStart, [this] { startCountDown(); });
 }
 
 void FinalReportView::onEnter() {

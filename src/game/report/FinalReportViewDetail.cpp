@@ -108,16 +108,17 @@ void FinalReportView::showTheDetailReport() {
     for (const Corner& corner : kCorners)
         m_detailPage->require(corner.node)->setPosition(corner.folded);
     m_timeline->play(75, 107);
-    timers().once("final_detailreport_timer", 0.576f, [this] { unfoldDetailPage(); });
+    timers().once("final_detailreport_timer", tableTimes::kReportUnfoldStart, [this] { unfoldDetailPage(); });
 }
 
 void FinalReportView::unfoldDetailPage() {
     const auto showAfterwards = [&](const std::string& name) {
         Node* node = m_detailPage->require(name);
         node->setOpacity(0);
-        node->run(act::sequence(act::delay(tableTimes::kReportUnfold), act::show(), act::fadeIn(0.2f)));
+        node->run(act::sequence(act::delay(tableTimes::kReportUnfold), act::show(),
+                                act::fadeIn(tableTimes::kReportPageFade)));
     };
-    m_basePage->run(act::fadeOut(0.2f));
+    m_basePage->run(act::fadeOut(tableTimes::kReportPageFade));
     m_detailPage->setVisible(true);
     for (const Corner& corner : kCorners)
         m_detailPage->require(corner.node)->run(act::moveTo(tableTimes::kReportUnfold, corner.open));

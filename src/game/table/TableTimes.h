@@ -31,6 +31,8 @@ inline constexpr Time kHandGlowPulse{0.5f};
 inline constexpr Time kPost{0.5f};
 inline constexpr Time kMeldCardSwell{0.2f};
 inline constexpr Time kMeldCardSettle{0.3f};
+/// A pile's count swelling and settling, each half, as it changes.
+inline constexpr Time kPileCountPop{0.15f};
 /// The pile's count catches up once the flipped card has landed; the card crosses to the pool as it turns over.
 inline constexpr Time kPileCountDelay{1.2f};
 inline constexpr Time kPileHalfTurn{0.25f};
@@ -100,6 +102,8 @@ inline constexpr Time kNewWaysTipGrow{0.25f};
 inline constexpr Time kNewWaysTipStay{1};
 /// The bubble that offers to switch a meld's pool cards, popping up.
 inline constexpr Time kSwitchTipPop{0.2f};
+/// A small card of a meld on the table growing as it is selected, or shrinking back.
+inline constexpr Time kChosenCardPop{0.1f};
 /// The chosen number dropping into its place and settling.
 inline constexpr Time kChosenNumberDrop{0.2f};
 inline constexpr Time kChosenNumberSettle{0.1f};
@@ -118,8 +122,13 @@ inline constexpr Time kBoringBannerGrow{1};
 inline constexpr Time kBoringBannerStay{1.5f};
 /// A new-ways round's end waits this long after the last discard has been shown.
 inline constexpr Time kAfterLastDiscard{0.5f};
-/// The report's detail page unfolding.
+/// The report: its count-down starts once the report has come in; the detail page starts unfolding once the fold has
+/// played, unfolds, and the pages fade over each other meanwhile; the summary comes back when the detail closes.
+inline constexpr Time kReportCountDownStart{1.35f};
+inline constexpr Time kReportUnfoldStart{0.576f};
 inline constexpr Time kReportUnfold{0.3f};
+inline constexpr Time kReportPageFade{0.2f};
+inline constexpr Time kReportFoldBack{0.1f};
 
 /// The new-ways deal as the tray plays it, and the hand taking no touch meanwhile; the other hands' backs gather,
 /// then spread to their slots.
@@ -159,8 +168,9 @@ inline constexpr Time kScorePop{0.2f};
 /// A player's round score showing and going.
 inline constexpr Time kRoundScoreShow{0.2f};
 inline constexpr Time kRoundScoreHide{0.1f};
-/// A chat bubble and the chat panel popping up.
+/// A chat bubble and the chat panel popping up; a line too long for its bubble starts scrolling after a moment.
 inline constexpr Time kChatPop{0.2f};
+inline constexpr Time kChatScrollDelay{0.5f};
 inline constexpr Time kChatPanelPop{0.1f};
 /// How long a win stays open.
 inline constexpr Time kWinOpen{2.4f};

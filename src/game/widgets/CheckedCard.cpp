@@ -1,6 +1,7 @@
 #include "game/widgets/CheckedCard.h"
 
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/PokerSpriteFactory.h"
 
 using namespace engine;
@@ -31,5 +32,5 @@ void CheckedCard::setCardColor(std::int8_t kind) {
 }
 
 void CheckedCard::onSelectionChanged() {
-    run(act::scaleTo(0.1f, isSelected() ? 1.2f : 1));
+    run(act::scaleTo(tableTimes::kChosenCardPop, isSelected() ? 1.2f : 1));
 }

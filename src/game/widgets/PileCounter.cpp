@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "game/table/TableTimes.h"
 
 using namespace engine;
 
@@ -15,6 +16,6 @@ bool PileCounter::init() {
 void PileCounter::setCount(int count) {
     if (std::exchange(m_count, count) == count)
         return;
-    run(act::sequence(act::scaleTo(0.15f, 1.4f), act::scaleTo(0.15f, 1)));
+    run(act::sequence(act::scaleTo(tableTimes::kPileCountPop, 1.4f), act::scaleTo(tableTimes::kPileCountPop, 1)));
     m_label->setText(std::to_string(count));
 }

@@ -1,6 +1,7 @@
 #include "game/widgets/PoolCard.h"
 
 #include "engine/actions/Actions.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/PokerSpriteFactory.h"
 
 using namespace engine;
@@ -10,6 +11,6 @@ bool PoolCard::init(POKERCOLOR color, POKERPOINT point) {
 }
 
 void PoolCard::onSelectionChanged() {
-    run(act::moveBy(0.1f, {0, isSelected() ? 10 : -10}));
+    run(act::moveBy(tableTimes::kHandSlide, {0, isSelected() ? 10 : -10}));
     events().raise(isSelected() ? kPoolCardSelection : kPoolCardUnselection, this);
 }
