@@ -46,21 +46,24 @@ void LoginLayer::onBaseInfoHttpMsgResponse(const Reply& reply) {
 
 int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {
     LoginReply reply;
-    if (!reply.decode(Json::parse(text)))
-        return Unreadable;
+    const bool whole = reply.decode(Json::parse(text));
     if (reply.refusal) {
         m_refusal = *reply.refusal;
         return Refused;
     }
-    playerHub().notify_event(reply.profile);
+    // What came before a missing member stays taken, in the order that the answer gives it.
+    if (reply.profile)
+        playerHub().notify_event(*reply.profile);
     CurrentPlayerInfo& player = currentPlayer();
-    player.setOnlineVersionData(reply.onlineVersion);
+    if (reply.onlineVersion)
+        player.setOnlineVersionData(*reply.onlineVersion);
     if (reply.inviteAward)
         player.setInviteFriendAwardNum(*reply.inviteAward);
-    player.set_user_token(reply.token);
+    if (reply.token)
+        player.set_user_token(*reply.token);
     if (reply.inviterName)
         player.setInviteFriendName(*reply.inviterName);
-    return Success;
+    return whole ? Success : Unreadable;
 }
 
 void LoginLayer::requestGameConfig() {
@@ -84,16 +87,21 @@ void LoginLayer::onAwardsHttpMsgResponse(const Reply& reply) {
 }
 
 int LoginLayer::DecodeAwardsResponseInfo(const std::string& text) {
-    LoginRewards rewards;
-    rewards.freeChips = currentPlayer().get_free_chip_datas();
-    if (!rewards.decode(Json::parse(text)["loginReward"]))
-        return Unreadable;
-    playerHub().notify_event(rewards.signIn);
-    playerHub().notify_event(rewards.registration);
-    playerHub().notify_event(rewards.login);
+    LoginRewards rewards(currentPlayer().get_free_chip_datas());
+    const bool whole = rewards.decode(Json::parse(text)["loginReward"]);
+    // The awards before a missing one are handed on all the same.
+    if (rewards.signIn)
+        playerHub().notify_event(*rewards.signIn);
+    if (rewards.registration)
+        playerHub().notify_event(*rewards.registration);
+    if (rewards.login)
+        playerHub().notify_event(*rewards.login);
     if (rewards.box)
         playerHub().notify_event(*rewards.box);
-    playerHub().notify_event(rewards.freeChips);
+    if (rewards.freeChips)
+        playerHub().notify_event(*rewards.freeChips);
+    if (!whole)
+        return Unreadable;
     takeLobbyFlags(rewards);
     return Success;
 }

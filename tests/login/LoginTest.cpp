@@ -141,28 +141,39 @@ TEST_F(Login, PointsToTheFanPageFromTheFourthFailure) {
     EXPECT_TRUE(topmost<FansWebDlg>());
 }
 
-TEST_F(Login, FailsOnAReplyThatLacksAMemberOrHasOneOfTheWrongTypeAndTakesNothingFromIt) {
-    const std::string profile = R"("baseInfo": {"user_id": "9", "user_name": "Spoiled"})";
-    for (const std::string& members : {profile + R"(, "version": {}, "initinfo": {}, "qb_token": "t")",
-                                       profile + R"(, "version": {}, "initinfo": {}, "qb_token": 7, "fbReturn": {})",
-                                       profile + R"(, "initinfo": {}, "qb_token": "t", "fbReturn": {})"}) {
+TEST_F(Login, FailsAtAReplysFirstMissingMemberAndKeepsWhatCameBeforeIt) {
+    const auto profile = [](int id) {
+        return fmt::format(R"("baseInfo": {{"user_id": "{}", "user_name": "Spoiled"}})", id);
+    };
+    const struct {
+        std::string members;
+        int id;
+        std::string token;
+    } cases[] = {
+        {profile(7) + R"(, "version": {}, "initinfo": {}, "qb_token": "t")", 7, "t"},
+        {profile(8) + R"(, "version": {}, "initinfo": {}, "qb_token": 7, "fbReturn": {})", 8, ""},
+        {profile(9) + R"(, "initinfo": {}, "qb_token": "t", "fbReturn": {})", 9, ""},
+    };
+    for (const auto& [members, id, token] : cases) {
+        currentPlayer().set_user_token("");
         spoil(kGuestLogin, Fault::answer(fmt::format(R"({{"flag": 1, "success": {{{}}}}})", members)));
         pressGuest();
         ASSERT_TRUE(offersRetry()) << members;
-        EXPECT_NE(currentPlayer().get_user_id(), 9) << members;
-        EXPECT_EQ(currentPlayer().get_user_token(), "") << members;
+        EXPECT_EQ(currentPlayer().get_user_id(), id) << members;
+        EXPECT_EQ(currentPlayer().get_user_token(), token) << members;
         answerDialog("Cancel");
     }
     EXPECT_EQ(callCount("Client.getgameinfo"), 0u);
 }
 
-TEST_F(Login, FailsOnAwardsThatDontDecodeAndTakesNoneOfThem) {
+TEST_F(Login, FailsOnAwardsThatLackOneAndHandsOnThoseBeforeIt) {
     spoil("Core.loginReward", Fault::answer(R"({"flag": 1, "success": {"loginReward": {
         "signAwardInfo": {"signin_times_this_month": 5}, "registerAwardInfo": {"award_array": []},
-        "loginAwardInfo": {}, "freechipsTipInfo": {}}}})"));
+        "freechipsTipInfo": {}, "isbankrupt": 1}}})"));
     pressGuest();
     EXPECT_TRUE(offersRetry());
-    EXPECT_NE(currentPlayer().get_sign_award_info().signedTimes, 5);
+    EXPECT_EQ(currentPlayer().get_sign_award_info().signedTimes, 5);
+    EXPECT_FALSE(currentPlayer().getIsBankRuptcyDiscount()) << "nothing after the missing award is read";
 }
 
 TEST_F(Login, FailsWhenTheConfigurationOrTheAwardsDo) {

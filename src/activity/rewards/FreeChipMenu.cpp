@@ -60,8 +60,6 @@ bool FreeChipMenu::init() {
     if (!m_strip)
         return false;
     setBackBtnEnable(true);
-    m_closer = add(engine::create<Widget>(), {.z = 2, .name = "opener", .hidden = true});
-    m_closer->setOnClick([this] { requestClose(); });
     playerHub().register_event_handler(UserInfoEvent::FreeChips, *this);
     playerHub().register_event_handler(UserInfoEvent::BoxAward, *this);
     subscriptions().listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT,
@@ -259,27 +257,14 @@ void FreeChipMenu::applicationWillEnterForeground(long /*secondsAway*/) {
     queryBoxState();
 }
 
-void FreeChipMenu::placeCloser() {
-    const bool shown = m_opener && m_opener->isRunning();
-    m_closer->setVisible(shown);
-    if (!shown)
-        return;
-    const Rect box = m_opener->worldBox();
-    m_closer->setSize(box.size());
-    m_closer->setPosition(toLocal(box.center()));
-}
-
 void FreeChipMenu::onEnter() {
     NModelDlgBase::onEnter();
-    placeCloser();
     setRegisterBtnResponse(currentPlayer().get_register_awardInfo());
     setNewAwardTipStatus(currentPlayer().get_free_chip_datas());
     refreshBoxEntry();
 }
 
 void FreeChipMenu::onExit() {
-    m_opener = nullptr;
-    m_closer->setVisible(false);
     cleanUpBoxEntry();
     NModelDlgBase::onExit();
 }

@@ -30,10 +30,6 @@ public:
     /// The activity center on the running scene, on that tab when it is 0 to 2.
     ActivityCenterDlg* createActivityDlg(int tab);
 
-    /// The button that opens the menu, where the strip may come to lie over it: a tap there closes the menu again, as
-    /// a tap outside it does, and reaches no entry. Until the menu closes.
-    void setOpener(engine::Node* opener) { m_opener = opener; }
-
     void setRegisterBtnResponse(const RegisterAwardInfo& award);
     void showRegisterAwardButton(bool show);
     void setNewAwardTipStatus(const FreeChipDatas& summary);
@@ -77,10 +73,6 @@ private:
     void playBoxAmount(std::int64_t chips);
     void cleanUpBoxEntry();
 
-    void placeCloser();
-
-    engine::WeakPtr<engine::Node> m_opener;
-    engine::Widget* m_closer = nullptr;
     engine::ScrollView* m_strip = nullptr;
     engine::Widget* m_loginButton = nullptr;
     engine::Widget* m_taskButton = nullptr;

@@ -97,15 +97,6 @@ void WheelDlg::requestAndRefreshChargeData() {
     });
 }
 
-void WheelDlg::refreshTimesTexts() {
-    queryWheelInfo([self = RefPtr(this)](const WheelInfo& config) {
-        if (!config)
-            return;
-        self->m_config.timesDesc = config->timesDesc;
-        self->updateStatistDesc(self->m_config.timesDesc);
-    });
-}
-
 void WheelDlg::onButtonClickToQueryAward(AwardCallback callback) {
     sendWheelCall("queryWinnerAward", {{"act", "round"}}, [callback](const HttpResponseData& reply) {
         const auto award = recordOf<WheelGetAwardData>(reply);
@@ -197,7 +188,6 @@ void WheelDlg::onStartClicked() {
         }
         self->m_config.count = award->count;
         self->updateLeftTimes(award->count);
-        self->refreshTimesTexts();
         self->runButtonCircleAction(false);
         self->runTurnWheelAction(*award);
     });

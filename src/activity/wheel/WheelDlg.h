@@ -118,9 +118,6 @@ protected:
     /// Finds a node of the wheel group; null when the screen lacks it.
     Node* wheelPart(int tag) const;
     void onStartClicked();
-    /// The board's texts count the spins left of each kind, which a spin's answer does not carry: they are asked for
-    /// anew, so that they agree with the spins-left label. A failure leaves the texts as they were.
-    void refreshTimesTexts();
     /// Shows the greyed start button while no spins are left.
     virtual void showGreyedStart(bool shown);
     void enableStart(bool enabled);

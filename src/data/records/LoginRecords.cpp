@@ -7,10 +7,14 @@ using namespace engine;
 
 namespace {
 
-/// A member that must be there and decode.
+/// A member that must be there: false when it is not, else it is decoded, whatever it holds, into `record`.
 template <class Record>
-bool decodeRequired(const Json& member, Record& record) {
-    return member && record.decode(member);
+bool readRequired(const Json& member, std::optional<Record>& record, Record start = {}) {
+    if (!member)
+        return false;
+    start.decode(member);
+    record = std::move(start);
+    return true;
 }
 
 } // namespace
@@ -20,25 +24,31 @@ bool LoginReply::decode(const Json& json) {
         refusal = json["msg"].asString();
         return true;
     }
-    const auto sessionToken = json["qb_token"].asString();
-    if (!decodeRequired(json["baseInfo"], profile) || !json["version"] || !json["initinfo"] || !sessionToken ||
-        !json["fbReturn"])
+    if (UserBaseInfo base; base.decode(json["baseInfo"]))
+        profile = std::move(base);
+    else
         return false;
-    onlineVersion = decodeRecord<VersionData>(json["version"]);
+    if (!json["version"])
+        return false;
+    if (json["version"].isObject())
+        onlineVersion = decodeRecord<VersionData>(json["version"]);
+    if (!json["initinfo"])
+        return false;
     inviteAward = json["initinfo"]["invited_award"].asInt64();
-    token = *sessionToken;
+    token = json["qb_token"].asString();
+    if (!token || !json["fbReturn"])
+        return false;
     inviterName = json["fbReturn"]["user_name"].asString();
     return true;
 }
 
 bool LoginRewards::decode(const Json& json) {
-    if (!decodeRequired(json["signAwardInfo"], signIn) || !decodeRequired(json["registerAwardInfo"], registration) ||
-        !decodeRequired(json["loginAwardInfo"], login))
+    if (!readRequired(json["signAwardInfo"], signIn) || !readRequired(json["registerAwardInfo"], registration) ||
+        !readRequired(json["loginAwardInfo"], login))
         return false;
-    // The timed box may be left out, and one that is not a box is left out too.
-    if (CountBoxAwardInfo boxAward; boxAward.decode(json["boxaward"]))
-        box = std::move(boxAward);
-    if (!decodeRequired(json["freechipsTipInfo"], freeChips))
+    if (json["boxaward"])
+        box = decodeRecord<CountBoxAwardInfo>(json["boxaward"]);
+    if (!readRequired(json["freechipsTipInfo"], freeChips, m_playersOwn))
         return false;
     newActivities = json["freechipsTipInfo"]["newactivity"].asDouble();
     bankruptcyDiscount = json["isbankrupt"].asDouble();

@@ -4,38 +4,49 @@
 #include "data/records/UserBaseInfo.h"
 #include "data/records/VersionData.h"
 
-/// The login call's answer: the server's refusal, or the player's profile with the session token. It decodes only
-/// when every member that a login needs is there, so that a spoiled answer leaves the player as they were.
+/// The login call's answer: the server's refusal, or the player's profile with the session token. Its members are
+/// read in the order the server writes them, and reading stops at the first one that a login needs and the answer
+/// lacks; what was read before it is kept, and the login takes it as it comes.
 struct LoginReply : JsonInterface {
     /// The server's reason when it refuses the login; the other members are then not read.
     std::optional<std::string> refusal;
-    UserBaseInfo profile;
-    VersionData onlineVersion;
+    std::optional<UserBaseInfo> profile;
+    /// Absent also when the answer's version is not an object.
+    std::optional<VersionData> onlineVersion;
     std::optional<std::int64_t> inviteAward;
-    std::string token;
+    std::optional<std::string> token;
     /// The friend who invited the player.
     std::optional<std::string> inviterName;
 
+    /// False when a member that a login needs is missing, or the profile does not decode.
     bool decode(const engine::Json& json) override;
 };
 
-/// The awards and lobby flags that a login brings. Like the login's answer, it decodes only when it is whole.
+/// The awards and lobby flags that a login brings, read in order as the login's answer is: an award that comes
+/// before a missing one is still handed on.
 struct LoginRewards : JsonInterface {
-    DailySignAwardInfo signIn;
-    RegisterAwardInfo registration;
-    LoginAwardInfo login;
+    /// `playersOwn` is the player's free-chip data, which the answer's updates.
+    explicit LoginRewards(FreeChipDatas playersOwn = {}) : m_playersOwn(std::move(playersOwn)) {}
+
+    std::optional<DailySignAwardInfo> signIn;
+    std::optional<RegisterAwardInfo> registration;
+    std::optional<LoginAwardInfo> login;
     /// Absent when the answer has no timed box.
     std::optional<CountBoxAwardInfo> box;
-    /// Decoded over the player's own, so that the members the answer leaves out keep their values.
-    FreeChipDatas freeChips;
+    /// The player's own, with the members that the answer holds.
+    std::optional<FreeChipDatas> freeChips;
     /// New activities, which the lobby marks.
     std::optional<double> newActivities;
     std::optional<double> bankruptcyDiscount;
     std::optional<std::int32_t> feedbackAnswers;
     bool hasMessageAward = false;
 
-    /// Reads the object that holds them, the answer's "loginReward".
+    /// Reads the object that holds them, the answer's "loginReward". False when an award that a login needs is
+    /// missing; the lobby's flags are then not read.
     bool decode(const engine::Json& json) override;
+
+private:
+    FreeChipDatas m_playersOwn;
 };
 
 /// Where the player still sits, as the seat-state query answers. It decodes only for a player seated at a table.

@@ -86,7 +86,6 @@ void GameView::addFreeChipButton() {
     button->setOnClick([this] {
         if (!m_freeChipMenu || m_freeChipMenu->isRunning())
             return;
-        m_freeChipMenu->setOpener(m_freeChipButton);
         runningScene()->add(m_freeChipMenu.get(), {.z = zOrder::tableDialog});
         m_freeChipMenu->show();
     });

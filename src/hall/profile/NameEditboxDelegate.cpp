@@ -24,9 +24,6 @@ void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, fl
     m_editBox->setTextStyle({.font = localFont(), .size = m_label->fontSize()}, {54, 52, 49});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOnEdit([this](TextField::Edit edit) {
-        // The player edits the name that was shown, not an empty box.
-        if (edit == TextField::Edit::Began)
-            m_editBox->setText(m_name);
         if (edit == TextField::Edit::Changed)
             editBoxReturn();
         layOut();
@@ -35,7 +32,6 @@ void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, fl
 }
 
 void NameEditboxDelegate::showName(const std::string& name) {
-    m_name = name;
     m_label->setText(longStringFormatShort(name, m_fontSize, m_maxNameWidth));
     layOut();
 }
@@ -50,7 +46,6 @@ void NameEditboxDelegate::editBoxReturn() {
     m_editBox->setText("");
     if (name.empty() || name == currentPlayer().get_user_name())
         return;
-    m_name = name;
     m_label->setText(name);
     notify(m_onEnter, name);
 }

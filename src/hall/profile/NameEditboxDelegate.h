@@ -29,8 +29,6 @@ private:
     void layOut();
 
     EnterCallback m_onEnter;
-    /// In full, as the field shows it when the player starts typing.
-    std::string m_name;
     engine::Node* m_panel = nullptr;
     engine::Label* m_label = nullptr;
     engine::Node* m_pencil = nullptr;

@@ -13,9 +13,9 @@ using namespace engine;
 
 namespace {
 
+constexpr Color kBlueInk{129, 200, 255};
+constexpr Color kPaleInk{207, 244, 233};
 constexpr float kSideMargins = 60;
-// The widths that the texts of the result and of the bank transfer wrap to, narrower than the parchment.
-constexpr float kResultWidth = 440, kBankWidth = 480;
 
 ButtonEx* makeConfirmButton(float width, ClickCallback onClick) {
     auto* button =
@@ -26,9 +26,20 @@ ButtonEx* makeConfirmButton(float width, ClickCallback onClick) {
 
 } // namespace
 
-void StoreResultPopup::initPopup(const std::string& title, Size size) {
-    CommonPopupDlgBase::init(POPUP_TYPE::TitlePlate, size, POPUP_TITLE_TYPE::Standing);
+void StoreResultPopup::initPopup(const std::string& title) {
+    CommonPopupDlgBase::init(POPUP_TYPE::TitlePlate, popupSize::small, POPUP_TITLE_TYPE::Standing);
     addTitle(title);
+}
+
+Node* StoreResultPopup::addBoard(Size size) {
+    // An inlay in the parchment, dark for the pale texts of these notices.
+    constexpr Size kParchmentMargins{24, 24};
+    contentLayer->add(create<NineSlice>("store_result_board.png", contentSize - kParchmentMargins),
+                      {.at = contentSize.center()});
+    Node* board =
+        contentLayer->add(create<Node>(), {.at = contentSize.center(), .anchor = anchor::center, .size = size});
+    board->fitInto(contentSize);
+    return board;
 }
 
 void StoreResultPopup::addMessage(Node& area, Label* label) {
@@ -48,9 +59,10 @@ StoreOperationDlg* StoreOperationDlg::createOperationDlg(const std::string& good
 
 bool StoreOperationDlg::init(const std::string& goods, bool succeeded) {
     initPopup(tr(succeeded ? "store.store_buy_success" : "store.store_buy_faile"));
+    Node* board = addBoard({500, 300});
     const std::string text =
         tr(succeeded ? "store.store_local_pay_buy_success_tips" : "store.store_local_pay_buy_faile_tips", goods);
-    addMessage(*contentLayer, makeWrappedLabel(text, 24, ink::brown, kResultWidth, Align::Center));
+    addMessage(*board, makeWrappedLabel(text, 24, kBlueInk, board->width() - kSideMargins, Align::Center));
     return true;
 }
 
@@ -87,22 +99,16 @@ StoreSmsUpCodeOperationDlg* StoreSmsUpCodeOperationDlg::createSmsUpCodeOperation
 
 bool StoreSmsUpCodeOperationDlg::init(const std::string& code, const std::string& number, const std::string& price,
                                       Callback onConfirm) {
-    // The row of the word, the box and the button needs more width than the small frame's parchment, and is not
-    // shrunk to fit, so that the box and its text stay easy to read.
-    initPopup(tr("common.common_tip_label"), popupSize::medium);
-    constexpr float kAreaWidth = 580;
-    Node& area = *contentLayer->add(
-        create<Node>(),
-        {.at = contentSize.center(), .anchor = anchor::center, .size = {kAreaWidth, contentSize.height}});
-    const auto* tip = area.add(makeWrappedLabel(tr("store.sms_upoint_up_code_tips", code, number, price), 28,
-                                                ink::brown, kAreaWidth - kSideMargins),
-                               {.at = {30, area.height() - titleSize.height - 32}, .anchor = anchor::topLeft});
+    initPopup(tr("common.common_tip_label"));
+    Node* board = addBoard({580, 400});
+    const auto* tip = board->add(makeWrappedLabel(tr("store.sms_upoint_up_code_tips", code, number, price), 28,
+                                                  kPaleInk, board->width() - kSideMargins),
+                                 {.at = {30, board->height() - titleSize.height - 32}, .anchor = anchor::topLeft});
 
     const float y = tip->boundingBox().y / 2;
-    // The text message starts with this word, and the number typed beside it follows.
-    area.add(makeLabel("UP", 24, ink::brown), {.at = {20, y}});
-    auto* phone = area.add(makeStoreEditBox({290, 50}, tr("store.store_phone_num_input_tips"), 24),
-                           {.at = {40, y}, .anchor = anchor::left, .name = "phone"});
+    board->add(makeLabel("UP", 24, {119, 185, 237}), {.at = {20, y}});
+    auto* phone = board->add(makeStoreEditBox({290, 50}, tr("store.store_phone_num_input_tips"), 24),
+                             {.at = {40, y}, .anchor = anchor::left, .name = "phone"});
     const auto confirm = [=, this] {
         if (phone->text().empty())
             return TipsHelper::makeTips(tr("store.store_phone_num_input_tips"));
@@ -112,7 +118,7 @@ bool StoreSmsUpCodeOperationDlg::init(const std::string& code, const std::string
         destroy();
     };
     const float boxRight = phone->position().x + phone->width();
-    area.add(makeConfirmButton(170, confirm), {.at = {(boxRight + kAreaWidth) / 2, y}});
+    board->add(makeConfirmButton(170, confirm), {.at = {(boxRight + board->width()) / 2, y}});
     return true;
 }
 
@@ -126,6 +132,7 @@ StoreBankOperationDlg* StoreBankOperationDlg::createBankOperationDlg(const std::
 
 bool StoreBankOperationDlg::init(const std::string& text) {
     initPopup(tr("common.common_tip_label"));
-    addMessage(*contentLayer, makeWrappedLabel(text, 24, ink::brown, kBankWidth));
+    Node* board = addBoard({540, 360});
+    addMessage(*board, makeWrappedLabel(text, 24, kPaleInk, board->width() - kSideMargins));
     return true;
 }

@@ -7,7 +7,9 @@
 /// What the small ones share. Their button is named "confirm".
 class StoreResultPopup : public CommonPopupDlgBase {
 protected:
-    void initPopup(const std::string& title, engine::Size size = popupSize::small);
+    void initPopup(const std::string& title);
+    /// A dark board for light text, laid out at that size and fitted into the frame.
+    Node* addBoard(engine::Size size);
     /// Puts a button that closes the popup at the foot of the area, and the label in the room above it.
     void addMessage(Node& area, engine::Label* label);
 };

@@ -211,33 +211,24 @@ TEST_F(FreeChipMenuTest, TheBackKeyAndATouchOutsideCloseIt) {
     EXPECT_TRUE(menu.isRunning()) << "a closed menu opens again";
 }
 
-TEST_F(FreeChipMenuTest, AtTheTableTheChestThatOpenedItClosesItWithoutOpeningTheEntryOverIt) {
+TEST_F(FreeChipMenuTest, AtTheTableATapOnTheStripOverTheChestGoesToTheEntryThere) {
     TablePlayer player(*this);
     player.arrange({.firstSeat = 0});
     player.sitDown(GAME_MODE::Classic);
     const Rect chest = find("FreeChipBtn")->worldBox();
-    for (int round = 0; round < 2; ++round) {
-        tap("FreeChipBtn");
-        run(0.3f);
-        FreeChipMenu& menu = *FreeChipMenu::create();
-        ASSERT_TRUE(menu.isRunning());
-        ASSERT_TRUE(std::ranges::any_of(std::vector{"Button_sign", "Button_regist", "Button_activity"},
-                                        [&](const char* name) { return entry(name).worldBox().intersects(chest); }))
-            << "the strip lies over the chest";
-        tap("FreeChipBtn");
-        run(0.3f);
-        EXPECT_FALSE(menu.isRunning());
-    }
-    const auto rewardDialogs = [&] {
-        return countShown<DailySignDlg>() + countShown<RegisterAwardDlg>() + countShown<ActivityCenterDlg>() +
-               countShown<LoginAwardDlg>();
-    };
-    EXPECT_EQ(rewardDialogs(), 0);
-
-    open();
-    tapAt(chest.center());
+    tap("FreeChipBtn");
     run(0.3f);
-    EXPECT_EQ(rewardDialogs(), 1) << "shown by another owner, the strip's entries take every tap";
+    ASSERT_TRUE(FreeChipMenu::create()->isRunning());
+    const std::vector<const char*> entries{"Button_sign", "Button_regist", "Button_activity"};
+    const auto over = std::ranges::find_if(
+        entries, [&](const char* name) { return isShown(name) && entry(name).worldBox().intersects(chest); });
+    ASSERT_NE(over, entries.end()) << "the strip lies over the chest";
+
+    tapAt(entry(*over).worldBox().intersection(chest).center());
+    run(0.3f);
+    EXPECT_EQ(countShown<DailySignDlg>() + countShown<RegisterAwardDlg>() + countShown<ActivityCenterDlg>() +
+                  countShown<LoginAwardDlg>(),
+              1);
 }
 
 TEST_F(FreeChipMenuTest, TheBoxCountsDownWhileShownAndPaysWhenOpened) {

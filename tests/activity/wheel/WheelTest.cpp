@@ -217,7 +217,7 @@ TEST_F(Wheel, SpinsBoughtInTheStoreLightTheStartButtonAgain) {
     run(1);
     EXPECT_FALSE(isGreyed());
     EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", 2));
-    EXPECT_TRUE(showsText("Spins from purchases"));
+    EXPECT_TRUE(showsText("Spins with each chip pack"));
 
     rig({3});
     spin();
@@ -225,13 +225,9 @@ TEST_F(Wheel, SpinsBoughtInTheStoreLightTheStartButtonAgain) {
     EXPECT_FALSE(isGreyed());
 }
 
-TEST_F(Wheel, AfterEachSpinTheBoardAndTheButtonCountTheSpinsThatTheServerCounts) {
-    giveSpins(1, {5, 3});
+TEST_F(Wheel, ASpinMovesOnlyTheCountAndTheBoardSaysWhatNoSpinChanges) {
+    giveSpins(2, {7, 7});
     open();
-    tap("wheel_to_store");
-    shopping::buy(*this, 1);
-    tap(StoreDlg::create()->closeButton);
-    run(1);
     const auto boardTexts = [&] {
         std::vector<std::string> texts;
         for (Node* child : get("wheel_desc_board").children())
@@ -239,26 +235,24 @@ TEST_F(Wheel, AfterEachSpinTheBoardAndTheButtonCountTheSpinsThatTheServerCounts)
                 texts.push_back(label->text());
         return texts;
     };
-    const auto expectTheServersCount = [&](const std::string& when) {
-        std::optional<WheelAwardInitConfigData> server;
-        WheelDlg::getWheelDataOnLogin([&](int, const WheelAwardInitConfigData* config) {
-            if (config)
-                server = *config;
-        });
-        waitUntil([&] { return server.has_value(); }, "the server's count");
-        EXPECT_EQ(boardTexts(), server->timesDesc) << when;
-        EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", server->count)) << when;
-    };
-    expectTheServersCount("before the spins");
-    // A free spin first, then one that a purchase gave.
-    for (int i = 0; i < 2; ++i) {
-        tap("wheel_start");
-        run(1);
-        expectTheServersCount("as the wheel turns, spin " + std::to_string(i));
-        run(kSpinSeconds);
-        expectTheServersCount("after spin " + std::to_string(i));
+    const std::vector<std::string> board = boardTexts();
+    ASSERT_FALSE(board.empty());
+    for (int left = 1; left >= 0; --left) {
+        const std::size_t calls = callCount(kWheelCall);
+        spin();
+        EXPECT_EQ(callCount(kWheelCall), calls + 1) << "the spin's own call, and no other";
+        EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", left));
+        EXPECT_EQ(boardTexts(), board);
         dismissAward();
     }
+    std::optional<WheelAwardInitConfigData> server;
+    WheelDlg::getWheelDataOnLogin([&](int, const WheelAwardInitConfigData* config) {
+        if (config)
+            server = *config;
+    });
+    waitUntil([&] { return server.has_value(); }, "the server's board");
+    EXPECT_EQ(server->timesDesc, board) << "the server's lines agree with the board after the spins";
+    EXPECT_EQ(server->count, 0);
 }
 
 TEST_F(Wheel, AFailedOrStrangeSpinTurnsNothing) {

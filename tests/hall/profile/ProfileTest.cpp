@@ -45,15 +45,6 @@ protected:
         click("Button_add", 0.8f);
     }
 
-    /// The field starts from the name that it shows, so the player types over it.
-    void rename(const std::string& name) {
-        tap("edit_name");
-        for (std::size_t left = get<EditBox>("edit_name").text().size(); left > 0; --left)
-            press(Key::Backspace);
-        type(name);
-        press(Key::Enter);
-    }
-
     bool showsPhoto(const std::string& head) { return get<Sprite>(head).frame().size() == Size(4, 4); }
 
     server::Player stored() {
@@ -65,13 +56,11 @@ TEST_F(Profile, ARenameShowsEverywhere) {
     onPlayer([](server::World&, server::Player& player) { player.wins = 1, player.losses = 2; });
     click("Panel_user");
     EXPECT_EQ(get<Label>("Text_win").text(), "Wins: 33.3%");
-    tap("edit_name");
-    EXPECT_EQ(get<EditBox>("edit_name").text(), "Tester");
-    press(Key::Enter);
+    enter("edit_name", "Tester");
     step();
     EXPECT_EQ(callCount(kEdit), 0);
 
-    rename(R"(A"\&+%ж89012345678_too_long)");
+    enter("edit_name", R"(A"\&+%ж89012345678_too_long)");
     waitForText("Saved");
     run(0.1f);
     const std::string name = R"(A"\&+%ж89012345678)";
@@ -83,7 +72,7 @@ TEST_F(Profile, ARenameShowsEverywhere) {
 TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
     click("Panel_user");
     spoil(kEdit, server::Fault::stall());
-    rename("Late");
+    enter("edit_name", "Late");
     const RefPtr dialog = topmost<HallUserInfoDlg>();
     click("close");
     ASSERT_FALSE(dialog->isRunning());
@@ -148,16 +137,24 @@ TEST_F(Profile, SavesThePictureThatIsShownAndTheWholeName) {
     EXPECT_EQ(get<Sprite>("Sp_head").pictureName(), "user_head_img_7.png");
 }
 
-TEST_F(Profile, ANameIsEditedFromAllOfItEvenWhenItIsShownShortened) {
+TEST_F(Profile, TheNameFieldStartsEmptyAndEachEntryEmptiesIt) {
     const std::string longName(40, 'W');
     onPlayer([&](server::World&, server::Player& player) { player.name = longName; });
     openEditor();
-    tap("edit_name");
-    EXPECT_EQ(get<EditBox>("edit_name").text(), longName);
-    press(Key::Backspace);
-    press(Key::Enter);
-    click("Button_confrim");
-    EXPECT_EQ(stored().name, longName.substr(1));
+    for (const std::string dialog : {"the editor", "the profile"}) {
+        EXPECT_NE(get<Label>("Text_name").text(), longName) << dialog << " shows the name shortened";
+        tap("edit_name");
+        EXPECT_EQ(get<EditBox>("edit_name").text(), "") << dialog;
+        type("Rivers");
+        press(Key::Enter);
+        step();
+        EXPECT_EQ(get<EditBox>("edit_name").text(), "") << dialog;
+        EXPECT_EQ(get<Label>("Text_name").text(), "Rivers") << dialog;
+        if (dialog == "the editor")
+            goBack();
+    }
+    waitForText("Saved");
+    EXPECT_EQ(stored().name, "Rivers");
 }
 
 TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {

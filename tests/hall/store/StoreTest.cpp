@@ -199,7 +199,7 @@ TEST_F(Store, ThePhoneBillsBannerLeadsToTheWheelThatItsPacksFeed) {
         return terms["freeSpinsPerDay"].asInt().value_or(0) + terms["spinsPerPurchase"].asInt().value_or(0);
     });
     EXPECT_EQ(get<Label>("wheel_left_times").text(), tr("freechip.wheel_award_left_times", spins));
-    EXPECT_TRUE(showsText("Spins from purchases"));
+    EXPECT_TRUE(showsText("Spins with each chip pack"));
 }
 
 TEST_F(Store, TheBannerKeepsTheActivityOfTheFirstChannelThatShowedIt) {
@@ -330,6 +330,39 @@ TEST_F(Store, TextMessageAndBankResultsReachThePlayer) {
     row->onMimopayPayCallBack(0, "", {{"response", R"(["To pay", "$5", "7001", "R-1"])"}}, pack);
     run(0.3f);
     EXPECT_TRUE(showsText("To pay, please transfer $5 to account 7001, quoting the reference R-1."));
+}
+
+TEST_F(Store, ThePaymentNoticesAreSmallPopupsWithTheirOwnInks) {
+    const auto inksOf = [](const Node& node) {
+        std::vector<Color> inks;
+        const auto walk = [&](const auto& self, const Node& at) -> void {
+            if (dynamic_cast<const Label*>(&at))
+                inks.push_back(at.color());
+            for (const Node* child : at.children())
+                self(self, *child);
+        };
+        walk(walk, node);
+        return inks;
+    };
+    constexpr Color kBlue{129, 200, 255}, kPale{207, 244, 233}, kUp{119, 185, 237};
+    const struct {
+        std::function<CommonPopupDlgBase*()> make;
+        std::vector<Color> inks;
+    } notices[] = {
+        {[] { return StoreOperationDlg::createOperationDlg("80,000 chips", true); }, {kBlue}},
+        {[] { return StoreBankOperationDlg::createBankOperationDlg("To pay", "R-1", "7001", "$5"); }, {kPale}},
+        {[] { return StoreSmsUpCodeOperationDlg::createSmsUpCodeOperationDlg("8812", "97080", "$5", {}); },
+         {kPale, kUp}},
+    };
+    for (const auto& [make, inks] : notices) {
+        CommonPopupDlgBase& notice = *make();
+        notice.showOnScene();
+        run(0.3f);
+        EXPECT_EQ(notice.container->size(), popupSize::small);
+        EXPECT_THAT(inksOf(*notice.contentLayer), IsSupersetOf(inks));
+        notice.destroy();
+        run(0.3f);
+    }
 }
 
 } // namespace

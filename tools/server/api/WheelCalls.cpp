@@ -97,10 +97,10 @@ int spinsLeft(const World& world, const WheelTerms& terms, Player& player) {
     return freeLeft(terms, spins) + boughtLeft(terms, spins, player);
 }
 
-JsonText timesTexts(const World& world, const WheelTerms& terms, Player& player) {
-    WheelSpins& spins = spinsOf(world, player);
-    return JsonText::array({"Free spins today", std::to_string(freeLeft(terms, spins)), "Spins from purchases",
-                            std::to_string(boughtLeft(terms, spins, player))});
+/// The board's lines say what no spin changes, so that they never disagree with the count of spins left.
+JsonText timesTexts(const WheelTerms& terms) {
+    return JsonText::array({"Free spins a day", std::to_string(terms.freeSpinsPerDay), "Spins with each chip pack",
+                            std::to_string(terms.spinsPerPurchase)});
 }
 
 JsonText sectors(const WheelTerms& terms) {
@@ -147,7 +147,7 @@ Reply info(Call& call) {
     const WheelTerms wheel = terms(call.world);
     return JsonText::object({{"title", wheel.title},
                              {"desc", ""},
-                             {"timesDesc", timesTexts(call.world, wheel, call.player)},
+                             {"timesDesc", timesTexts(wheel)},
                              {"count", spinsLeft(call.world, wheel, call.player)},
                              {"record", recentWinners(call.world)},
                              {"conf", sectors(wheel)},

@@ -156,7 +156,7 @@ const tour::Stops kStops{
          openProfile(game);
          tapAndWait(game, "Button_head");
          game.tap("edit_name");
-         game.type(" Rivers");
+         game.type("A new name");
      }},
     {"profile-edit-photo", showPhoto},
     {"prize-card",
