@@ -7,6 +7,7 @@
 #include "login/User.h"
 #include "ui/KeyboardHolds.h"
 
+struct SocialProfile;
 struct VersionData;
 
 namespace engine {
@@ -83,7 +84,7 @@ private:
     void onSocialLogin(int result, const std::string& message);
     void getFBProfile();
     void onSocialProfile(int result, const std::string& text);
-    void takeSocialProfile(const engine::Json& profile);
+    void takeSocialProfile(const SocialProfile& profile);
     void onFBUserInfoGot(int result);
     void whenInForeground(std::function<void()> action);
 

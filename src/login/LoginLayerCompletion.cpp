@@ -69,7 +69,7 @@ void LoginLayer::showVersionDlg(const VersionData& version) {
         if (self)
             self->onCancelUpdateHandler(forced);
     });
-    add(dialog)->show();
+    dialog->showIn(*this);
 }
 
 void LoginLayer::onCancelUpdateHandler(bool forced) {
@@ -153,6 +153,6 @@ void LoginLayer::showFansPage() {
         return;
     auto* dialog = TipDlg::makeDlg(tr("login.connect_failed"), tr("login.check_network_and_feedback"),
                                    tr("setting.feedback"), popupSize::medium);
-    dialog->setButton1Callback([this] { add(create<FansWebDlg>(""), {.z = zOrder::dialog})->show(); });
+    dialog->setButton1Callback([this] { create<FansWebDlg>("")->showIn(*this, {.z = zOrder::dialog}); });
     m_openDialog = dialog;
 }

@@ -35,19 +35,19 @@ void LoginLayer::getFBProfile() {
 
 void LoginLayer::onSocialProfile(int result, const std::string& text) {
     if (result == platform::kSucceeded)
-        takeSocialProfile(Json::parse(text));
+        takeSocialProfile(decodeRecord<SocialProfile>(Json::parse(text)));
     whenInForeground([this, result] { onFBUserInfoGot(result); });
 }
 
-void LoginLayer::takeSocialProfile(const Json& profile) {
-    m_user.account = profile["id"].asString().value_or("");
-    m_user.name = profile["name"].asString().value_or("");
-    m_user.sex = profile["gender"].asString() == "male" ? User::kMale : User::kFemale;
-    if (const auto email = profile["email"].asString()) {
-        m_user.email = *email;
-        currentPlayer().set_user_email(*email);
+void LoginLayer::takeSocialProfile(const SocialProfile& profile) {
+    m_user.account = profile.id;
+    m_user.name = profile.name;
+    m_user.sex = profile.isMale() ? User::kMale : User::kFemale;
+    if (profile.email) {
+        m_user.email = *profile.email;
+        currentPlayer().set_user_email(*profile.email);
     }
-    if (const auto url = profile["picture"]["data"]["url"].asString()) {
+    if (const auto& url = profile.pictureUrl) {
         m_user.headUrl = UrlEncode(*url);
         currentPlayer().set_user_head_url(*url);
         currentPlayer().set_user_img_id(ImageHelper::kUploadedImageId);

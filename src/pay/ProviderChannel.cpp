@@ -1,6 +1,7 @@
 #include "pay/ProviderChannel.h"
 
 #include "app/Language.h"
+#include "data/records/StoreRecords.h"
 #include "engine/core/Notify.h"
 #include "net/http/HttpRequestHelper.h"
 
@@ -15,7 +16,9 @@ constexpr char kOrderKey[] = "transactionId";
 void ProviderChannel::loadIAPPlugin() {
     loadPlugin({{"iap", pluginName()}}, *this);
     if (plugin())
-        plugin()->setNoticeUrl(HttpRequestHelper::makePaymentHttpRequestApi({}, "providerNotice", "success").url);
+        plugin()->setNotice(
+            HttpRequestHelper::makePaymentHttpRequestApi({}, "providerNotice", "success").url,
+            [](const std::string& answer) { return decodeRecord<ProviderNoticeReply>(Json::parse(answer)).page; });
 }
 
 void ProviderChannel::startPurchase(PayOrder order, PayCallback callback, const std::string& failureKey) {

@@ -29,7 +29,7 @@ void PaymentPlugin::reportPretendPurchase(Info order) {
                                                {"developerPayload", key},
                                                {"purchaseState", 0}});
     order["response"] = receipt.text();
-    if (m_noticeUrl.empty())
+    if (m_noticeUrl.empty() || !m_readPage)
         reportPayment(kSucceeded, std::move(order));
     else
         sendNotice(std::move(order));
@@ -42,7 +42,7 @@ void PaymentPlugin::sendNotice(Info order) {
                 [=, this](const HttpResponse& response) {
                     // MOLPay answers a payment with this code and the address of its page.
                     constexpr int kMolPayPage = 1;
-                    const std::optional<std::string> page = Json::parse(response.body)["success"]["page"].asString();
+                    const std::optional<std::string> page = m_readPage(response.body);
                     if (!page)
                         reportPayment(kFailed, order);
                     else if (m_developerInfo["iap"] == kMolPayPlugin)

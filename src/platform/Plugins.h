@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,15 @@ public:
     void setDebugMode(bool on) { m_debugMode = on; }
     /// The listener must live for as long as it is set.
     void setResultListener(PayResultListener* listener) { m_listener = listener; }
-    /// For a channel whose provider tells the game's server of a payment: where a pretend purchase does so.
-    void setNoticeUrl(std::string url) { m_noticeUrl = std::move(url); }
+    /// Reads the address of the provider's page from the game's server's answer to a notice; nothing when the answer
+    /// names none.
+    using PageReader = std::function<std::optional<std::string>(const std::string& answer)>;
+    /// For a channel whose provider tells the game's server of a payment: where a pretend purchase does so, and how
+    /// it reads the answer.
+    void setNotice(std::string url, PageReader readPage) {
+        m_noticeUrl = std::move(url);
+        m_readPage = std::move(readPage);
+    }
 
     virtual void payForProduct(const Info& order) = 0;
     virtual void requestProducts(const std::vector<std::string>& productIds) = 0;
@@ -54,6 +62,7 @@ private:
 
     Info m_developerInfo;
     std::string m_noticeUrl;
+    PageReader m_readPage;
     bool m_debugMode = false;
     PayResultListener* m_listener = nullptr;
 };

@@ -84,7 +84,7 @@ bool RoomListView::init(GAME_MODE mode) {
     m_board = require("Panel_botom");
     slideIn(*require("Panel_top"), {0, 100});
     slideIn(*m_board, {0, -12});
-    require<Widget>("Button_shop")->setOnClick([] { StoreDlg::create()->show(); });
+    require<Widget>("Button_shop")->setOnClick([] { StoreDlg::create()->showOnScene(); });
     require<Widget>("Button_menu")->setOnClick([this] { playExitAction(); });
     setKeyboardEnabled(true);
     return true;

@@ -3,6 +3,11 @@
 /// Where things lie on the running scene, from the bottom up. A z inside a dialog is the dialog's own affair.
 namespace zOrder {
 
+/// The engine's own, where a dialog is just added to the scene: the lobby's profile and its notice board.
+inline constexpr int sceneDefault = 0;
+/// A prop thrown between seats, whose pieces lie from just under this to `thrownProp + 5`.
+inline constexpr int thrownProp = 90;
+
 /// The table's menu and its chat panel, over the table.
 inline constexpr int tablePanel = 300;
 /// A round's end at the classic table: the figure of the knock, then the report.

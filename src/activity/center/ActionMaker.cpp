@@ -101,7 +101,7 @@ ClickCallback ActionMaker::makeGoStoreAction(int, int, const ActivitData& activi
     return handler(activity, center, [](const Context& context, Node* sender) {
         disable(sender);
         StoreDlg* store = StoreDlg::create();
-        store->show();
+        store->showOnScene();
         // The activity counts the store's tabs from 1, and its last two both mean the history.
         const std::int32_t tab = context.activity.actionParam;
         if (tab >= 1 && tab <= 4)
@@ -131,7 +131,7 @@ ClickCallback ActionMaker::makeGoGiftStore(int, int, const ActivitData& activity
     return handler(activity, center, [](const Context& context, Node*) {
         context.closeCenter();
         if (isInLobby())
-            GiftStoreDlg::createOfSelfInHall()->show();
+            GiftStoreDlg::createOfSelfInHall()->showOnScene();
     });
 }
 

@@ -108,8 +108,9 @@ void ActivityCenterDlg::createActionButtons(const ActivitData& activity, Node& c
     ranks->setVisible(activity.showsRankList);
     if (activity.showsRankList) {
         ranks->setTitle(activity.rankButtonTitle);
-        ranks->setOnClick(
-            [this, type = activity.rankType] { add(ActivityRankListDlg::create(type), {.z = kRankDialogZ})->show(); });
+        ranks->setOnClick([this, type = activity.rankType] {
+            ActivityRankListDlg::create(type)->showIn(*this, {.z = kRankDialogZ});
+        });
     }
 
     Button* score = content.find<Button>(kScoreButton);
@@ -119,8 +120,9 @@ void ActivityCenterDlg::createActionButtons(const ActivitData& activity, Node& c
         score = content.require<Button>(kScoreButton);
         score->setTitle(activity.scoreButtonTitle);
         score->setVisible(true);
-        score->setOnClick(
-            [this, rows = activity.scoreRows] { add(create<ActivityRankSpecDlg>(rows), {.z = kRankDialogZ})->show(); });
+        score->setOnClick([this, rows = activity.scoreRows] {
+            create<ActivityRankSpecDlg>(rows)->showIn(*this, {.z = kRankDialogZ});
+        });
     } else if (score) {
         score->setVisible(false);
     }

@@ -76,8 +76,7 @@ void WheelDlg::showAndFirstRequestData() {
             return TipsHelper::makeTips(tr("common.no_network_tips"));
         self->m_config = *config;
         self->initUI();
-        runningScene()->add(self.get(), {.z = self->z()});
-        self->show();
+        self->showOnScene(self->z());
     });
 }
 
@@ -279,7 +278,7 @@ void WheelDlg::activeButtonAction(Node* dialog, Node* closeNode, Node*, const Wh
         if (!store)
             return;
         removeCloseNode();
-        store->show();
+        store->showOnScene();
         store->closedCallback = [store, keep = RefPtr(wheel)] {
             if (keep)
                 keep->requestAndRefreshChargeData();

@@ -35,8 +35,7 @@ void WheelDlg::placeAt(DlgBase* dialog, int z) {
     const RefPtr<DlgBase> keep(dialog);
     if (dialog->parent())
         dialog->removeFromParent();
-    runningScene()->add(dialog, {.z = z});
-    dialog->show();
+    dialog->showOnScene(z);
 }
 
 void WheelDlg::runAwardButton(std::int32_t buttonType, const WheelGetAwardData& award) {

@@ -54,6 +54,10 @@ bool CountBoxAwardInfo::decode(const Json& json) {
     return true;
 }
 
+bool BoxClaimReply::decode(const Json& json) {
+    return JsonFields(json).integer64("chips", chips).isObject();
+}
+
 std::optional<CountBoxAwardInfo::AwardCfg> CountBoxAwardInfo::currentStep() const {
     if (step < 1 || step > std::ssize(conf))
         return std::nullopt;

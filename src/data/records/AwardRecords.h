@@ -40,6 +40,13 @@ struct CountBoxAwardInfo : JsonInterface {
     std::int64_t getCurStepAmount() const;
 };
 
+/// What claiming the timed box brings: the chips that the server names, if it names them. Any object decodes.
+struct BoxClaimReply : JsonInterface {
+    std::optional<std::int64_t> chips;
+
+    bool decode(const engine::Json& json) override;
+};
+
 /// The month of daily sign-ins.
 struct DailySignAwardInfo : JsonInterface {
     struct SignGift {

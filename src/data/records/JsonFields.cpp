@@ -17,6 +17,12 @@ JsonFields& JsonFields::integer64(std::string_view key, std::int64_t& field) {
     return *this;
 }
 
+JsonFields& JsonFields::integer64(std::string_view key, std::optional<std::int64_t>& field) {
+    if (const auto number = m_object[key].asInt64())
+        field = number;
+    return *this;
+}
+
 JsonFields& JsonFields::integers(std::string_view key, std::vector<std::int32_t>& field) {
     for (const engine::Json& item : m_object[key].items())
         if (const auto number = item.asInt())

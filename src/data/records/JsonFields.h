@@ -29,6 +29,7 @@ public:
     }
 
     JsonFields& integer64(std::string_view key, std::int64_t& field);
+    JsonFields& integer64(std::string_view key, std::optional<std::int64_t>& field);
 
     /// A JSON true or false.
     template <class Field>

@@ -75,3 +75,9 @@ bool SocialLoginSwitch::decode(const Json& json) {
     isOpen = open.value_or(isOpen);
     return open.has_value();
 }
+
+bool SocialProfile::decode(const Json& json) {
+    JsonFields(json).text("id", id).text("name", name).text("gender", gender).text("email", email);
+    JsonFields(json["picture"]["data"]).text("url", pictureUrl);
+    return json.isObject();
+}

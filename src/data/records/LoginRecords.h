@@ -64,3 +64,16 @@ struct SocialLoginSwitch : JsonInterface {
 
     bool decode(const engine::Json& json) override;
 };
+
+/// The player's profile as the social network gives it. Any object decodes; what it leaves out stays empty.
+struct SocialProfile : JsonInterface {
+    std::string id;
+    std::string name;
+    std::optional<std::string> gender;
+    std::optional<std::string> email;
+    /// The head picture's address, the profile's "picture"."data"."url".
+    std::optional<std::string> pictureUrl;
+
+    bool isMale() const { return gender == "male"; }
+    bool decode(const engine::Json& json) override;
+};

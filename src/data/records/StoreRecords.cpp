@@ -139,6 +139,20 @@ bool FirstPayPackState::decode(const Json& json) {
     return JsonFields(json).integer("firstPayPackSwitch", isOn).integer("firstPayPackCan", canClaim).isObject();
 }
 
+bool PaymentResponseTexts::decode(const Json& json) {
+    if (!json)
+        return false;
+    if (json.isArray() && json.size() >= texts.size())
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = json.at(i).asString().value_or("");
+    return true;
+}
+
+bool ProviderNoticeReply::decode(const Json& json) {
+    JsonFields(json["success"]).text("page", page);
+    return page.has_value();
+}
+
 bool PurchaseConfirmation::decode(const Json& json) {
     return JsonFields(json).integer("code", code).isObject();
 }

@@ -2,6 +2,8 @@
 
 #include "data/records/JsonInterface.h"
 
+#include <array>
+
 /// What a pack, a channel or a past purchase sells, by the server's `goods_type` number.
 enum class GoodsType : std::int32_t { None, Chips, Coins, VipCard, Props };
 
@@ -111,6 +113,22 @@ struct HallDicountData : JsonInterface {
 struct FirstPayPackState : JsonInterface {
     std::optional<bool> isOn;
     std::optional<bool> canClaim;
+
+    bool decode(const engine::Json& json) override;
+};
+
+/// The four texts that a bank transfer's or an SMS code's payment result carries in its "response". It decodes from any
+/// JSON value, and holds four empty texts unless that is an array of at least four.
+struct PaymentResponseTexts : JsonInterface {
+    std::array<std::string, 4> texts;
+
+    bool decode(const engine::Json& json) override;
+};
+
+/// What the payment server answers when a provider tells it of a payment: the address of the provider's page. It
+/// decodes only when it names one.
+struct ProviderNoticeReply : JsonInterface {
+    std::optional<std::string> page;
 
     bool decode(const engine::Json& json) override;
 };

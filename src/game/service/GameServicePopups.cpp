@@ -55,9 +55,9 @@ void GameService::showMyselfInfoDlg() {
 void GameService::onPlayerGiftStoreClick(std::int32_t userId) {
     const GiftStoreDlg::UserIds seated = getPlayersID();
     if (userId == currentUserId())
-        GiftStoreDlg::createOfSelfInRoom(seated, this)->show();
+        GiftStoreDlg::createOfSelfInRoom(seated, this)->showOnScene();
     else
-        GiftStoreDlg::createOfOtherInRoom(userId, this, seated)->show();
+        GiftStoreDlg::createOfOtherInRoom(userId, this, seated)->showOnScene();
 }
 
 void GameService::removeAllRoomPops() {

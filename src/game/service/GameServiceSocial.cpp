@@ -9,6 +9,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "data/records/GiftStoreUserBuyGiftSuccessData.h"
 #include "data/records/PropData.h"
+#include "data/records/RelayRecords.h"
 #include "game/extras/ChatHelper.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/service/GameService.h"
@@ -254,24 +255,30 @@ void GameService::ON_QB_CMD_PLAYER_TRANSMIT_MESSAGE(const QB_PlayerTransmitMessa
 }
 
 void GameService::on_Rcv_player_show_advanced_face(const Json& body) {
-    const UserInfo* sender = playerOf(body["user_id"].asInt().value_or(0));
-    if (const int faceId = body["face_id"].asInt().value_or(0); sender && faceId != 0)
-        m_view->playAdvancedFaceAnimation(sender->seatId, faceId);
+    RelayedFace face;
+    if (!face.decode(body))
+        return;
+    if (const UserInfo* sender = playerOf(face.userId); sender && face.faceId != 0)
+        m_view->playAdvancedFaceAnimation(sender->seatId, face.faceId);
 }
 
 void GameService::on_Rcv_player_add_friend(const Json& body) {
-    const UserInfo* sender = playerOf(body["user_id"].asInt().value_or(0));
-    const UserInfo* other = playerOf(body["friend_id"].asInt().value_or(0));
+    RelayedFriendship friendship;
+    if (!friendship.decode(body))
+        return;
+    const UserInfo* sender = playerOf(friendship.userId);
+    const UserInfo* other = playerOf(friendship.friendId);
     if (sender && other)
         m_view->playAddFriendAnimation(sender->seatId, other->seatId);
 }
 
 void GameService::on_Rcv_player_gift_change(const Json& body) {
-    const auto pictureId = body["gift_id"].asString();
+    RelayedGiftChange change;
+    if (!change.decode(body))
+        return;
     GiftData gift;
-    gift.pictureId = pictureId ? toInt(*pictureId) : -1;
-    gift.pictureUrl = ImageHelper::fromConfiguredHost(body["gift_url"].asString().value_or(""));
-    const std::int32_t userId = toInt(body["user_id"].asString().value_or(""));
-    if (userId != 0 && (gift.pictureId != -1 || !gift.pictureUrl.empty()))
-        PlayerInfoMgr::instance().notifyUserLastestGift(userId, gift);
+    gift.pictureId = change.pictureId;
+    gift.pictureUrl = ImageHelper::fromConfiguredHost(change.pictureUrl);
+    if (change.userId != 0 && (gift.pictureId != -1 || !gift.pictureUrl.empty()))
+        PlayerInfoMgr::instance().notifyUserLastestGift(change.userId, gift);
 }

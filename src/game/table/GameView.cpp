@@ -69,11 +69,11 @@ void GameView::wireButtons() {
         return button;
     };
     m_menu = create<RoomMenuView>();
-    m_menuButton = wire("MenuBtn", [this] { runningScene()->add(m_menu.get(), {.z = zOrder::tablePanel})->show(); });
+    m_menuButton = wire("MenuBtn", [this] { m_menu->showOnScene(zOrder::tablePanel); });
     m_chatButton = wire("ChatBtn", [] { events().raise(TableEvent::kOpenChat); });
     m_emotionButton = wire("ExpBtn", [] { events().raise(TableEvent::kOpenEmotion); });
     m_sortButton = wire("SortBtn", [this] { sortHandCard(); });
-    m_shopButton = wire("ShopBtn", [] { StoreDlg::create()->show(); });
+    m_shopButton = wire("ShopBtn", [] { StoreDlg::create()->showOnScene(); });
 }
 
 void GameView::addFreeChipButton() {
@@ -86,8 +86,7 @@ void GameView::addFreeChipButton() {
     button->setOnClick([this] {
         if (!m_freeChipMenu || m_freeChipMenu->isRunning())
             return;
-        runningScene()->add(m_freeChipMenu.get(), {.z = zOrder::tableDialog});
-        m_freeChipMenu->show();
+        m_freeChipMenu->showOnScene(zOrder::tableDialog);
     });
     const auto moveIn = [button](Armature* figure, const std::string& name) {
         figure->setPin({});

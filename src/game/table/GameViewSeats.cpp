@@ -22,7 +22,7 @@ void showRobotNotice() {
     notice->container->setSize(robot->size());
     notice->container->add(robot, {.at = robot->size().center()});
     notice->closeRequestCallback = [] { events().raise(TableEvent::kCancelTookover); };
-    runningScene()->add(notice, {.z = zOrder::robotNotice, .tag = kRobotNoticeTag})->show();
+    notice->showIn(*runningScene(), {.z = zOrder::robotNotice, .tag = kRobotNoticeTag});
     // A report of the round would lie under it: the notice waits for the report to go (see FinalReportView).
     notice->setVisible(!runningScene()->child(FinalReportView::kName));
 }

@@ -66,10 +66,10 @@ void FriendListItem::CreatePlayerStatus() {
 }
 
 void FriendListItem::openCard(Node& owner) {
-    auto* card = owner.add(create<MyFriendInfoDlg>(), {.z = kCardZ});
+    auto* card = create<MyFriendInfoDlg>();
     card->traceCallback = m_traceCallback;
     card->setCommonData(m_friend);
-    card->show();
+    card->showIn(owner, {.z = kCardZ});
 }
 
 void FriendListItem::ShowDeleteBtn() {

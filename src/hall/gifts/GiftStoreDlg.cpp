@@ -94,12 +94,12 @@ GiftStoreDlg::Page GiftStoreDlg::addPage(const std::string& name, const std::str
     return page;
 }
 
-void GiftStoreDlg::show() {
+void GiftStoreDlg::showOnScene(int z) {
     // It may still be closing, or lie on a scene that has been left.
     removeFromParent();
     container->stopAllActions();
     CommonPopupModelDlgBase::show();
-    runningScene()->add(this, {.z = zOrder::dialog});
+    runningScene()->add(this, {.z = z});
     if (!m_hasStoreList)
         loadStore();
     if (!showsOwnGifts())

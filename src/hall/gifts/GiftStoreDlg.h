@@ -9,7 +9,7 @@ class ScrollView;
 class CommonTabControl;
 
 /// Where gifts are bought, sold and put on display. There is one for the whole run: prepare it with one of the four
-/// `createOf` functions, and then `show` it.
+/// `createOf` functions, and then `showOnScene` it.
 class GiftStoreDlg : public CommonPopupModelDlgBase, public CurrentInfoHandler {
 public:
     using UserIds = std::vector<std::int32_t>;
@@ -22,7 +22,7 @@ public:
 
     bool init();
     /// Adds the dialog to the running scene.
-    void show() override;
+    void showOnScene(int z = zOrder::dialog) override;
     void hide();
 
     void handle_user_gift_update(const std::vector<GiftData>& gifts) override;

@@ -58,7 +58,7 @@ void PropDlgPage::arrange(std::size_t count) {
 }
 
 bool PropDlgGiftsPage::init(Size size) {
-    CreateContent(size, [] { GiftStoreDlg::createOfSelfInHall()->show(); });
+    CreateContent(size, [] { GiftStoreDlg::createOfSelfInHall()->showOnScene(); });
     m_addButton->setVisible(false);
     return true;
 }
@@ -80,7 +80,7 @@ void PropDlgGiftsPage::OnShowItemDetailDlg(std::size_t index) {
 }
 
 bool PropDlgPropsPage::init(Size size) {
-    CreateContent(size, [] { StoreDlg::create()->show(); });
+    CreateContent(size, [] { StoreDlg::create()->showOnScene(); });
     return true;
 }
 

@@ -20,7 +20,7 @@ void goToAppointedBlind(std::int64_t can, std::int64_t small) {
                                             "", tr("common.go_store_label"), "cdkey_award_icon.png");
         dialog->button1Callback = [] {
             StoreDlg* store = StoreDlg::create();
-            store->show();
+            store->showOnScene();
             store->setTopTabSelect(0);
         };
         dialog->showOnScene(zOrder::invitation);

@@ -36,31 +36,26 @@ using namespace engine;
 
 namespace {
 
-/// Where a lobby dialog opens: on the running scene, or in `parent`.
-struct DialogPlace {
-    Node* parent = nullptr;
-    /// None keeps the dialog's own.
-    std::optional<int> z = zOrder::lobbyDialog;
-    std::string name;
-    /// Its `show` puts it on the scene, as the store's does, which may still lie half closed on a covered one.
-    bool placesItself = false;
-};
-
-/// How the lobby opens each of its dialogs. One that could not be made stays null.
+/// Opens a lobby dialog on the running scene; one that could not be made stays null.
 template <class Dialog>
-Dialog* openDialog(Dialog* dialog, const DialogPlace& place = {}) {
-    if (!dialog)
-        return nullptr;
-    if (!place.placesItself)
-        (place.parent ? place.parent : runningScene())->add(dialog, {.z = place.z, .name = place.name});
-    dialog->show();
+Dialog* openOnScene(Dialog* dialog, int z = zOrder::lobbyDialog) {
+    if (dialog)
+        dialog->showOnScene(z);
+    return dialog;
+}
+
+/// The same in the lobby view, at the dialog's own z-order.
+template <class Dialog>
+Dialog* openInView(Dialog* dialog, Node& view, std::string name = {}) {
+    if (dialog)
+        dialog->showIn(view, {.name = std::move(name)});
     return dialog;
 }
 
 /// A new one, on the running scene at the lobby's dialog z-order.
 template <class Dialog>
 Node* openNew() {
-    return openDialog(create<Dialog>());
+    return openOnScene(create<Dialog>());
 }
 
 } // namespace
@@ -110,8 +105,7 @@ void HallView::initCallbacks() {
     bindButton(
         "Button_new_roomlist", [this] { openRoomList(GAME_MODE::NewWays); }, "ClickRoomList");
     bindButton(
-        "Button_store", kStore, [] { return openDialog(StoreDlg::create(), {.placesItself = true}); },
-        "ClickStoreInHall");
+        "Button_store", kStore, [] { return openOnScene(StoreDlg::create(), zOrder::dialog); }, "ClickStoreInHall");
     bindButton(
         "Button_actcenter", [this] { onGoActCenter(); }, "ClickActivityInHall");
     bindButton("Panel_user", kUserInfo, &HallView::onUserInfo);
@@ -200,7 +194,7 @@ void HallView::onEnterActionDone() {
 void HallView::showRegisterAward() {
     if (!currentPlayer().get_register_awardInfo().isPending())
         return afterRegisterAward();
-    openDialog(create<RegisterAwardDlg>(), {.z = zOrder::dialog});
+    openOnScene(create<RegisterAwardDlg>(), zOrder::dialog);
 }
 
 void HallView::afterRegisterAward() {
@@ -217,11 +211,11 @@ void HallView::ShowSystemNotice() {
 }
 
 Node* HallView::onUserInfo() {
-    return openDialog(create<HallUserInfoDlg>(), {.z = 0});
+    return openOnScene(create<HallUserInfoDlg>(), zOrder::sceneDefault);
 }
 
 Node* HallView::onSettings() {
-    auto* dialog = openDialog(create<SettingDlg>(), {.parent = this, .z = std::nullopt, .name = "SETTINGDLG"});
+    auto* dialog = openInView(create<SettingDlg>(), *this, "SETTINGDLG");
     if (require("Button_setting/sp_tip")->isVisible())
         dialog->scrollToBottom();
     setNewFeedBackTip(false);
@@ -237,11 +231,11 @@ Node* HallView::onGoRank() {
         dialog->setOnExit({});
         goToTable(gameServer, roomId);
     };
-    return openDialog(dialog);
+    return openOnScene(dialog);
 }
 
 Node* HallView::onFriends() {
-    return openDialog(create<FriendDlg>(), {.parent = this, .z = std::nullopt});
+    return openInView(create<FriendDlg>(), *this);
 }
 
 void HallView::onGoActCenter() {
@@ -255,7 +249,7 @@ Node* HallView::onGoMsgCenter() {
 }
 
 void HallView::onGoTaskCenter() {
-    auto* dialog = openDialog(NewTask::TaskDlg::create());
+    auto* dialog = openOnScene(NewTask::TaskDlg::create());
     getInstance().wizardMonitorHallButtonClicked(wizardStep::kTask, dialog);
 }
 

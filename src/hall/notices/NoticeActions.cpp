@@ -22,7 +22,7 @@ namespace {
 void openStore(int tab) {
     constexpr int kTabCount = 4;
     StoreDlg* store = StoreDlg::create();
-    store->show();
+    store->showOnScene();
     store->setTopTabSelect(tab >= 1 && tab <= kTabCount ? tab - 1 : 0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "hall/notices/SystemAwardNoticeItem.h"
 #include "net/http/Api.h"
+#include "ui/ZOrder.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/widgets/Makers.h"
 #include "ui/widgets/ScrollviewSliders.h"
@@ -78,7 +79,7 @@ void SystemAwardNoticeDlg::showAndFirstRequestData() {
         const USER_STATUS status = currentUserStatus();
         if (notices.empty() || status == USER_STATUS::Table || status == USER_STATUS::Login)
             return;
-        runningScene()->add(this);
+        runningScene()->add(this, {.z = zOrder::sceneDefault});
         open();
         setNoticeData(std::move(notices));
     });

@@ -29,7 +29,7 @@ void BankruptcyDlg::initNotice(BankruptcyStep step, std::int64_t chips) {
     const auto onOperationBtnClick = [this, leadsToStore, step] {
         destroy();
         if (leadsToStore)
-            StoreDlg::create()->show();
+            StoreDlg::create()->showOnScene();
         else if (step == BankruptcyStep::LastRelief)
             takeFreeChipMenu();
     };

@@ -25,7 +25,7 @@ void BankruptcyHelper::requestBankruptData(Node* parent, bool justWentBankrupt, 
     fetchOffer(justWentBankrupt, [parent = RefPtr(parent), step](const HttpResponseData&, bool stored) {
         LoadingHelper::getInstance().HideLoading();
         if (stored && parent)
-            parent->add(create<BankruptcyDlg>(step, 0), {.z = kDialogZ})->show();
+            create<BankruptcyDlg>(step, 0)->showIn(*parent, {.z = kDialogZ});
     });
 }
 

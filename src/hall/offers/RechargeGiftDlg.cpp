@@ -62,7 +62,7 @@ void RechargeGiftDlg::onButton() {
         m_button->setEnabled(false);
         request(Act::Claim, &RechargeGiftDlg::onClaimed);
     } else {
-        StoreDlg::create()->show();
+        StoreDlg::create()->showOnScene();
         destroy();
     }
 }

@@ -145,5 +145,5 @@ void HallUserInfoDlg::onEditImage() {
 
 void HallUserInfoDlg::onShowProperty() {
     PlayAudioHelper::getInstance().playAudioUISliding();
-    add(create<PropDlg>(), {.z = 100})->show();
+    create<PropDlg>()->showIn(*this, {.z = 100});
 }

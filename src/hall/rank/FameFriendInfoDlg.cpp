@@ -117,5 +117,5 @@ void FameFriendInfoDlg::onFriendAnswer(bool added) {
 }
 
 void FameFriendInfoDlg::sendGiftClicked() {
-    GiftStoreDlg::createOfOtherInHall(m_userId)->show();
+    GiftStoreDlg::createOfOtherInHall(m_userId)->showOnScene();
 }

@@ -41,14 +41,10 @@ void showMolPayResult(bool forChips, int code, const std::string& message) {
 
 /// The first four texts of a result's "response", which are empty unless it has that many. Nothing if it is not JSON.
 std::optional<std::array<std::string, 4>> responseTexts(const PayOrder& result) {
-    const Json response = result.contains("response") ? Json::parse(result.at("response")) : Json();
-    if (!response)
+    PaymentResponseTexts response;
+    if (!response.decode(result.contains("response") ? Json::parse(result.at("response")) : Json()))
         return std::nullopt;
-    std::array<std::string, 4> texts;
-    if (response.isArray() && response.size() >= texts.size())
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = response.at(i).asString().value_or("");
-    return texts;
+    return response.texts;
 }
 
 void showMimopayResult(int code, const PayOrder& result, const StorePack& pack, const std::string& goods) {

@@ -64,15 +64,14 @@ void StoreDlg::CreatTabButtonGroup() {
                             {.at = titleSize.at(anchor::top), .name = "Tab"});
 }
 
-void StoreDlg::show() {
+void StoreDlg::showOnScene(int z) {
     if (isRunning())
         return;
     // It may still lie on a scene that is covered, half way through closing.
     removeFromParent();
     setVisible(true);
     container->setVisible(true);
-    runningScene()->add(this, {.z = zOrder::dialog, .name = "GPOP"});
-    CommonPopupModelDlgBase::show();
+    showIn(*runningScene(), {.z = z, .name = "GPOP"});
     m_pendingReplies = 2;
     refrashStoreData();
     RequestHistoryData();

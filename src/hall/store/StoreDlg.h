@@ -13,7 +13,7 @@ struct ApiParam;
 struct HttpResponseData;
 
 /// The store: chips through each payment channel, props, and the purchase history. There is one for the whole run.
-///     StoreDlg::create()->show();
+///     StoreDlg::create()->showOnScene();
 class StoreDlg : public CommonPopupModelDlgBase {
 public:
     using Chips = std::vector<StoreChipData>;
@@ -26,8 +26,8 @@ public:
     bool init();
 
     /// Puts the store on the running scene, on its chip page.
-    void show() override;
-    /// Shows page `kChipPage + index`. Call it after `show`.
+    void showOnScene(int z = zOrder::dialog) override;
+    /// Shows page `kChipPage + index`. Call it after `showOnScene`.
     void setTopTabSelect(int index);
     void refrashStoreData();
 

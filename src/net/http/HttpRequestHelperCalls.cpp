@@ -134,9 +134,9 @@ void HttpRequestHelper::requestBoxAwardInfo(Callback<CountBoxAwardInfo> callback
 void HttpRequestHelper::ActiveBoxAward(Callback<std::int64_t> callback) {
     callApi("queryBoxAward", "Box", "main", {{"act", "resetBox"}}, [callback](const HttpResponseData& reply) {
         std::optional<std::int64_t> chips;
-        if (const Json result = reply.result(); result.isObject()) {
+        if (const auto claim = reply.record<BoxClaimReply>()) {
             CountBoxAwardInfo box = currentPlayer().get_countbox_award_info();
-            chips = result["chips"].asInt64().value_or(box.getCurStepAmount());
+            chips = claim->chips.value_or(box.getCurStepAmount());
             box.step += box.step < std::numeric_limits<std::int32_t>::max();
             box.duration = 0;
             playerHub().notify_event(box);

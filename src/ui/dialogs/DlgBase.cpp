@@ -74,7 +74,11 @@ void DlgBase::show() {
 }
 
 void DlgBase::showOnScene(int z) {
-    runningScene()->add(this, {.z = z});
+    showIn(*runningScene(), {.z = z});
+}
+
+void DlgBase::showIn(Node& parent, const Placement& placement) {
+    parent.add(this, placement);
     show();
 }
 

@@ -4,7 +4,8 @@
 #include "ui/widgets/ModelLayer.h"
 
 /// A popup: a layer over the whole screen that keeps touches and keys from what is below, with its content in a centred
-/// container. Derive from one of the four kinds that follow. The owner adds it to a parent and then calls `show`.
+/// container. Derive from one of the four kinds that follow. Open one with `showOnScene`, or with `showIn` where it
+/// belongs to another node and goes with it.
 class DlgBase : public ModelColorLayer {
 public:
     /// Runs when the player asks to close the dialog, before the animation.
@@ -20,9 +21,13 @@ public:
     virtual Node* getContainer() { return container; }
     void setContainer(Node* node);
 
+    /// Plays the opening; the dialog must lie on a parent already.
     virtual void show();
-    /// Adds the dialog to the running scene and shows it.
-    void showOnScene(int z = zOrder::dialog);
+    /// Adds the dialog to the running scene at a layer of `zOrder` and shows it. A dialog that puts itself in its own
+    /// place, as the one store does, overrides it.
+    virtual void showOnScene(int z = zOrder::dialog);
+    /// Adds the dialog to `parent` and shows it.
+    void showIn(engine::Node& parent, const engine::Placement& placement = {});
     /// Closes the dialog, unless it is busy.
     virtual void destroy();
     /// Whether it is opening or closing.

@@ -76,7 +76,7 @@ struct DeedsInTheLobby : testing::Test {
 
 TEST_F(DeedsInTheLobby, ABoughtGiftCounts) {
     constexpr int kGuitar = 10011;
-    GiftStoreDlg::createOfSelfInHall()->show();
+    GiftStoreDlg::createOfSelfInHall()->showOnScene();
     game.run(0.4f);
     game.tap(game.topmost<GiftItem>([](GiftItem& item) { return item.gift().giftId == kGuitar; }));
     game.run(0.4f);

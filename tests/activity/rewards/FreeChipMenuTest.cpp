@@ -332,7 +332,7 @@ TEST_F(FreeChipMenuTest, NoticesStoreAndBankruptcyReachTheMenusDialogs) {
         world.content.set("store_channels", R"([{"pay_id": 0, "pay_type": 0, "pay_name": "App store", "image_id": 1,
                                                  "goods_type": 1, "model_type": 1, "ac_code": 1, "ac_code2": 1}])");
     });
-    StoreDlg::create()->show();
+    StoreDlg::create()->showOnScene();
     script().calls.clear();
     tap(waitFor("banner"));
     run(1);

@@ -6,6 +6,7 @@
 #include "data/records/MessageData.h"
 #include "data/records/NewTask.h"
 #include "data/records/PropData.h"
+#include "data/records/RelayRecords.h"
 #include "data/records/SocialRecords.h"
 #include "data/records/StoreRecords.h"
 #include "data/records/TaskData.h"
@@ -201,7 +202,9 @@ void decodeEveryRecord(const Json& json) {
               StoreChipData, StoreCoinData, StorePropsData, StoreGiftData, StoreBuyLogData, HallDicountData,
               FirstPayPackState, PurchaseConfirmation, GiftPurchaseReply, RegisterAwardClaim, SocialLoginSwitch,
               TaskData, TaskAwardData, UserBaseInfo, UserBaseInfoS, UserStat, UserAch, VersionContentLog, VersionData,
-              LoginReply, LoginRewards, SeatState, PropUseReply, ShareAward, ExchangeCodeAward>(json);
+              LoginReply, LoginRewards, SeatState, PropUseReply, ShareAward, ExchangeCodeAward, BoxClaimReply,
+              PaymentResponseTexts, ProviderNoticeReply, SocialProfile, RelayedFace, RelayedFriendship,
+              RelayedGiftChange>(json);
     decodeRecord<RegisterAwardClaim>(json).claimedDayIndex();
     const auto box = decodeRecord<CountBoxAwardInfo>(json);
     box.getLeftTime();

@@ -5,9 +5,11 @@
 #include "data/records/BankRecords.h"
 #include "data/records/GiftData.h"
 #include "data/records/JsonInterfaceHelper.h"
+#include "data/records/LoginRecords.h"
 #include "data/records/MessageData.h"
 #include "data/records/NewTask.h"
 #include "data/records/PropData.h"
+#include "data/records/RelayRecords.h"
 #include "data/records/SocialRecords.h"
 #include "data/records/StoreRecords.h"
 #include "data/records/UserBaseInfo.h"
@@ -125,6 +127,61 @@ TEST(StoreRecords, PurchasesAreLabelled) {
     EXPECT_EQ(decoded<StorePropsData>(R"({"vip_level":"2"})").name, "Silver VIP Card");
     EXPECT_EQ(decoded<StorePropsData>(R"({"vip_level":"2","prop_type":"9"})").name, "Interactive Props");
     EXPECT_EQ(decoded<StorePropsData>(R"({"vip_level":"77"})").name, "");
+}
+
+TEST(StoreRecords, APaymentResultsTextsAreFourOrNone) {
+    using Texts = std::array<std::string, 4>;
+    const struct {
+        const char* response;
+        std::optional<Texts> texts;
+    } cases[] = {
+        {R"(["a","b","c","d","e"])", Texts{"a", "b", "c", "d"}},
+        {R"(["a",2,"c","d"])", Texts{"a", "", "c", "d"}},
+        {R"(["a","b","c"])", Texts{}},
+        {R"({"0":"a"})", Texts{}},
+        {"not json", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        PaymentResponseTexts response;
+        const bool ok = response.decode(Json::parse(c.response));
+        EXPECT_EQ(ok ? std::optional(response.texts) : std::nullopt, c.texts) << c.response;
+    }
+    EXPECT_EQ(decoded<ProviderNoticeReply>(R"({"success":{"page":"https://pay"}})").page, "https://pay");
+    for (const char* spoiled : {R"({"success":{"page":5}})", R"({"success":"https://pay"})", R"({"page":"x"})", "[]"})
+        EXPECT_FALSE(ProviderNoticeReply().decode(Json::parse(spoiled))) << spoiled;
+}
+
+TEST(LoginRecords, ASocialProfileTakesOnlyWhatItHolds) {
+    const auto full = decoded<SocialProfile>(
+        R"({"id":"9","name":"Sam","gender":"male","email":"s@x","picture":{"data":{"url":"https://p"}}})");
+    EXPECT_EQ(std::tie(full.id, full.name, full.email, full.pictureUrl),
+              std::tuple("9", "Sam", std::optional<std::string>("s@x"), std::optional<std::string>("https://p")));
+    EXPECT_TRUE(full.isMale());
+
+    const auto spoiled =
+        decoded<SocialProfile>(R"({"id":9,"gender":"Male","email":null,"picture":{"url":"https://p"}})");
+    EXPECT_EQ(spoiled.id, "") << "a number is no id";
+    EXPECT_FALSE(spoiled.isMale());
+    EXPECT_FALSE(spoiled.email);
+    EXPECT_FALSE(spoiled.pictureUrl);
+    EXPECT_FALSE(SocialProfile().decode(Json::parse(R"(["9"])")));
+}
+
+TEST(RelayRecords, EachKindReadsItsMembersInTheirTypes) {
+    const auto face = decoded<RelayedFace>(R"({"user_id":7,"face_id":"3"})");
+    EXPECT_EQ(std::tie(face.userId, face.faceId), std::tuple(7, 0));
+    const auto friendship = decoded<RelayedFriendship>(R"({"user_id":7,"friend_id":8})");
+    EXPECT_EQ(std::tie(friendship.userId, friendship.friendId), std::tuple(7, 8));
+    const auto gift = decoded<RelayedGiftChange>(R"({"gift_id":"12","gift_url":"u","user_id":"7"})");
+    EXPECT_EQ(std::tie(gift.pictureId, gift.pictureUrl, gift.userId), std::tuple(12, "u", 7));
+    const auto numbers = decoded<RelayedGiftChange>(R"({"gift_id":12,"user_id":7})");
+    EXPECT_EQ(std::tie(numbers.pictureId, numbers.userId), std::tuple(-1, 0)) << "numbers travel as texts";
+    for (const char* notAnObject : {"[]", "7", R"("{}")"}) {
+        EXPECT_FALSE(RelayedFace().decode(Json::parse(notAnObject)));
+        EXPECT_FALSE(RelayedFriendship().decode(Json::parse(notAnObject)));
+        EXPECT_FALSE(RelayedGiftChange().decode(Json::parse(notAnObject)));
+    }
 }
 
 TEST(VersionData, ListsItsChanges) {

@@ -31,7 +31,7 @@ protected:
     Gifts() { logIn(); }
 
     void open(GiftStoreDlg* store) {
-        store->show();
+        store->showOnScene();
         run(0.4f);
     }
 
@@ -166,12 +166,12 @@ TEST_F(Gifts, ALateListOfAnotherPlayerIsDropped) {
     EXPECT_FALSE(topmost<PropItemDetailDlg>());
     EXPECT_TRUE(card(kGuitar));
 
-    GiftStoreDlg::createOfOtherInHall(kBot)->show();
-    GiftStoreDlg::createOfOtherInHall(kOtherBot)->show();
+    GiftStoreDlg::createOfOtherInHall(kBot)->showOnScene();
+    GiftStoreDlg::createOfOtherInHall(kOtherBot)->showOnScene();
     for (int frame = 0; frame < 20; ++frame, step())
         EXPECT_FALSE(card(kGuitar));
     onServer([](server::World& world) { world.faults.set("Gift.getusergifts", server::Fault::stall()); });
-    GiftStoreDlg::createOfOtherInHall(kBot)->show();
+    GiftStoreDlg::createOfOtherInHall(kBot)->showOnScene();
     open(GiftStoreDlg::createOfSelfInHall());
     onServer([](server::World& world) {
         world.faults.clear();

@@ -222,7 +222,7 @@ TEST_F(Store, TheBannerKeepsTheActivityOfTheFirstChannelThatShowedIt) {
 
 TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     StoreDlg* store = StoreDlg::create();
-    store->show();
+    store->showOnScene();
     store->setTopTabSelect(2);
     run(0.5f);
     EXPECT_TRUE(topmost<StoreBuyHistoryPage>());
@@ -232,7 +232,7 @@ TEST_F(Store, OpensOnChipsUnlessAPageIsChosenAfterShow) {
     store->destroy();
     director().pushScene(create<Scene>());
     run(0.05f);
-    store->show();
+    store->showOnScene();
     run(0.5f);
     EXPECT_EQ(store->parent(), runningScene());
     EXPECT_TRUE(topmost<StoreChipPage>());

@@ -32,7 +32,7 @@ void tapAndWait(Harness& game, std::initializer_list<const char*> names) {
 tour::Stop giftStore(std::string name, const char* tab) {
     return {name, [tab](Harness& game) {
                 logInWithBelongings(game);
-                GiftStoreDlg::createOfSelfInHall()->show();
+                GiftStoreDlg::createOfSelfInHall()->showOnScene();
                 tapAndWait(game, {tab});
             }};
 }
@@ -53,7 +53,7 @@ const tour::Stops kStops{
     {"gifts-offer",
      [](Harness& game) {
          game.logIn();
-         GiftStoreDlg::createOfSelfInRoom({currentUserId()}, nullptr)->show();
+         GiftStoreDlg::createOfSelfInRoom({currentUserId()}, nullptr)->showOnScene();
          game.run(0.4f);
          game.tapText("3000");
          game.run(0.4f);

@@ -54,7 +54,7 @@ void MyselfInfoDlg::handle_user_prop_update(const std::vector<PropData>& props) 
     }
     auto* more = addPropButton("wuping-tianjia.png", "wuping-tianjia-1.png", kRowY);
     more->setName("moreProps");
-    more->setOnClick([] { StoreDlg::create()->show(); });
+    more->setOnClick([] { StoreDlg::create()->showOnScene(); });
 }
 
 void MyselfInfoDlg::openFriends() {

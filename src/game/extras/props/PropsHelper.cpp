@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/widgets/CircleMoveAct.h"
+#include "ui/ZOrder.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -59,35 +60,38 @@ const Animation& bombAnimation() {
 
 void playBombAmr(const Throw& prop) {
     const Vec2 head = prop.to;
-    addSprite("boom-boom.png", {.at = prop.from, .z = 90}, spinTo(1.3f, prop), scaleTo(0.1f, 0.549f), scaleTo(0.2f, 1));
-    addLater(1.6f, "boom-1.png", {.at = head, .z = 92}, animate(bombAnimation()),
+    addSprite("boom-boom.png", {.at = prop.from, .z = zOrder::thrownProp}, spinTo(1.3f, prop), scaleTo(0.1f, 0.549f),
+              scaleTo(0.2f, 1));
+    addLater(1.6f, "boom-1.png", {.at = head, .z = zOrder::thrownProp + 2}, animate(bombAnimation()),
              spawn(scaleTo(0.2f, 1.243f), fadeTo(0.2f, 150)), spawn(scaleTo(0.3f, 1.649f), fadeTo(0.3f, 50)));
-    addLater(1.8f, "boom-4.png", {.at = head, .z = 93}, scaleTo(0.5f, 1.152f), scaleTo(0.4f, 1.685f));
-    addLater(1.9f, "boom-5.png", {.at = head, .z = 91}, scaleTo(0.7f, 1.645f));
-    addLater(1.6f, "boom-6.png", {.at = head, .z = 90}, fadeIn(0.5f), delay(2.7f))->setOpacity(0);
+    addLater(1.8f, "boom-4.png", {.at = head, .z = zOrder::thrownProp + 3}, scaleTo(0.5f, 1.152f),
+             scaleTo(0.4f, 1.685f));
+    addLater(1.9f, "boom-5.png", {.at = head, .z = zOrder::thrownProp + 1}, scaleTo(0.7f, 1.645f));
+    addLater(1.6f, "boom-6.png", {.at = head, .z = zOrder::thrownProp}, fadeIn(0.5f), delay(2.7f))->setOpacity(0);
     for (const int side : {-1, 1}) {
         const Vec2 eye = head + Vec2(20 * side, 10);
         const Vec2 pupil = head + Vec2(25 * side, 10);
-        addLater(2.6f, "boom-yanjing.png", {.at = eye, .z = 94}, delay(2.2f));
-        addLater(2.6f, "boom-yanzhu.png", {.at = pupil, .z = 95}, CircleMoveAct::create(2.2f, eye, pupil, 1440, 0));
+        addLater(2.6f, "boom-yanjing.png", {.at = eye, .z = zOrder::thrownProp + 4}, delay(2.2f));
+        addLater(2.6f, "boom-yanzhu.png", {.at = pupil, .z = zOrder::thrownProp + 5},
+                 CircleMoveAct::create(2.2f, eye, pupil, 1440, 0));
     }
 }
 
 void playTomatoAmr(const Throw& prop) {
     const Vec2 head = prop.to;
-    addSprite("fanqie-1.png", {.at = prop.from, .z = 90}, spinTo(1.1f, prop));
-    addLater(1.2f, "fanqie-fanqie.png", {.at = head + Vec2(0, -6), .scale = 0.82f, .z = 93}, delay(1.3f),
-             moveBy(1.6f, {0, -55}), fadeOut(0.7f));
-    addLater(1.2f, "fanqie-penjian.png", {.at = head, .scale = 0.692f, .z = 90}, scaleTo(0.1f, 0.902f), delay(3.1f),
-             fadeOut(0.4f));
+    addSprite("fanqie-1.png", {.at = prop.from, .z = zOrder::thrownProp}, spinTo(1.1f, prop));
+    addLater(1.2f, "fanqie-fanqie.png", {.at = head + Vec2(0, -6), .scale = 0.82f, .z = zOrder::thrownProp + 3},
+             delay(1.3f), moveBy(1.6f, {0, -55}), fadeOut(0.7f));
+    addLater(1.2f, "fanqie-penjian.png", {.at = head, .scale = 0.692f, .z = zOrder::thrownProp}, scaleTo(0.1f, 0.902f),
+             delay(3.1f), fadeOut(0.4f));
     for (const int side : {-1, 1}) {
         const ActionPtr wink = sequence(delay(0.1f), scaleTo(0.083f, 1, 0.464f), scaleTo(0.017f, 1, 0.01f),
                                         scaleTo(0.1f, 1, 0.464f), delay(0.083f), scaleTo(0.017f, 1));
         const auto behindLid = [] { return sequence(hide(), delay(0.051f), show()); };
-        addLater(2.9f, "boom-yanjing.png", {.at = head + Vec2(20 * side, 15), .z = 91}, repeat(wink, 2), delay(0.5f),
-                 fadeOut(0.6f));
-        addLater(2.9f, "boom-yanzhu.png", {.at = head + Vec2(15 * side, 15), .z = 92}, delay(0.183f), behindLid(),
-                 delay(0.349f), behindLid(), delay(0.666f), fadeOut(0.6f));
+        addLater(2.9f, "boom-yanjing.png", {.at = head + Vec2(20 * side, 15), .z = zOrder::thrownProp + 1},
+                 repeat(wink, 2), delay(0.5f), fadeOut(0.6f));
+        addLater(2.9f, "boom-yanzhu.png", {.at = head + Vec2(15 * side, 15), .z = zOrder::thrownProp + 2},
+                 delay(0.183f), behindLid(), delay(0.349f), behindLid(), delay(0.666f), fadeOut(0.6f));
     }
 }
 
@@ -106,14 +110,14 @@ void playRoseAmr(const Throw& prop) {
                    {1.7, {38, -30}, 0.4, {24, -16}, 0.2, 1.3}};
 
     const Vec2 head = prop.to;
-    addLater(2.6f, "meigui-xin.png", {.at = head, .scale = 0.413f, .z = 92},
+    addLater(2.6f, "meigui-xin.png", {.at = head, .scale = 0.413f, .z = zOrder::thrownProp + 2},
              spawn(moveTo(2.2f, head + Vec2(0, kHalfSeat.height)),
                    sequence(scaleTo(0.3f, 1), scaleTo(0.4f, 0.787f), scaleTo(0.3f, 1), fadeOut(1.2f))));
     const Vec2 landing = prop.beside({-kHalfSeat.width, kHalfSeat.height - picture("meigui.png").size().height / 2});
-    addSprite("meigui.png", {.at = prop.from, .z = 91}, flyTo(1.1f, landing),
+    addSprite("meigui.png", {.at = prop.from, .z = zOrder::thrownProp + 1}, flyTo(1.1f, landing),
               spawn(moveTo(0.3f, head), scaleTo(0.3f, 0.568f)), delay(2.2f), fadeOut(1.1f));
     for (int number = 1; const Petal& petal : kPetals)
-        addLater(petal.wait, fmt::format("meigui-{}.png", number++), {.at = head, .z = 90},
+        addLater(petal.wait, fmt::format("meigui-{}.png", number++), {.at = head, .z = zOrder::thrownProp},
                  moveTo(petal.flingSeconds, head + petal.flung), moveTo(petal.settleSeconds, head + petal.settled),
                  delay(petal.rest), fadeOut(1.5f));
 }
@@ -126,18 +130,18 @@ void addGlass(const Throw& prop, int side) {
     const auto swing = [&](float seconds, float outwards, ActionPtr turn) {
         return spawn(moveBy(seconds, {side * outwards, 0}), std::move(turn));
     };
-    Sprite* glass = addSprite(name + ".png", {.at = prop.from + apart, .z = 91}, flyTo(1.1f, prop.to + apart),
-                              swing(0.3f, 40, rotateBy(0.3f, side * 15)), swing(0.3f, -37, rotateBy(0.3f, side * -10)),
-                              swing(0.1f, -10, rotateTo(0.1f, 0)), swing(0.2f, 12, rotateTo(0.2f, side * 20)),
-                              swing(0.1f, 4, rotateTo(0.1f, side * -5)), delay(0.2f), rotateTo(1.1f, side * -14.3f),
-                              swing(1.4f, 43, fadeOut(1.4f)));
+    Sprite* glass = addSprite(name + ".png", {.at = prop.from + apart, .z = zOrder::thrownProp + 1},
+                              flyTo(1.1f, prop.to + apart), swing(0.3f, 40, rotateBy(0.3f, side * 15)),
+                              swing(0.3f, -37, rotateBy(0.3f, side * -10)), swing(0.1f, -10, rotateTo(0.1f, 0)),
+                              swing(0.2f, 12, rotateTo(0.2f, side * 20)), swing(0.1f, 4, rotateTo(0.1f, side * -5)),
+                              delay(0.2f), rotateTo(1.1f, side * -14.3f), swing(1.4f, 43, fadeOut(1.4f)));
     glass->setRotation(side < 0 ? 11 : -15);
 
     const auto spill = [&](float wait, int frame, Vec2 shift) {
         return sequence(delay(wait), becomes(fmt::format("{}-{}.png", name, frame)), moveBy(0, shift));
     };
     const Vec2 rim(size.width / 2 - side * 15, size.height + (side < 0 ? 0 : 3));
-    glass->add(create<Sprite>(name + "-1.png"), {.at = rim, .z = 92, .hidden = true})
+    glass->add(create<Sprite>(name + "-1.png"), {.at = rim, .z = zOrder::thrownProp + 2, .hidden = true})
         ->run(sequence(delay(1.785f), show(), spill(0.09f, 2, {side * 15, side < 0 ? -10 : -13}),
                        spill(0.05f, 3, {0, 3}), spill(0.09f, 4, {0, 3}), spill(0.05f, 5, {0, -9})));
 }
@@ -145,8 +149,8 @@ void addGlass(const Throw& prop, int side) {
 void playBeerAmr(const Throw& prop) {
     addGlass(prop, -1);
     addGlass(prop, 1);
-    if (auto* ribbon =
-            runningScene()->add(create<Armature>("pijiu-caidai"), {.at = prop.to, .anchor = anchor::bottom, .z = 93})) {
+    if (auto* ribbon = runningScene()->add(create<Armature>("pijiu-caidai"),
+                                           {.at = prop.to, .anchor = anchor::bottom, .z = zOrder::thrownProp + 3})) {
         ribbon->setOpacity(0);
         ribbon->run(sequence(delay(1.7f), fadeIn(0.1f), call([ribbon] { ribbon->play("Animation1"); }), delay(2.4f),
                              call([ribbon] { ribbon->stop(); }), fadeOut(0.1f), act::remove()));
@@ -165,12 +169,12 @@ void addLip(const std::string& picture, Vec2 position, const std::array<LipStep,
         const float seconds = kSeconds[pucker.size()];
         pucker.push_back(spawn(scaleTo(seconds, scale.x, scale.y), moveBy(seconds, {0, rise})));
     }
-    addLater(1, picture, {.at = position, .z = 90}, sequence(pucker), fadeOut(0.5f));
+    addLater(1, picture, {.at = position, .z = zOrder::thrownProp}, sequence(pucker), fadeOut(0.5f));
 }
 
 void playkissAmr(const Throw& prop) {
     const Vec2 head = prop.to;
-    addSprite("wen-wen.png", {.at = prop.from, .z = 90}, flyTo(1, head));
+    addSprite("wen-wen.png", {.at = prop.from, .z = zOrder::thrownProp}, flyTo(1, head));
     // clang-format off
     addLip("wen-shangzuichun.png", head + Vec2(0, 9),
            {{{{0.789, 0.893}, -2}, {{1.056, 1.056}, 6}, {{0.792, 0.893}, -6}, {{1.081, 1.081}, 3},
@@ -179,8 +183,8 @@ void playkissAmr(const Throw& prop) {
            {{{{0.789, 0.893}, 2}, {{1.133, 1.133}, 1}, {{0.733, 0.826}, 2}, {{1.08, 1.36}, -5},
              {{0.675, 0.893}, 2}, {{1.02, 1.072}, 1}, {{1, 1}, -2}}});
     // clang-format on
-    addLater(2.4f, "wen-chunying.png", {.at = head, .z = 90}, fadeIn(1.1f), fadeOut(0.9f));
-    addLater(1, "kouzhong.png", {.at = head, .z = 89}, delay(1.4f), fadeOut(0.5f));
+    addLater(2.4f, "wen-chunying.png", {.at = head, .z = zOrder::thrownProp}, fadeIn(1.1f), fadeOut(0.9f));
+    addLater(1, "kouzhong.png", {.at = head, .z = zOrder::thrownProp - 1}, delay(1.4f), fadeOut(0.5f));
 }
 
 void playPigmentAmr(const Throw& prop) {
@@ -197,7 +201,7 @@ void playPigmentAmr(const Throw& prop) {
     for (const auto& [degrees, offset] : kBucketPoses)
         tipping.push_back(sequence(delay(tipping.empty() ? 0 : kPoseSeconds), rotateTo(0, degrees * prop.direction()),
                                    place(prop.beside(offset))));
-    addSprite("yanliaotong.png", {.at = start, .z = 90}, flyTo(1, landing), sequence(tipping),
+    addSprite("yanliaotong.png", {.at = start, .z = zOrder::thrownProp}, flyTo(1, landing), sequence(tipping),
               spawn(rotateTo(1.4f, 0), moveBy(1.4f, {-58 * prop.direction(), -90}), fadeOut(1.4f)));
 
     const Vec2 brim(0, halfBucket - 17);
@@ -205,9 +209,9 @@ void playPigmentAmr(const Throw& prop) {
     for (int frame = 2; const Vec2 offset : kPaintPlaces)
         pouring.push_back(sequence(becomes(fmt::format("yanliaotong-{}.png", frame++)), place(prop.beside(offset)),
                                    delay(kPoseSeconds)));
-    addSprite("yanliaotong-1.png", {.at = start + brim, .z = 91}, flyTo(1, landing + brim), sequence(pouring), hide(),
-              delay(kPoseSeconds), show(), becomes("yanliaotong-6.png"), place(prop.to), scaleTo(0, 0.639f),
-              scaleTo(kPoseSeconds, 1), delay(1.5f), spawn(moveBy(1.2f, {0, -30}), fadeOut(1.2f)))
+    addSprite("yanliaotong-1.png", {.at = start + brim, .z = zOrder::thrownProp + 1}, flyTo(1, landing + brim),
+              sequence(pouring), hide(), delay(kPoseSeconds), show(), becomes("yanliaotong-6.png"), place(prop.to),
+              scaleTo(0, 0.639f), scaleTo(kPoseSeconds, 1), delay(1.5f), spawn(moveBy(1.2f, {0, -30}), fadeOut(1.2f)))
         ->setFlippedX(prop.direction() < 0);
 }
 
