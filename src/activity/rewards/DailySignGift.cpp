@@ -39,7 +39,7 @@ bool DailySignGift::init(const std::string& pictureName) {
     touchArea->setOnClick([this] { OnGiftTouchHandler(); });
     m_background = add(create<Sprite>(backgroundOf(m_state)), {.at = middle});
     makeItemCountNode(m_count);
-    m_picture = add(create<Sprite>(), {.anchor = anchor::top});
+    m_picture = add(create<Sprite>(), {.anchor = anchor::top, .name = "picture"});
     setGiftImg(pictureName);
     m_mark = add(create<Sprite>("freechip_dailysign_receivemark.png"), {.at = middle, .hidden = true});
     m_pastDetailBack = add(create<NineSlice>("freechip_dailysign_receivedetailbg.png", kSize, kDetailInsets),
@@ -92,7 +92,7 @@ void DailySignGift::setGiftDetail(std::int32_t count, const std::string& detail,
 
 void DailySignGift::makeItemCountNode(std::int32_t count) {
     if (!m_countBadge) {
-        m_countBadge = add(create<Node>(), {.at = kBadgePlace, .anchor = anchor::bottom});
+        m_countBadge = add(create<Node>(), {.at = kBadgePlace, .anchor = anchor::bottom, .name = "count"});
         m_countBadge->setCascadeOpacity(true);
         m_countBadge->setCascadeColor(true);
     }

@@ -51,7 +51,10 @@ void StandInSocial::perform(Operation operation, const Info&, Callback answer) {
     case Operation::Share:
         return ask("Pretend share", "You can pretend to share: nothing is posted.", "Pretend to share");
     case Operation::Invite:
-        return ask("Pretend invitation", "You can pretend to invite friends: nothing is sent.", "Pretend to invite");
+        return ask("Pretend invitation",
+                   "You can pretend to invite friends: the game takes them as invited, though nothing leaves this "
+                   "computer.",
+                   "Pretend to invite");
     case Operation::Profile:
         return isLoggedIn() ? answer(kSucceeded, pretendProfile()) : answer(kFailed, {});
     case Operation::InvitableFriends:

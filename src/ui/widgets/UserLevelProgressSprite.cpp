@@ -81,6 +81,8 @@ void UserLevelProgressSprite::showExperience(const std::string& text) {
         x += cell.width;
     }
     row->setSize({x + 4, cell.height});
-    if (row->width() > m_background->width())
-        row->fitInto(m_background->size());
+    // A long value shrinks to stay clear of the bar's rounded ends.
+    const Size room{m_background->width() - m_background->height(), m_background->height()};
+    if (row->width() > room.width)
+        row->fitInto(room);
 }

@@ -266,6 +266,15 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     EXPECT_FALSE(isSignDotLit());
 }
 
+TEST_F(Awards, ADaysCoinsStandClearOfItsCount) {
+    for (const char* coins : {"freechip_dailysign_coin1000.png", "freechip_dailysign_coin5.png"}) {
+        auto& cell = *add(create<DailySignGift>(coins));
+        cell.setGiftDetail(12000, "", "");
+        cell.setGiftImgScale(0.7f);
+        EXPECT_FALSE(cell.find("picture")->worldBox().intersects(cell.find("count")->worldBox())) << coins;
+    }
+}
+
 // The free-chips menu keeps its month and shows it again.
 // On purpose: faded only once it has left the scene, the kept month would come back with its dimming gone.
 TEST_F(Awards, TheMonthsDimmingFadesAsItClosesAndIsBackWhenItShowsAgain) {

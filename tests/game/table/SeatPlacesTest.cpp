@@ -7,6 +7,7 @@
 #include "support/Boxes.h"
 #include "support/Harness.h"
 #include "support/TablePlayer.h"
+#include "support/WireNotation.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -76,6 +77,33 @@ TEST_P(SeatPlaces, ChatBubblesLieClearOfTheSeats) {
             }
         }
     }
+}
+
+/// A classic table on a narrow and a wide window.
+struct ClassicSeatPlaces : SeatPlaces {};
+
+INSTANTIATE_TEST_SUITE_P(, ClassicSeatPlaces,
+                         testing::Values(Table{GAME_MODE::Classic, {853, 640}}, Table{GAME_MODE::Classic, {1136, 640}}),
+                         tableName);
+
+/// A round's first three melds lie in the top row of the player's area, and the player's own words leave them in sight.
+TEST_P(ClassicSeatPlaces, ThePlayersOwnBubbleLeavesTheirFirstMeldsInSight) {
+    PostCombinations melds;
+    for (const char* meld : {"Ts Th Tc", "6c 7c 8c 9c Tc Jc Qc", "2h 3h 4h"})
+        melds.push_back({.type = PostCombination::kRun, .pokers = cardsOf(meld)});
+    view->zones().reconnectionShowCheckoutCards(0, melds);
+    view->showChat(0, "I have been waiting for the seven of hearts since the deal");
+    run(0.5f);
+
+    const Rect bubble = seat(0).require("chat_panel")->worldBox();
+    int cards = 0;
+    view->zones().forEachInTree([&](Node& node) {
+        if (!dynamic_cast<const Card*>(&node))
+            return;
+        ++cards;
+        EXPECT_FALSE(overlap(bubble, node.worldBox())) << node.worldBox().x << "," << node.worldBox().y;
+    });
+    EXPECT_EQ(cards, 13);
 }
 
 /// A dealt round at either table, with everyone talking at once.
