@@ -15,6 +15,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
 #include "platform/Platform.h"
 
@@ -54,6 +55,8 @@ bool GameApplication::launch() {
     director().setFrameInterval(1.f / 60);
     InitDeviceResolutionType();
     shared<LayoutTexts>().lookUp = [](const std::string& key) { return tr(key); };
+    settings().setOnWriteFailure(
+        [](const std::filesystem::path& folder) { screens().showTip(tr("setting.not_saved", folder.string())); });
     ResourceLoader::getInstance().loadResource();
     platform::analytics().start(Keys::getInstance().analyticsAppToken(), "production");
     screens().showLogin(true);

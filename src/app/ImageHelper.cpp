@@ -42,6 +42,12 @@ std::string ImageHelper::fromConfiguredHost(const std::string& url) {
     return ConfigHelpMgr::getInstance().isOnConfiguredHost(UrlDecode(url)) ? url : "";
 }
 
+std::string ImageHelper::standInFrame(int userId) {
+    const CurrentPlayerInfo& player = CurrentPlayerInfo::instance();
+    return userId == player.get_user_id() && player.get_user_sex() == 0 ? "user_head_img_default_male.png"
+                                                                        : kDefaultFrame;
+}
+
 void ImageHelper::updateSpriteImage(Sprite* sprite, int imageId, const Callback& callback, const std::string& prefix) {
     if (!sprite)
         return;

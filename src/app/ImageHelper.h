@@ -16,6 +16,9 @@ public:
     /// A picture's address that another player sent, kept only when it leads to a configured host. Empty otherwise,
     /// which shows the packaged picture.
     static std::string fromConfiguredHost(const std::string& url);
+    /// What a player's head shows until a photo has come, and for good if none does: for the player, the default of
+    /// their sex; for anyone else, whose sex is not known, the default frame.
+    static std::string standInFrame(int userId);
 
     static ImageHelper& instance() { return engine::shared<ImageHelper>(); }
     static void destroy() { engine::destroyShared<ImageHelper>(); }

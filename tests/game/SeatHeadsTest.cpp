@@ -1,5 +1,6 @@
 #include "app/ImageHelper.h"
 #include "game/TableFixture.h"
+#include "game/report/FinalReportView.h"
 
 namespace {
 
@@ -39,6 +40,22 @@ TEST_F(SeatHeads, BotsSitDownWithHeadsThatNobodyAtTheTableHas) {
     for (int position = 0; position < 4; ++position)
         shown.insert(game.get<engine::Sprite>(fmt::format("SeatView{}/HeadImg", position)).pictureName());
     EXPECT_EQ(shown, (std::set{headFrame(heads[0]), headFrame(heads[1]), headFrame(heads[2]), headFrame(heads[3])}));
+}
+
+// The desktop's social network gives an address that leads to no picture, as a network that is down would.
+TEST(SeatHead, AnOwnPhotoThatNeverComesLeavesTheDefaultOfTheSexAtTheSeatAndInTheReport) {
+    Harness game;
+    game.tap("Button_facebook");
+    game.waitForLobby();
+    const std::string standIn = "user_head_img_default_male.png";
+    ASSERT_EQ(game.get<engine::Sprite>("Sprite_head").pictureName(), standIn);
+
+    TablePlayer player(game);
+    player.arrange({.firstSeat = 0, .pileSize = 1});
+    player.sitDown(GAME_MODE::Classic);
+    EXPECT_EQ(game.get<engine::Sprite>("SeatView0/HeadImg").pictureName(), standIn);
+    player.playRound();
+    EXPECT_EQ(game.get<engine::Sprite>(fmt::format("{}/HeadImg_blue", FinalReportView::kName)).pictureName(), standIn);
 }
 
 } // namespace

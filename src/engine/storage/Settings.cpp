@@ -58,8 +58,11 @@ void Settings::save() const {
     JsonText all = JsonText::object();
     for (const auto& [key, json] : m_jsonByKey)
         all.add(key, Json::parse(json));
-    if (!writeFileAtomically(m_file, all.text()))
-        reportProblem(fmt::format("can't write \"{}\"", m_file.string()));
+    if (writeFileAtomically(m_file, all.text()))
+        return;
+    reportProblem(fmt::format("can't write \"{}\"", m_file.string()));
+    if (m_onWriteFailure)
+        m_onWriteFailure(m_file.parent_path());
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -23,6 +24,12 @@ public:
     void set(const std::string& key, const JsonText& value);
     void remove(const std::string& key);
 
+    /// Hears of each change that could not be written, with the folder of the file. The change holds for the run,
+    /// and the next write that succeeds keeps it as well.
+    void setOnWriteFailure(std::function<void(const std::filesystem::path& folder)> listener) {
+        m_onWriteFailure = std::move(listener);
+    }
+
 private:
     Json find(const std::string& key) const;
     void setFileAside();
@@ -30,6 +37,7 @@ private:
 
     std::filesystem::path m_file; // empty when nothing is kept
     std::map<std::string, std::string> m_jsonByKey;
+    std::function<void(const std::filesystem::path&)> m_onWriteFailure;
 };
 
 inline Settings& settings() {

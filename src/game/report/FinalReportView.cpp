@@ -70,9 +70,12 @@ void FinalReportView::fillBaseBox(const std::string& color, const baseAccountInf
     auto* box = m_basePage->require<ImageView>(color);
     box->setOnClick([this] { showTheDetailReport(); });
     box->require<Sprite>("rank_" + color)->setPicture(rankPicture(line.rank, "small"));
-    ImageHelper::instance().updateUserHeadImage(box->require<Sprite>("HeadImg_" + color), player.imageId, player.userId,
-                                                player.imageUrl, [](Sprite* head, bool) {
-                                                    head->stretchTo({100, 100});
+    auto* head = box->require<Sprite>("HeadImg_" + color);
+    head->setPicture(ImageHelper::standInFrame(player.userId));
+    head->stretchTo({100, 100});
+    ImageHelper::instance().updateUserHeadImage(head, player.imageId, player.userId, player.imageUrl,
+                                                [](Sprite* shown, bool) {
+                                                    shown->stretchTo({100, 100});
                                                 });
     for (const char* label : {"TextNameBack_", "TextName_"})
         box->require<Label>(label + color)->setText(commUserNameToShort(player.name, 24, 110));

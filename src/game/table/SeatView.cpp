@@ -138,6 +138,8 @@ void SeatView::updateInfo(const UserInfo& player) {
     m_node->setVisible(true);
     m_nameText->setText(commUserNameToShort(player.name, 24, 110));
     m_chipsText->setText(convertAmount2StrTrim(player.chips));
+    m_headImage->setPicture(ImageHelper::standInFrame(player.userId));
+    m_headImage->stretchTo({70, 70});
     ImageHelper::instance().updateUserHeadImage(m_headImage, player.imageId, player.userId, player.imageUrl,
                                                 [](Sprite* head, bool) {
                                                     head->stretchTo({70, 70});

@@ -1,11 +1,15 @@
+#include "engine/storage/Settings.h"
+
 #include "app/PlayAudioHelper.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "engine/audio/Audio.h"
+#include "engine/storage/Files.h"
 #include "hall/feedback/FeedBackDlg.h"
 #include "hall/help/HelpDlg.h"
 #include "hall/settings/SettingDlg.h"
 #include "hall/settings/WebDlg.h"
+#include "support/ExpectedProblems.h"
 #include "support/Harness.h"
 #include "support/SettingsDialog.h"
 #include "ui/widgets/Switch.h"
@@ -36,6 +40,27 @@ TEST_F(SettingsDialog, SwitchesActAtOnceAndOutlastTheRun) {
     EXPECT_TRUE(get<Switch>("bt_effect/switch").isOn());
     tap("bt_effect/switch");
     EXPECT_FALSE(PlayAudioHelper::getInstance().isEffectMusicOn());
+}
+
+TEST_F(SettingsDialog, ASwitchThatCantBeSavedSaysSoAndIsKeptByTheNextSaveThatCan) {
+    namespace fs = std::filesystem;
+    const fs::path file = files().dataFolder() / "settings.json";
+    // Nothing is written over a folder, whoever writes.
+    fs::remove(file);
+    fs::create_directories(file / "in the way");
+    open();
+    {
+        const ExpectedProblems problems;
+        tap("bt_music/switch");
+        waitForText(tr("setting.not_saved", files().dataFolder().string()));
+        EXPECT_EQ(problems.reports.size(), 1u);
+    }
+    EXPECT_FALSE(get<Switch>("bt_music/switch").isOn()) << "for this run";
+
+    fs::remove_all(file);
+    tap("bt_notify/switch");
+    EXPECT_FALSE(Settings().getBool("setting_BackgroundMusic", true));
+    EXPECT_FALSE(Settings().getBool("setting_NOTIFY", true));
 }
 
 TEST_F(SettingsDialog, OpensAtTheFeedbackRowWhenAnAnswerWaits) {
