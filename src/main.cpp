@@ -14,17 +14,26 @@ using namespace engine;
 
 namespace {
 
+/// Empty when neither says where.
 fs::path defaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return fs::path(data) / "tamo";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/tamo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/tamo";
+    return {};
 }
 
 bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels) {
     if (!files().find("config/host.json"))
         throw std::runtime_error("the assets are missing: they belong in a folder \"assets\" beside the program");
-    fs::create_directories(dataFolder);
+    // A folder of the working one's would keep the guest only for starts from there.
+    if (dataFolder.empty())
+        throw std::runtime_error("there is no folder for the settings: set HOME, or pass --data-dir");
+    std::error_code error;
+    fs::create_directories(dataFolder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("the folder for the settings, \"{}\", can't be made: {}",
+                                             dataFolder.string(), error.message()));
     files().setDataFolder(dataFolder);
     if (!configFolder.empty())
         useConfigFolder(configFolder);
@@ -61,6 +70,8 @@ int main(int argc, char** argv) {
         played = play(configFolder, dataFolder, pixels);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamo: {}\n", error.what());
+        // Started from an icon, the game has nobody reading its standard error.
+        showFailureBox("Tamo could not start", fmt::format("Tamo could not start: {}.", error.what()));
     }
     shutDown();
     return played ? 0 : 1;

@@ -132,13 +132,23 @@ void LoginLayer::fillForm(int loginType) {
     m_user.loginType = loginType;
 }
 
+bool LoginLayer::refusedWithoutDeviceId() {
+    // Without an id of the device's own, every start would make another account, and lose the one before.
+    const auto problem = getDeviceIdProblem();
+    if (!problem)
+        return false;
+    const bool unreadable = problem->kind == platform::IdProblem::Kind::Unreadable;
+    const char* text = problem->folder.empty() ? "login.device_id_no_folder"
+                       : unreadable            ? "login.device_id_unreadable"
+                                               : "login.device_id_unwritable";
+    m_refusal = tr(text, problem->folder);
+    loginComplete(Refused);
+    return true;
+}
+
 void LoginLayer::logInAsVisitor() {
-    // Without an id of the device's own, every start would make another guest, and lose the one before.
-    if (const auto problem = getDeviceIdProblem()) {
-        const bool unreadable = problem->kind == platform::IdProblem::Kind::Unreadable;
-        m_refusal = tr(unreadable ? "login.device_id_unreadable" : "login.device_id_unwritable", problem->folder);
-        return loginComplete(Refused);
-    }
+    if (refusedWithoutDeviceId())
+        return;
     fillForm(UserBaseInfo::kGuest);
     m_user.account = currentPlayer().getIMEI();
     m_user.name = currentPlayer().getMODELNAME();

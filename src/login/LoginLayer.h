@@ -68,6 +68,8 @@ private:
     void whenHallIsLoaded(float interval, int repeats, void (LoginLayer::*body)());
     void fillForm(int loginType);
     void logInAsVisitor();
+    /// Ends the attempt, saying why, when the device has no id that lasts. Both logins name their account by it here.
+    bool refusedWithoutDeviceId();
     void requestLogin();
     void send(engine::HttpRequest request, void (LoginLayer::*handler)(const Reply&));
 

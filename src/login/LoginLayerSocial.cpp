@@ -12,6 +12,9 @@
 using namespace engine;
 
 void LoginLayer::logInSocially() {
+    // The desktop's stand-in names the social account after the device's id too.
+    if (refusedWithoutDeviceId())
+        return;
     fillForm(UserBaseInfo::kFacebook);
     if (platform::social().isLoggedIn())
         getFBProfile();

@@ -13,7 +13,7 @@ struct IdProblem {
     enum class Kind { Unreadable, Unwritable };
 
     Kind kind = Kind::Unreadable;
-    /// Where the id is kept.
+    /// Where the id is kept; empty when there is no data folder.
     std::string folder;
 };
 

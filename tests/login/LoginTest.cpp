@@ -284,7 +284,7 @@ TEST_F(Login, HandsTheServerThePushRegistrationThatTheDeviceGivesAfterwards) {
     EXPECT_NE(kept(), "");
 }
 
-TEST_F(Login, RefusesAGuestWhenTheDeviceIdCantBeKeptOrReadAndSaysWhere) {
+TEST_F(Login, RefusesBothLoginsAtOnceWhenTheDeviceIdCantBeKeptOrReadAndSaysWhere) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
     // Root writes and reads past any permission, but nobody makes a folder under a file or reads a folder as one.
@@ -293,6 +293,7 @@ TEST_F(Login, RefusesAGuestWhenTheDeviceIdCantBeKeptOrReadAndSaysWhere) {
     const std::pair<fs::path, const char*> starts[] = {
         {folder.path() / "file" / "data", "login.device_id_unwritable"},
         {folder.path() / "unreadable", "login.device_id_unreadable"},
+        {fs::path(), "login.device_id_no_folder"},
     };
     const auto startOnDesktop = [&](const fs::path& data) {
         restartClient();
@@ -307,8 +308,15 @@ TEST_F(Login, RefusesAGuestWhenTheDeviceIdCantBeKeptOrReadAndSaysWhere) {
         pressGuest();
         waitForText(tr(text, data.string()));
         EXPECT_TRUE(isAtLogin());
+        answerDialog(tr("common.common_confirm_btn_label"));
+        tap("Button_facebook");
+        run(0.6f); // well before the attempt's time-out
+        EXPECT_TRUE(showsText(tr(text, data.string()))) << data;
+        EXPECT_FALSE(find("loading"));
+        answerDialog(tr("common.common_confirm_btn_label"));
     }
     EXPECT_EQ(callCount(kGuestLogin), 0u);
+    EXPECT_EQ(callCount("Core.facebooks"), 0u);
     EXPECT_EQ(players(), before);
 
     // Once the folder takes the id, it names the guest.

@@ -218,16 +218,35 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     slow.write("POST /?m=Client&a=login HTTP/1.1\r\nContent-Length: 10\r\n\r\nreq");
     Peer silent(server, server.ports().game);
     Peer beating(server, server.ports().game);
+    // A byte at a time, each well within the time that a connection may be silent.
+    Wire drippingHello(server, server.ports().game);
+    drippingHello.read();
+    Wire drippingRequest(server, server.ports().api);
+    Peer drippingFrame(server, server.ports().dataCenter);
+    Wire keptAlive(server, server.ports().api);
+    const std::string request = "GET /pictures/none.png HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    keptAlive.write(request);
     const std::string beat = QB_Message(QB_CMD_HEARTBEAT).toFrame(FrameType::Heartbeat, 1)->bytes();
+    const std::string drips = std::string(64, 'x');
+    std::size_t dripped = 0;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-         std::chrono::steady_clock::now() < end;) {
+         std::chrono::steady_clock::now() < end; ++dripped) {
         beating.write(beat);
+        drippingHello.write(drips.substr(dripped % drips.size(), 1));
+        drippingRequest.write(request.substr(dripped % request.size(), 1));
+        drippingFrame.write(beat.substr(dripped % beat.size(), 1));
+        keptAlive.write(request.substr(dripped % request.size(), 1)); // its next request
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(mute.isClosed());
     EXPECT_TRUE(slow.isClosed());
     EXPECT_TRUE(silent.isClosed());
     EXPECT_FALSE(beating.isClosed());
+    EXPECT_TRUE(drippingHello.isClosed());
+    EXPECT_TRUE(drippingRequest.isClosed());
+    EXPECT_TRUE(drippingFrame.isClosed());
+    EXPECT_THAT(keptAlive.readUntilClosed(0), HasSubstr(" 404 "));
+    EXPECT_TRUE(keptAlive.isClosed());
 }
 
 TEST(Backlogs, PastTheirLimitTheLinesThatHoldMostAreDropped) {
@@ -256,37 +275,74 @@ TEST(Backlogs, PastTheirLimitTheLinesThatHoldMostAreDropped) {
     EXPECT_TRUE(isOnline(least));
 }
 
-TEST(Descriptors, RunningShortStopsAcceptingWithOneWordUntilSomeClose) {
-    LocalServer server({.helloSeconds = 60});
-    testing::internal::CaptureStderr();
-    rlimit before{};
-    getrlimit(RLIMIT_NOFILE, &before);
-    // Room for some connections, each a descriptor on either side, above those open now and the server's reserve.
-    const int lowestFree = dup(0);
-    close(lowestFree);
-    rlimit tight = before;
-    tight.rlim_cur = static_cast<rlim_t>(lowestFree + 16 + 30);
-    setrlimit(RLIMIT_NOFILE, &tight);
+/// Room for some connections, each a descriptor on either side, above those open now and the server's reserve.
+class Descriptors : public testing::Test {
+protected:
+    Descriptors() {
+        getrlimit(RLIMIT_NOFILE, &m_before);
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit tight = m_before;
+        tight.rlim_cur = static_cast<rlim_t>(lowestFree + 16 + 30);
+        setrlimit(RLIMIT_NOFILE, &tight);
+        testing::internal::CaptureStderr();
+    }
+    ~Descriptors() override { setrlimit(RLIMIT_NOFILE, &m_before); }
 
-    const auto isWelcomed = [](Wire& wire) { return wire.read().size() == handshake::kChallengeSize; };
-    std::vector<std::unique_ptr<Wire>> wires;
-    while (wires.size() < 40 && (wires.empty() || isWelcomed(*wires.back())))
-        wires.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
-    const std::size_t opened = wires.size();
-    Wire* waiting = wires.back().get();
+    static bool isWelcomed(Wire& wire) { return wire.read().size() == handshake::kChallengeSize; }
+
+    /// The challenge, when it comes within the seconds.
+    static std::string challengeOf(Wire& wire, double seconds) {
+        std::string challenge;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+             challenge.empty() && std::chrono::steady_clock::now() < end;)
+            challenge = wire.readUntilClosed(0.05);
+        return challenge;
+    }
+
+    LocalServer server{{.helloSeconds = 60}};
+    rlimit m_before{};
+};
+
+TEST_F(Descriptors, RunningShortClosesTheConnectionsThatHaveWaitedLongestForTheirHello) {
+    std::vector<std::unique_ptr<Wire>> silent;
+    for (int count = 0; count < 20; ++count)
+        silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+    Wire player(server, server.ports().dataCenter);
+    const std::string challenge = challengeOf(player, 1);
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(challenge.size(), handshake::kChallengeSize);
+    EXPECT_TRUE(silent.front()->isClosed());
+    EXPECT_FALSE(silent.back()->isClosed());
+    EXPECT_EQ(told, "tamo-server: few file descriptors are left; closing the connections that have waited longest "
+                    "for their hello or their request\n");
+}
+
+TEST_F(Descriptors, WithOnlyLinesThatHaveSaidTheirHelloNoPortAcceptsUntilSomeClose) {
+    const std::string key = server.with([](World& world) { return world.keys.handshakeKey; });
+    std::vector<std::unique_ptr<Wire>> lines;
+    while (lines.size() < 40) {
+        lines.push_back(std::make_unique<Wire>(server, server.ports().game));
+        const std::string challenge = lines.back()->read();
+        if (challenge.size() != handshake::kChallengeSize)
+            break;
+        lines.back()->write(handshake::answerTo(challenge, key));
+        EXPECT_EQ(lines.back()->read(), std::string(1, '\0'));
+    }
+    const std::size_t opened = lines.size();
+    std::unique_ptr<Wire> waiting = std::move(lines.back());
+    lines.pop_back();
     std::this_thread::sleep_for(std::chrono::milliseconds(600)); // past a few looks at the descriptors
     EXPECT_TRUE(waiting->read().empty());
-    wires.erase(wires.begin(), wires.begin() + 10);
-    std::string challenge;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         challenge.empty() && std::chrono::steady_clock::now() < end;)
-        challenge = waiting->readUntilClosed(0.05);
-    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_FALSE(waiting->isClosed());
+    lines.erase(lines.begin(), lines.begin() + 10);
+    const std::string challenge = challengeOf(*waiting, 5);
     const std::string told = testing::internal::GetCapturedStderr();
 
     EXPECT_LT(opened, 40u) << "the server ran short";
     EXPECT_EQ(challenge.size(), handshake::kChallengeSize);
-    EXPECT_EQ(told, "tamo-server: few file descriptors are left; accepting no connections until some close\n");
+    EXPECT_THAT(told, HasSubstr("tamo-server: few file descriptors are left;"));
 }
 
 TEST(Pictures, ComeOnlyFromTheirFolder) {
@@ -299,6 +355,20 @@ TEST(Pictures, ComeOnlyFromTheirFolder) {
     EXPECT_THAT(fetch(server, "/pictures/a@2x.png"), testing::EndsWith("sharp bytes"));
     for (const std::string& name : {std::string("../secret"), (folder.path() / "secret").string(), std::string()})
         EXPECT_THAT(fetch(server, "/pictures/" + name), HasSubstr(" 404 ")) << name;
+}
+
+TEST(StateFile, NoIdIsGivenTwiceThoughAKillLosesTheLastSecondsPlayers) {
+    const engine::TemporaryFolder folder;
+    const auto file = folder.path() / "state.json";
+    std::set<PlayerId> given;
+    // Each run ends as a kill does: what it changed since its last write is lost.
+    for (const int players : {1, 999, 1, 1000, 3}) {
+        Players run(file);
+        for (int count = 0; count < players; ++count)
+            EXPECT_TRUE(given.insert(run.add({.account = fmt::format("guest {}", given.size())}).id).second);
+    }
+    Players last(file);
+    EXPECT_GT(last.add({.account = "next"}).id, *given.rbegin());
 }
 
 TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {

@@ -28,11 +28,11 @@ struct Options {
     /// its line does. 0 for a sound line.
     double slowLine = 0;
 
-    /// A connection that has not finished its hello in this many seconds is closed, and so is one to the API that has
-    /// sent nothing for so long.
+    /// A connection that has not finished its hello in this many seconds is closed, and so is one that takes longer
+    /// for a frame or an HTTP request from its first byte, or that sends nothing to the API for so long.
     double helloSeconds = 10;
-    /// A socket line that has been silent this long has missed three heartbeats in a row: a client writes at least
-    /// once a beat, and at worst a beat late.
+    /// A socket line that has sent no whole frame this long has missed three heartbeats in a row: a client writes at
+    /// least once a beat, and at worst a beat late.
     double silentLineSeconds = 4 * kHeartbeatSeconds;
     /// A socket line that leaves this many bytes unread is dropped.
     std::size_t mostUnsentBytesOfALine = 4 << 20;

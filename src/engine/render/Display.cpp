@@ -101,6 +101,14 @@ Display::Display() {
 
 Display::~Display() = default;
 
+void showFailureBox(const std::string& title, const std::string& text) {
+    // With its video running SDL asks the display's own driver for the box, not a helper program that may be missing.
+    if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        fmt::print(stderr, "tamo: can't show the failure in a box: {}\n", SDL_GetError());
+}
+
 void Display::CloseWindow::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
 }

@@ -90,6 +90,10 @@ inline Display& display() {
     return shared<Display>();
 }
 
+/// Shows the text in a box of its own, for a failure that leaves no window to say it in, and returns once the player
+/// has closed it. Without a display it shows nothing.
+void showFailureBox(const std::string& title, const std::string& text);
+
 /// The screen's size in points.
 inline Size visibleSize() {
     return display().size();

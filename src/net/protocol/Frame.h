@@ -75,6 +75,8 @@ public:
     std::optional<Frame> next();
     /// A bad header was met. Nothing after it can be trusted, so the line must be dropped.
     bool isCorrupt() const { return m_corrupt; }
+    /// Some bytes of a frame have come, and not yet the rest of it.
+    bool isPartway() const { return m_buffer.size() > m_consumed; }
 
 private:
     FrameSource m_source;

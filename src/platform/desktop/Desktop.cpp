@@ -29,8 +29,13 @@ struct DeviceId {
 
     DeviceId() {
         const auto file = dataFile("device-id");
+        if (file.empty()) {
+            // An id kept nowhere would name a guest that the next start forgets.
+            fail(IdProblem::Kind::Unwritable, file);
+            return;
+        }
         std::error_code error;
-        if (!file.empty() && (std::filesystem::exists(file, error) || error)) {
+        if (std::filesystem::exists(file, error) || error) {
             const auto stored = readFile(file);
             if (!stored) {
                 // Not damaged, perhaps only out of reach for now: without an id the guest can't log in.
@@ -52,7 +57,7 @@ struct DeviceId {
         std::random_device random;
         while (text.size() < kLength)
             text += fmt::format("{:08x}", random());
-        if (!file.empty() && !writeFileAtomically(file, text)) {
+        if (!writeFileAtomically(file, text)) {
             reportProblem("can't write \"" + file.string() + '"');
             fail(IdProblem::Kind::Unwritable, file);
         }

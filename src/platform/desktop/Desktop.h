@@ -9,8 +9,8 @@ namespace platform {
 /// Puts the desktop's services in place. Call it once the data folder is set.
 void installDesktop();
 
-/// Random, and kept in the data folder. Empty when the kept one can't be read, or a new one can't be kept: a guest
-/// named by an id that the next start forgets could never be reached again.
+/// Random, and kept in the data folder. Empty when the kept one can't be read, or a new one can't be kept, as without a
+/// data folder: a guest named by an id that the next start forgets could never be reached again.
 std::string deviceId();
 /// Why `deviceId` is empty, when it is.
 std::optional<IdProblem> deviceIdProblem();

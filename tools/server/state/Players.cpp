@@ -31,14 +31,22 @@ std::string randomText(std::size_t length) {
 }
 
 Players::Players(std::filesystem::path file) : m_file(std::move(file)) {
+    m_lastGiven = m_lastReserved = kFirstId - 1;
     if (m_file.empty() || !std::filesystem::exists(m_file))
         return;
     std::string fault = "it can't be read";
     if (const auto text = engine::readFile(m_file))
-        if (const Json state = Json::parse(*text, &fault))
+        if (const Json state = Json::parse(*text, &fault)) {
             fault = fromJson(state["players"], m_players) ? faultOf(m_players) : "it holds no list of players";
+            // A file of an older server has no reserve: its last player has the highest id given.
+            m_lastReserved = std::max(m_lastReserved, state["ids"].asInt().value_or(0));
+        }
     if (!fault.empty())
         throw std::runtime_error(fmt::format("the state file {} is damaged: {}", m_file.string(), fault));
+    if (!m_players.empty())
+        m_lastReserved = std::max(m_lastReserved, m_players.back().id);
+    // Those that the last run gave out after its last write may have reached their clients.
+    m_lastGiven = m_lastReserved;
 }
 
 std::deque<Player>& Players::allToChange() {
@@ -77,10 +85,16 @@ Player* Players::findByToken(std::string_view token) {
 }
 
 Player& Players::add(Player player) {
-    player.id = m_players.empty() ? kFirstId : m_players.back().id + 1;
+    player.id = ++m_lastGiven;
     player.mostChips = std::max(player.mostChips, player.chips);
     m_marked.insert(m_players.size());
-    return m_players.emplace_back(std::move(player));
+    Player& added = m_players.emplace_back(std::move(player));
+    if (added.id > m_lastReserved) {
+        m_lastReserved = added.id + kIdBlock - 1;
+        m_reserveChanged = true;
+        save();
+    }
+    return added;
 }
 
 void Players::mark(const Player& player) {
@@ -102,6 +116,7 @@ bool Players::save() {
     if (m_file.empty()) {
         m_marked.clear();
         m_everyoneMarked = false;
+        m_reserveChanged = false;
         return true;
     }
     m_written.resize(m_players.size());
@@ -120,13 +135,15 @@ bool Players::save() {
         std::ranges::for_each(m_marked, compare);
     m_marked.clear();
     m_everyoneMarked = false;
-    if (!changed && !m_unwritten)
+    if (!changed && !m_unwritten && !m_reserveChanged)
         return true;
 
     JsonText list = JsonText::array();
     for (const std::string& player : m_written)
         list.push(JsonText::verbatim(player));
-    m_unwritten = !engine::writeFileAtomically(m_file, JsonText::object({{"players", list}}).text());
+    const JsonText state = JsonText::object({{"players", list}, {"ids", m_lastReserved}});
+    m_unwritten = !engine::writeFileAtomically(m_file, state.text());
+    m_reserveChanged = m_unwritten;
     return !m_unwritten;
 }
 

@@ -13,6 +13,10 @@ std::string randomText(std::size_t length);
 
 /// Everybody the server knows, and the file that keeps them. References to players stay valid.
 ///
+/// No id is given twice, even when a kill loses the players that the last second made: the file also keeps the
+/// highest id that may have been given out, a thousand ahead of those given, and the next block is written before an id
+/// of it is handed out.
+///
 /// Whoever reaches a player for change through here marks that player, and a save compares only the marked ones with
 /// what was last written, so that its cost does not grow with the players who stay away.
 class Players {
@@ -27,7 +31,7 @@ public:
     Player* find(PlayerId id);
     Player* findByAccount(int type, std::string_view account);
     Player* findByToken(std::string_view token);
-    /// Gives the player an id.
+    /// Gives the player an id that no player has had. It writes the file when the ids reach the end of their block.
     Player& add(Player player);
     /// For a player reached otherwise, as through a seat at a table.
     void mark(const Player& player);
@@ -44,6 +48,8 @@ public:
     bool saveEveryone();
 
 private:
+    static constexpr PlayerId kIdBlock = 1000;
+
     /// Of the player with the id, or the count of players.
     std::size_t indexOf(PlayerId id) const;
     Player* markedAt(std::size_t index);
@@ -56,6 +62,10 @@ private:
     bool m_everyoneMarked = true;
     /// A change that a failed write has left out of the file.
     bool m_unwritten = false;
+    PlayerId m_lastGiven = 0;
+    /// The highest id that may have been given out, as the file has it or will.
+    PlayerId m_lastReserved = 0;
+    bool m_reserveChanged = false;
 };
 
 } // namespace server

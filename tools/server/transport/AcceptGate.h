@@ -3,15 +3,22 @@
 #include "server/transport/Listening.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace server {
 
-/// Keeps the last few descriptors for the server's own files and the lines that it already has: when the next one
-/// would come from that reserve, or accepting fails for want of one, every port stops accepting for a moment, instead
-/// of failing again at once. It says so once, not at every failure.
+/// Keeps the last few descriptors for the server's own files and the lines that it already has. When the next one
+/// would come from that reserve, or accepting fails for want of one, every port stops accepting for a moment and the
+/// connections that have waited longest for their hello or their request are closed, all but the newest, until the
+/// reserve is whole again; without such connections the ports stay shut until some close. It says so once, not at
+/// every shortage.
 class AcceptGate {
 public:
+    /// Names a connection that waits for its hello or its request; 0 for none.
+    using Ticket = std::uint64_t;
+
     explicit AcceptGate(event_base& loop);
     AcceptGate(const AcceptGate&) = delete;
     AcceptGate& operator=(const AcceptGate&) = delete;
@@ -22,6 +29,11 @@ public:
     /// After each connection that a guarded listener has accepted.
     void accepted();
 
+    /// From now on the connection may be closed to make room: `close` must free its descriptor before it returns.
+    [[nodiscard]] Ticket waiting(std::function<void()> close);
+    /// The connection has had its hello or its request, or is gone. Clears the ticket.
+    void done(Ticket& ticket);
+
 private:
     static constexpr int kReserve = 16;
     static constexpr timeval kPause{0, 250'000};
@@ -30,13 +42,20 @@ private:
 
     bool isShort() const;
     void pause(const char* reason);
+    void makeRoom();
     void reopen();
+    void setOpen(bool open);
 
     std::vector<evconnlistener*> m_listeners;
     Owned<event, event_free> m_reopening;
+    /// Runs `makeRoom` once the callback that found the shortage has returned.
+    Owned<event, event_free> m_makingRoom;
     /// Any open descriptor, for finding the lowest free one.
     int m_probe = -1;
     std::chrono::steady_clock::time_point m_lastPause{};
+    /// Oldest first.
+    std::map<Ticket, std::function<void()>> m_waiting;
+    Ticket m_lastTicket = 0;
 };
 
 } // namespace server

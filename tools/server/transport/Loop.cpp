@@ -54,6 +54,7 @@ void Loop::wake() {
 }
 
 void Loop::catchUp() {
+    m_api->sweep();
     m_dataCenter->sweep();
     m_game->sweep();
     m_world->agenda.runDue();

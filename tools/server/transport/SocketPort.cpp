@@ -10,33 +10,56 @@ namespace server {
 
 class SocketPort::Connection : public Line, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(event_base* loop, int socket, Service& service, const std::string& handshakeKey, const Options& options)
-        : m_service(service), m_options(options), m_stream(bufferevent_socket_new(loop, socket, BEV_OPT_CLOSE_ON_FREE)),
-          m_helloDeadline(evtimer_new(
+    Connection(event_base* loop, int socket, Service& service, const std::string& handshakeKey, const Options& options,
+               AcceptGate& gate)
+        : m_service(service), m_options(options), m_gate(gate),
+          m_stream(bufferevent_socket_new(loop, socket, BEV_OPT_CLOSE_ON_FREE)),
+          m_deadline(evtimer_new(
+              loop, [](int, short, void* self) { static_cast<Connection*>(self)->close(); }, this)),
+          m_silence(evtimer_new(
               loop, [](int, short, void* self) { static_cast<Connection*>(self)->close(); }, this)) {
-        // Any event but data is the end, a read time-out too.
+        // Any event but data is the end.
         bufferevent_setcb(
             m_stream.get(), [](bufferevent*, void* self) { static_cast<Connection*>(self)->read(); }, nullptr,
             [](bufferevent*, short, void* self) { static_cast<Connection*>(self)->close(); }, this);
         bufferevent_enable(m_stream.get(), EV_READ);
-        const timeval helloTime = timevalOf(options.helloSeconds);
-        evtimer_add(m_helloDeadline.get(), &helloTime);
+        // The hello's time runs from the connection's start, however the bytes trickle in.
+        startTimer(m_deadline, m_options.helloSeconds);
+        m_ticket = m_gate.waiting([this] { drop(); });
         const std::string challenge = randomText(handshake::kChallengeSize);
         m_expectedHello = handshake::answerTo(challenge, handshakeKey);
         write(challenge);
     }
 
+    ~Connection() override { m_gate.done(m_ticket); }
+
     void send(const Frame& frame) override { write(frame.bytes()); }
 
     void close() override {
         m_closed = true;
-        bufferevent_disable(m_stream.get(), EV_READ | EV_WRITE);
+        m_gate.done(m_ticket);
+        evtimer_del(m_deadline.get());
+        evtimer_del(m_silence.get());
+        if (m_stream)
+            bufferevent_disable(m_stream.get(), EV_READ | EV_WRITE);
     }
 
     bool isClosed() const { return m_closed; }
-    std::size_t unsent() const { return evbuffer_get_length(bufferevent_get_output(m_stream.get())); }
+    std::size_t unsent() const { return m_stream ? evbuffer_get_length(bufferevent_get_output(m_stream.get())) : 0; }
 
 private:
+    static void startTimer(const Owned<event, event_free>& timer, double seconds) {
+        const timeval delay = timevalOf(seconds);
+        evtimer_add(timer.get(), &delay);
+    }
+
+    /// Closes the connection and gives its descriptor back at once. The service hears of it at the next sweep, and
+    /// until then the line takes nothing more.
+    void drop() {
+        close();
+        m_stream.reset();
+    }
+
     void write(std::string_view bytes) {
         if (unsent() > m_options.mostUnsentBytesOfALine)
             close();
@@ -55,13 +78,31 @@ private:
     void read() {
         if (!m_accepted && available() >= m_expectedHello.size())
             checkHello();
-        if (!m_accepted)
+        if (!m_accepted || m_closed)
             return;
         m_frames.append(take(available()));
-        for (auto frame = m_frames.next(); frame && !m_closed; frame = m_frames.next())
+        bool whole = false;
+        for (auto frame = m_frames.next(); frame && !m_closed; frame = m_frames.next()) {
+            whole = true;
             m_service.received(shared_from_this(), *frame);
+        }
         if (m_frames.isCorrupt())
             close();
+        if (m_closed)
+            return;
+        // Silence is a want of whole frames: bytes that never make one don't break it.
+        if (whole)
+            startTimer(m_silence, m_options.silentLineSeconds);
+        // A frame has its time from its first byte, so that a trickle can't hold the line open, and a line that
+        // waits for the rest of one may make room for others.
+        if (whole || !m_frames.isPartway()) {
+            evtimer_del(m_deadline.get());
+            m_gate.done(m_ticket);
+        }
+        if (m_frames.isPartway() && m_ticket == 0) {
+            startTimer(m_deadline, m_options.helloSeconds);
+            m_ticket = m_gate.waiting([this] { drop(); });
+        }
     }
 
     void checkHello() {
@@ -69,18 +110,22 @@ private:
         // Past the buffer, which a refused connection does not live to empty.
         const char verdict = m_accepted ? handshake::kAccepted : 1;
         ::send(bufferevent_getfd(m_stream.get()), &verdict, 1, MSG_NOSIGNAL);
-        evtimer_del(m_helloDeadline.get());
+        evtimer_del(m_deadline.get());
         if (!m_accepted)
             return close();
-        const timeval silence = timevalOf(m_options.silentLineSeconds);
-        bufferevent_set_timeouts(m_stream.get(), &silence, nullptr);
+        m_gate.done(m_ticket);
+        startTimer(m_silence, m_options.silentLineSeconds);
         m_service.opened(*this);
     }
 
     Service& m_service;
     const Options& m_options;
+    AcceptGate& m_gate;
     Owned<bufferevent, bufferevent_free> m_stream;
-    Owned<event, event_free> m_helloDeadline;
+    /// For the hello, and then for each frame begun.
+    Owned<event, event_free> m_deadline;
+    Owned<event, event_free> m_silence;
+    AcceptGate::Ticket m_ticket = 0;
     std::string m_expectedHello;
     FrameReader m_frames;
     bool m_accepted = false;
@@ -94,7 +139,8 @@ SocketPort::SocketPort(Listener listener, Service& service, std::string handshak
     const auto accept = [](evconnlistener* listener, int socket, sockaddr*, int, void* self) {
         auto& port = *static_cast<SocketPort*>(self);
         port.m_connections.push_back(std::make_shared<Connection>(evconnlistener_get_base(listener), socket,
-                                                                  port.m_service, port.m_handshakeKey, port.m_options));
+                                                                  port.m_service, port.m_handshakeKey, port.m_options,
+                                                                  port.m_gate));
         port.m_gate.accepted();
     };
     evconnlistener_set_cb(m_listener.get(), accept, this);
