@@ -83,7 +83,8 @@ void resizeWindow(int width, int height) {
 TEST(SmallFrames, AndTheWindowsShowWhatTheListsDrawWhole) {
     std::optional<VirtualScreen> screen;
     try {
-        screen.emplace(Size(1400, 800));
+        // Large enough that the window stays within it as it grows, since only what is on the screen reads back.
+        screen.emplace(Size(2400, 1400));
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
     }
