@@ -36,8 +36,9 @@ bool fellBackOnNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-/// Damage of at most this many pixels is drawn in the small frames' context. Measured under the software driver at
-/// 1136x640 and 2272x1280 on 15 processors: below it, waking the window's context's threads costs more than they save.
+/// Damage of at most this many pixels is drawn in the small frames' context, larger damage by the window's context's
+/// threads. A first figure: the moving screens' frames at 1136x640 and 2272x1280 all fall below it, and the frames of
+/// a scene change or an opening dialog above it.
 constexpr float kMostSmallFramePixels = 100'000;
 
 float areaOf(const std::vector<Rect>& rects) {
