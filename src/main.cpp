@@ -2,6 +2,7 @@
 #include "app/GameApplication.h"
 #include "engine/core/Options.h"
 #include "engine/render/Display.h"
+#include "engine/render/Glx.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/Desktop.h"
@@ -54,6 +55,8 @@ bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels)
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, while this is the only thread.
+    prepareSmallFrames();
     fs::path configFolder;
     fs::path dataFolder = defaultDataFolder();
     Size pixels{1136, 640};

@@ -1,20 +1,19 @@
 #include "Window.h"
 
+#include "Launch.h"
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/GameApplication.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/render/Display.h"
+#include "engine/render/Glx.h"
 #include "support/TablePlayer.h"
 #include "ui/dialogs/DlgBase.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <thread>
@@ -142,44 +141,6 @@ double processCpuSeconds() {
 
 } // namespace
 
-Screen::Screen(Size windowPixels) {
-    if (const char* named = std::getenv("DISPLAY"); named && *named) {
-        m_name = named;
-        return;
-    }
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::runtime_error("can't start a virtual screen");
-    m_server = fork();
-    if (m_server == 0) {
-        close(pipe[0]);
-        std::freopen("/dev/null", "w", stderr);
-        const std::string written = std::to_string(pipe[1]);
-        const std::string size = fmt::format("{}x{}x24", std::max(1280, static_cast<int>(windowPixels.width)),
-                                             std::max(800, static_cast<int>(windowPixels.height)));
-        execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
-               nullptr);
-        _exit(127);
-    }
-    close(pipe[1]);
-    std::string number;
-    for (char digit = 0; read(pipe[0], &digit, 1) == 1 && digit != '\n';)
-        number += digit;
-    close(pipe[0]);
-    if (m_server < 0 || number.empty())
-        throw std::runtime_error("there is no display, and no virtual screen (Xvfb) would start");
-    setenv("DISPLAY", (':' + number).c_str(), 1);
-    m_name = ':' + number + " (virtual)";
-}
-
-Screen::~Screen() {
-    if (m_server <= 0)
-        return;
-    kill(m_server, SIGTERM);
-    waitpid(m_server, nullptr, 0);
-    unsetenv("DISPLAY");
-}
-
 const std::vector<std::string>& windowScreens() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
@@ -198,27 +159,46 @@ WindowShare timeInWindow(const std::string& screen, Size pixels) {
     if (!child)
         throw std::runtime_error("can't start a second process");
     WindowShare share;
-    char renderer[256] = {}, threads[256] = {};
-    const bool read = std::fscanf(child, "%lf %lf %255[^\n] %255[^\n]", &share.percent, &share.wholeFrameMilliseconds,
-                                  renderer, threads) == 4;
+    char renderer[256] = {}, threads[256] = {}, movingDrawnBy[256] = {};
+    const bool read =
+        std::fscanf(child, "%lf %lf %lf %255[^\n] %255[^\n] %255[^\n]", &share.percent, &share.wholeFrameMilliseconds,
+                    &share.residentMiB, renderer, threads, movingDrawnBy) == 6;
     if (pclose(child) != 0 || !read)
         throw std::runtime_error(fmt::format("the second process failed to show the {} in a window", screen));
     share.renderer = renderer;
     share.threads = threads;
+    share.movingDrawnBy = movingDrawnBy;
     return share;
+}
+
+/// Which context drew most of the frames since `before`.
+std::string drawnBy(Display::FramesShown before) {
+    const Display::FramesShown now = display().framesShown();
+    const int window = now.inWindowContext - before.inWindowContext;
+    const int small = now.inSmallFrameContext - before.inSmallFrameContext;
+    if (window + small == 0)
+        return "none, as nothing moved";
+    return fmt::format("{}, {} of {} frames",
+                       small > window ? "the small frames' context, without threads" : "the window's context",
+                       std::max(small, window), small + window);
 }
 
 int showInWindow(const std::string& screen, Size pixels) {
     constexpr int kWholeFrames = 30;
+    // Before the harness starts its threads.
+    prepareSmallFrames();
     WindowedGame game(pixels);
     kScreens.at(screen)(game);
     game.openWindow();
     game.run(kWarmUpSeconds);
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = processCpuSeconds();
+    const Display::FramesShown framesBefore = display().framesShown();
     game.run(kMeasuredSeconds);
     const double cpu = processCpuSeconds() - cpuBefore;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    const std::string movingDrawnBy = drawnBy(framesBefore);
+    const double resident = residentMiB();
     std::vector<double> wholeFrames;
     for (int frame = 0; frame < kWholeFrames; ++frame) {
         // As the frames of a scene change or a dialog that opens come, with the driver's threads resting between them.
@@ -226,8 +206,8 @@ int showInWindow(const std::string& screen, Size pixels) {
         wholeFrames.push_back(game.drawWholeFrame());
     }
     std::ranges::nth_element(wholeFrames, wholeFrames.begin() + kWholeFrames / 2);
-    fmt::print("{} {}\n{}\n{}\n", cpu / wall.count() * 100, wholeFrames[kWholeFrames / 2],
-               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), display().rasterizerThreads());
+    fmt::print("{} {} {}\n{}\n{}\n{}\n", cpu / wall.count() * 100, wholeFrames[kWholeFrames / 2], resident,
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), display().rasterizerThreads(), movingDrawnBy);
     std::fflush(stdout);
     return 0;
 }

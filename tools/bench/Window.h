@@ -2,29 +2,10 @@
 
 #include "engine/core/Geometry.h"
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
 namespace bench {
-
-/// The display that the window figures use: the one that DISPLAY names, or else a virtual screen, large enough for a
-/// window of these pixels, started for them and ended with this.
-class Screen {
-public:
-    explicit Screen(engine::Size windowPixels);
-    ~Screen();
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
-
-    /// Such as ":0", or ":3 (virtual)".
-    const std::string& name() const { return m_name; }
-
-private:
-    pid_t m_server = 0;
-    std::string m_name;
-};
 
 /// What the whole process, all of its threads and the graphics driver's among them, took of one core while a real
 /// window showed a screen at 60 frames a second.
@@ -34,8 +15,12 @@ struct WindowShare {
     double wholeFrameMilliseconds = 0;
     /// What the driver calls itself, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string renderer;
-    /// The rasterizer threads that a software driver was told to draw with.
+    /// The rasterizer threads of the window's context under a software driver.
     std::string threads;
+    /// The process's resident memory after the moving frames, before the whole ones.
+    double residentMiB = 0;
+    /// Which context drew most of the moving frames, and how many of them.
+    std::string movingDrawnBy;
 };
 
 /// The screens that `timeInWindow` knows, by name.

@@ -7,11 +7,12 @@
 #include "data/records/StoreRecords.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
-#include "engine/render/RasterizerThreads.h"
+#include "engine/render/Glx.h"
 #include "hall/lobby/HallView.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
 #include "support/TablePlayer.h"
+#include "support/VirtualScreen.h"
 #include "ui/dialogs/DlgBase.h"
 
 #include <fmt/ranges.h>
@@ -329,7 +330,7 @@ void measureSearches() {
 
 /// Each screen in a process of its own, as a player's window shows it.
 void measureWindows(Size pixels) {
-    const bench::Screen screen(pixels);
+    const VirtualScreen screen(pixels);
     struct Figure {
         std::string screen;
         std::string what;
@@ -349,6 +350,9 @@ void measureWindows(Size pixels) {
         share = bench::timeInWindow(figure.screen, pixels);
         report("  " + figure.what, share.percent, "%", figure.goal);
         report("    drawn whole, one frame, median", share.wholeFrameMilliseconds, "ms");
+        if (figure.screen == "table")
+            report("    resident memory", share.residentMiB, "MiB");
+        fmt::print("    moving frames drawn by {}\n", share.movingDrawnBy);
     }
     fmt::print("  on {} at {}x{}, drawn by {}, {}={}\n", screen.name(), pixels.width, pixels.height, share.renderer,
                kRasterizerThreadsVariable, share.threads);

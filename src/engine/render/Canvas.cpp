@@ -154,17 +154,26 @@ void keepCommon(const std::vector<Shape>& old, const std::vector<Shape>& now, st
 Canvas::Canvas(Size target, const Rect& viewport) : m_target(target), m_viewport(viewport) {}
 
 const std::vector<Rect>& Canvas::draw(Renderer& renderer, const DrawList& list, Color background) {
+    plan(list, background);
+    drawPlanned(renderer, list);
+    return m_damage;
+}
+
+const std::vector<Rect>& Canvas::plan(const DrawList& list, Color background) {
     if (list.size() != m_listSize || background != m_background)
         forget();
     m_listSize = list.size();
     m_background = background;
     listShapes(list);
     findDamage();
-    if (!m_damage.empty())
-        renderer.draw(list, m_viewport, background, m_damage, m_bounds);
     std::swap(m_shown, m_next);
     m_known = true;
     return m_damage;
+}
+
+void Canvas::drawPlanned(Renderer& renderer, const DrawList& list) const {
+    if (!m_damage.empty())
+        renderer.draw(list, m_viewport, m_background, m_damage, m_bounds);
 }
 
 void Canvas::listShapes(const DrawList& list) {

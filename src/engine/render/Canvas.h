@@ -18,6 +18,11 @@ public:
     /// after `forget`, when the background or the list's size in points changed, or when the damage covers most of
     /// it. Returns the rectangles drawn, in the target's pixels from the bottom left; none when nothing differs.
     const std::vector<Rect>& draw(Renderer& renderer, const DrawList& list, Color background);
+    /// `draw` in two steps: first what to draw, taking the list as shown, then the drawing, with any renderer.
+    const std::vector<Rect>& plan(const DrawList& list, Color background);
+    void drawPlanned(Renderer& renderer, const DrawList& list) const;
+    /// The pixels that each batch of the planned list may touch.
+    const std::vector<Rect>& bounds() const { return m_bounds; }
     /// The next list is drawn whole.
     void forget() { m_known = false; }
 

@@ -1,10 +1,9 @@
 #include "engine/render/Display.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/render/RasterizerThreads.h"
+#include "engine/render/Glx.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -37,60 +36,16 @@ bool fellBackOnNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-/// Where the driver can show parts of the window's back buffer and leave them there, so that the back buffer keeps the
-/// last frame. Only GLX offers that, where the driver has GLX_MESA_copy_sub_buffer.
-std::optional<Display::Parts> findParts() {
-    using GlxDisplay = void*;
-    using GlxContext = void*;
-    using GlxDrawable = unsigned long;
-    constexpr int kGlxScreen = 0x800C, kGlxWidth = 0x801D, kGlxHeight = 0x801E;
-    constexpr std::string_view kExtension = "GLX_MESA_copy_sub_buffer";
+/// Damage of at most this many pixels is drawn in the small frames' context, larger damage by the window's context's
+/// threads. A first figure: the moving screens' frames at 1136x640 and 2272x1280 all fall below it, and the frames of
+/// a scene change or an opening dialog above it.
+constexpr float kMostSmallFramePixels = 100'000;
 
-    // Loaded when SDL drives the context through GLX, and not loaded here otherwise.
-    void* const library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (!library)
-        return {};
-    const auto find = [library]<class Function>(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(dlsym(library, name));
-        return function != nullptr;
-    };
-    GlxContext (*currentContext)() = nullptr;
-    GlxDisplay (*currentDisplay)() = nullptr;
-    GlxDrawable (*currentDrawable)() = nullptr;
-    int (*queryContext)(GlxDisplay, GlxContext, int, int*) = nullptr;
-    void (*queryDrawable)(GlxDisplay, GlxDrawable, int, unsigned*) = nullptr;
-    const char* (*queryExtensions)(GlxDisplay, int) = nullptr;
-    void* (*procAddress)(const unsigned char*) = nullptr;
-    if (!find(currentContext, "glXGetCurrentContext") || !find(currentDisplay, "glXGetCurrentDisplay") ||
-        !find(currentDrawable, "glXGetCurrentDrawable") || !find(queryContext, "glXQueryContext") ||
-        !find(queryDrawable, "glXQueryDrawable") || !find(queryExtensions, "glXQueryExtensionsString") ||
-        !find(procAddress, "glXGetProcAddressARB"))
-        return {};
-    const GlxContext context = currentContext();
-    const GlxDisplay display = currentDisplay();
-    int screen = 0;
-    if (!context || !display || queryContext(display, context, kGlxScreen, &screen) != 0)
-        return {};
-    const std::string extensions = fmt::format(" {} ", queryExtensions(display, screen));
-    auto* const copy = reinterpret_cast<void (*)(GlxDisplay, GlxDrawable, int, int, int, int)>(
-        procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
-    if (!copy || extensions.find(fmt::format(" {} ", kExtension)) == std::string::npos)
-        return {};
-    const GlxDrawable drawable = currentDrawable();
-    return Display::Parts{
-        .show =
-            [=](const Rect& pixels) {
-                copy(display, drawable, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                     static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-            },
-        .windowSize =
-            [=] {
-                unsigned width = 0, height = 0;
-                queryDrawable(display, drawable, kGlxWidth, &width);
-                queryDrawable(display, drawable, kGlxHeight, &height);
-                return Size(width, height);
-            },
-    };
+float areaOf(const std::vector<Rect>& rects) {
+    float area = 0;
+    for (const Rect& rect : rects)
+        area += rect.width * rect.height;
+    return area;
 }
 
 } // namespace
@@ -129,6 +84,8 @@ void Display::openWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(m_window.get(), m_size.width / 2, m_size.height / 2);
     SDL_GL_SetSwapInterval(1);
     m_parts = findParts();
+    // Asked where there are no parts too, so that the connection that it would use is closed.
+    m_smallFrames = SmallFrameContext::forCurrentWindow();
     // Off screen nobody watches the frames.
     if (!m_parts && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
         fmt::print(stderr, "tamo: this graphics driver can't show part of a frame, so each frame is drawn whole\n");
@@ -137,9 +94,7 @@ void Display::openWindow(const std::string& title) {
 
 void Display::createWindow(const std::string& title, std::uint32_t flags) {
     askForEs2();
-    // The driver is loaded with the window and reads its threads as it starts.
-    const RasterizerThreads threads;
-    m_rasterizerThreads = threads.inForce();
+    m_rasterizerThreads = rasterizerThreadsInForce();
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_viewport.width,
                                     m_viewport.height, SDL_WINDOW_OPENGL | flags));
     if (!m_window)
@@ -182,11 +137,17 @@ void Display::present(DrawList& list) {
         const Rect window({}, m_windowPixels);
         m_renderer->draw(m_shown, m_viewport, colors::black, {&window, 1});
         SDL_GL_SwapWindow(m_window.get());
+        ++m_framesShown.inWindowContext;
         return;
     }
     if (whole || !m_backBufferFits)
         m_canvas->forget();
-    const std::vector<Rect>& drawn = m_canvas->draw(*m_renderer, m_shown, colors::black);
+    const std::vector<Rect>& drawn = m_canvas->plan(m_shown, colors::black);
+    if (drawn.empty() || (m_backBufferFits && presentSmall(drawn)))
+        return;
+    showingBy(false);
+    m_canvas->drawPlanned(*m_renderer, m_shown);
+    ++m_framesShown.inWindowContext;
     if (m_backBufferFits) {
         for (const Rect& part : drawn)
             m_parts->show(part);
@@ -202,6 +163,54 @@ void Display::present(DrawList& list) {
         m_swappedSinceChange = true;
         m_needsPainting = true;
     }
+}
+
+bool Display::presentSmall(const std::vector<Rect>& damage) {
+    if (!m_smallFrames || areaOf(damage) > kMostSmallFramePixels)
+        return false;
+    // Only the textures of batches that touch the damage are drawn, and only those that the other context has not
+    // got yet are copied there, out of the window's context.
+    std::vector<Texture*> textures;
+    for (std::size_t index = 0; index < m_shown.batches().size(); ++index) {
+        Texture* const texture = m_shown.batches()[index].texture;
+        const Rect& bounds = m_canvas->bounds()[index];
+        if (texture &&
+            std::ranges::any_of(damage, [&](const Rect& part) { return !bounds.intersection(part).size().isEmpty(); }))
+            textures.push_back(texture);
+    }
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    std::vector<std::pair<Texture*, Image>> pictures =
+        m_renderer->picturesMissingIn(m_smallFrames->renderer(), textures);
+    if (!m_smallFrames->begin(m_windowPixels))
+        return false;
+    m_smallFrames->renderer().adopt(pictures);
+    pictures.clear();
+    showingBy(true);
+    Framebuffer::bindWindow();
+    m_canvas->drawPlanned(m_smallFrames->renderer(), m_shown);
+    for (const Rect& part : damage)
+        m_smallFrames->show(part);
+    m_smallFrames->end();
+    ++m_framesShown.inSmallFrameContext;
+    return true;
+}
+
+void Display::showingBy(bool smallFrames) {
+    if (std::exchange(m_smallFramesShownLast, smallFrames) == smallFrames)
+        return;
+    if (smallFrames)
+        m_parts->finish();
+    else
+        m_smallFrames->finish();
+}
+
+Image Display::readWindow() {
+    if (m_smallFrames)
+        m_smallFrames->finish();
+    if (m_parts)
+        m_parts->finish();
+    return engine::readWindow();
 }
 
 Image Display::drawToImage(const DrawList& list, Color background) {

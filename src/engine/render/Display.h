@@ -11,17 +11,26 @@ struct SDL_Window;
 
 namespace engine {
 
+class SmallFrameContext;
+
 /// The surface that the game is shown on: its size in points and in pixels, and the window, once there is one. Tests
 /// open none, and get a hidden one only if they ask for a picture.
 class Display {
 public:
     static constexpr float kHeight = 640;
 
-    /// How the window shows parts of its back buffer, leaving the buffer as it is, and how large the display server
-    /// has the window now.
+    /// How the window shows parts of its back buffer, leaving the buffer as it is, how large the display server has
+    /// the window now, and how to wait until the display server has shown what was asked.
     struct Parts {
         std::function<void(const Rect&)> show;
         std::function<Size()> windowSize;
+        std::function<void()> finish;
+    };
+
+    /// The frames shown so far: drawn in the window's context, and in the one beside it for small frames.
+    struct FramesShown {
+        int inWindowContext = 0;
+        int inSmallFrameContext = 0;
     };
 
     Display();
@@ -53,8 +62,13 @@ public:
     Image drawToImage(const DrawList& list, Color background);
     /// What draws into the window, or into a hidden one that this opens when there is none.
     Renderer& renderer();
-    /// The threads that a software driver was told to rasterize with as the context was made, such as "2".
+    /// The threads that a software driver rasterizes with in the window's context, such as "15".
     const std::string& rasterizerThreads() const { return m_rasterizerThreads; }
+    /// Whether small frames are drawn in a context of their own.
+    bool drawsSmallFramesApart() const { return m_smallFrames != nullptr; }
+    FramesShown framesShown() const { return m_framesShown; }
+    /// What the display server shows in the window now, from the top left.
+    Image readWindow();
 
 private:
     struct CloseWindow {
@@ -65,6 +79,10 @@ private:
     };
 
     void createWindow(const std::string& title, std::uint32_t flags);
+    /// Shows the planned damage through the small frames' context, if it is small enough and that context can.
+    bool presentSmall(const std::vector<Rect>& damage);
+    /// Waits until the other context's frames are shown, before this one's land over them.
+    void showingBy(bool smallFrames);
 
     Size m_size;
     Rect m_viewport;
@@ -74,6 +92,10 @@ private:
     std::unique_ptr<SDL_Window, CloseWindow> m_window;
     std::unique_ptr<void, EndContext> m_context;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<SmallFrameContext> m_smallFrames;
+    /// Whether the small frames' context showed the last frame.
+    bool m_smallFramesShownLast = false;
+    FramesShown m_framesShown;
     /// None where the window can only be shown whole, which leaves its back buffer undefined.
     std::optional<Parts> m_parts;
     /// The window's back buffer, where it keeps the last frame.

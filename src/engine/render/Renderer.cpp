@@ -169,8 +169,9 @@ Image Framebuffer::read() const {
     return image;
 }
 
-Renderer::Renderer()
-    : m_program(glCreateProgram()), m_white(makeRef<Texture>(*Image::fromPixels(1, 1, "\xFF\xFF\xFF\xFF"))) {
+Renderer::Renderer(Slot slot)
+    : m_slot(slot), m_program(glCreateProgram()),
+      m_white(makeRef<Texture>(*Image::fromPixels(1, 1, "\xFF\xFF\xFF\xFF"))) {
     attachShader(m_program, GL_VERTEX_SHADER, kVertexShader);
     attachShader(m_program, GL_FRAGMENT_SHADER, kFragmentShader);
     for (GLuint index = 0; index < std::size(kAttributes); ++index) {
@@ -227,11 +228,44 @@ Image Renderer::drawToImage(const DrawList& list, Color background) {
 }
 
 void Renderer::bind(Texture* texture) {
+    std::optional<Texture::Uploaded>& uploaded = texture->m_uploaded[m_slot];
     if (auto image = std::exchange(texture->m_image, std::nullopt)) {
         premultiply(*image);
-        texture->m_uploaded.emplace(makeTexture(image->width(), image->height(), image->pixels()), m_deadTextures);
+        uploaded.emplace(makeTexture(image->width(), image->height(), image->pixels()), m_deadTextures);
     }
-    glBindTexture(GL_TEXTURE_2D, texture->m_uploaded->name());
+    glBindTexture(GL_TEXTURE_2D, uploaded->name());
+}
+
+std::vector<std::pair<Texture*, Image>> Renderer::picturesMissingIn(const Renderer& other,
+                                                                    std::span<Texture* const> textures) {
+    std::vector<std::pair<Texture*, Image>> pictures;
+    GLuint framebuffer = 0;
+    for (Texture* const texture : textures) {
+        if (texture->m_uploaded[other.m_slot])
+            continue;
+        if (!framebuffer)
+            glGenFramebuffers(1, &framebuffer);
+        bind(texture);
+        const auto [width, height] = texture->m_pixels;
+        Image picture(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->m_uploaded[m_slot]->name(),
+                               0);
+        // Rows as uploaded, so that they go up again as they are.
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels());
+        pictures.emplace_back(texture, std::move(picture));
+    }
+    if (framebuffer) {
+        Framebuffer::bindWindow();
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+    return pictures;
+}
+
+void Renderer::adopt(std::vector<std::pair<Texture*, Image>>& pictures) {
+    for (auto& [texture, picture] : pictures)
+        texture->m_uploaded[m_slot].emplace(makeTexture(picture.width(), picture.height(), picture.pixels()),
+                                            m_deadTextures);
 }
 
 void Renderer::setVertices(const DrawList& list) {

@@ -37,8 +37,12 @@ private:
 /// Draws lists with OpenGL ES 2. Lives within one context.
 class Renderer {
 public:
+    /// Which of a texture's names on the graphics card a renderer uses: the window's context's, or the one for small
+    /// frames beside it.
+    enum Slot { kWindow, kSmallFrames };
+
     /// Throws when the shaders are refused.
-    Renderer();
+    explicit Renderer(Slot slot = kWindow);
 
     /// Clears the bound target within `areas` and draws the list into `viewport` there, leaving the rest as it was.
     /// The areas are in the target's pixels. Given `bounds`, the pixels that each batch may touch, it skips the
@@ -48,10 +52,18 @@ public:
     /// Draws the list whole off screen and reads it back.
     Image drawToImage(const DrawList& list, Color background);
 
+    /// The pictures of those textures that `other` has not got, as this renderer's context holds them, premultiplied;
+    /// uploaded here first where they were not. This context must be current.
+    std::vector<std::pair<Texture*, Image>> picturesMissingIn(const Renderer& other,
+                                                              std::span<Texture* const> textures);
+    /// Takes the pictures from another renderer's `picturesMissingIn`. This context must be current.
+    void adopt(std::vector<std::pair<Texture*, Image>>& pictures);
+
 private:
     void bind(Texture* texture);
     void setVertices(const DrawList& list);
 
+    Slot m_slot;
     unsigned m_program = 0;
     int m_sizeUniform = -1;
     RefPtr<Texture> m_white;

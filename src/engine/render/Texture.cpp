@@ -8,6 +8,7 @@ std::uint64_t lastSerial = 0;
 } // namespace
 
 Texture::Texture(Image image, float density)
-    : m_size(Size(image.width(), image.height()) / density), m_serial(++lastSerial), m_image(std::move(image)) {}
+    : m_size(Size(image.width(), image.height()) / density), m_pixels(image.width(), image.height()),
+      m_serial(++lastSerial), m_image(std::move(image)) {}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -38,9 +39,13 @@ private:
     };
 
     Size m_size;
+    /// As uploaded, since GL ES can't tell a texture's size.
+    std::pair<int, int> m_pixels;
     std::uint64_t m_serial;
+    /// Until it is first drawn.
     std::optional<Image> m_image;
-    std::optional<Uploaded> m_uploaded;
+    /// In the window's context, and in the small frames' where one drew it.
+    std::array<std::optional<Uploaded>, 2> m_uploaded;
 };
 
 /// A part of a texture: what a sprite shows. False when there is no texture.

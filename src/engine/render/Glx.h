@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The variable by which the software GL driver takes the number of threads it rasterizes with. Hardware drivers
+/// ignore it.
+inline constexpr const char* kRasterizerThreadsVariable = "LP_NUM_THREADS";
+
+/// The rasterizer threads that the window's context draws with, such as "15", or the user's setting with "(the
+/// user's)" after it: the driver's own default, a thread for each of the processors and none with one, unless the user
+/// set the variable, to anything at all.
+std::string rasterizerThreadsInForce(const char* usersSetting, int processors);
+std::string rasterizerThreadsInForce();
+
+/// Where the window's context draws with GLX and its driver can show parts of the back buffer and leave them there,
+/// so that the back buffer keeps the last frame: where the driver has GLX_MESA_copy_sub_buffer.
+std::optional<Display::Parts> findParts();
+
+/// Opens a second connection to the display, whose software driver starts no rasterizer threads, for the frames that
+/// change little. Does nothing where the user set the variable, where there is no display, or where the process runs
+/// a thread besides this one: the driver reads its threads from the environment as the connection's screen starts,
+/// and the environment may be changed only while no other thread can read it. So call it first in `main`, before
+/// anything starts a thread.
+void prepareSmallFrames();
+
+/// A second context for the window whose context is current, on the connection of `prepareSmallFrames`, drawing into
+/// a GLX window of its own for the same window. A frame that changes little costs a fraction there of what it costs
+/// the window's context, which wakes its threads for every frame, however small; whole frames stay with those threads.
+class SmallFrameContext {
+public:
+    /// None unless the connection was prepared, and the window's context is current, has the software renderer and
+    /// offers the sub-buffer copy.
+    static std::unique_ptr<SmallFrameContext> forCurrentWindow();
+    ~SmallFrameContext();
+    SmallFrameContext(const SmallFrameContext&) = delete;
+    SmallFrameContext& operator=(const SmallFrameContext&) = delete;
+
+    /// Makes this context current, with its GLX window made again if the window's size changed since. False, with the
+    /// window's context current still, when its back buffer has not got these pixels.
+    bool begin(Size windowPixels);
+    /// Shows part of this context's back buffer in the window.
+    void show(const Rect& pixels);
+    /// Makes the window's context current again.
+    void end();
+    /// Waits until the display server has shown what this context showed, so that what the window's context shows
+    /// next lands over it.
+    void finish();
+    /// Draws within this context.
+    Renderer& renderer() { return *m_renderer; }
+
+private:
+    struct Connection;
+    explicit SmallFrameContext(std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+/// What the display server shows in the window whose context is current, as the game sees it: from the top left, with
+/// an alpha of 255. Empty where it is no GLX window.
+Image readWindow();
+
+} // namespace engine
