@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "game/table/GameScene.h"
+#include "net/socket/DCServerMsgHandler.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
 #include "ui/tips/LoadingHelper.h"
 #include "ui/tips/TipsHelper.h"
@@ -92,6 +93,8 @@ void TableMatch::onAnswer(const SocketResponse& response) {
         giveUp("common.common_network_err_tips");
     } else if (m_rules.resendsOnce && !std::exchange(m_resent, true)) {
         send();
+    } else if (DCServerMsgHandler::isLoginUnsent()) {
+        giveUp("login.token_unsent");
     } else {
         giveUp(tipKeyOfRefusal(answer ? answer->result : 0));
     }

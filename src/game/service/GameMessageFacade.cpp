@@ -22,8 +22,8 @@ Request request(std::int32_t command) {
     return message;
 }
 
-void sendAtOnce(const QB_Message& message) {
-    QB_APP_Game_Proxy::instance().send_request_immediatly(message);
+bool sendAtOnce(const QB_Message& message) {
+    return QB_APP_Game_Proxy::instance().send_request_immediatly(message);
 }
 
 void enqueue(const QB_Message& message) {
@@ -62,10 +62,10 @@ void GameMessageFacade::unRegesterServer() {
             playerHub().unRegister_dc_notify_handler(command.cmd, *this);
 }
 
-void GameMessageFacade::send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR() {
+bool GameMessageFacade::send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR() {
     QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
     login.token = currentPlayer().get_user_token();
-    sendAtOnce(login);
+    return sendAtOnce(login);
 }
 
 void GameMessageFacade::send_QB_CMD_ENTER_AREA(bool flag1, bool flag2) {

@@ -17,7 +17,8 @@ public:
     void unRegesterServer();
 
     // Written at once, and lost when there is no line.
-    void send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR();
+    /// False when the login can't be framed (a token too long for a frame).
+    bool send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR();
     void send_QB_CMD_ENTER_AREA(bool flag1, bool flag2);
     void send_QB_CMD_APPLY_FLUSHROOM();
     void send_QB_CMD_APPLY_GAME_READY();

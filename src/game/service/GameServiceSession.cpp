@@ -48,7 +48,11 @@ void GameService::disconnect() {
 }
 
 void GameService::enterRoom() {
-    m_facade.send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR();
+    if (!m_facade.send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR()) {
+        // The table would refuse a player it does not know, and say nothing of why.
+        disconnect();
+        return giveUp("login.token_unsent");
+    }
     m_facade.send_QB_CMD_ENTER_AREA(true, true);
 }
 

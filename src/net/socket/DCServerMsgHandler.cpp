@@ -4,6 +4,7 @@
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "engine/core/Shared.h"
 #include "net/protocol/LobbyMessages.h"
 #include "net/protocol/SessionMessages.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
@@ -14,10 +15,18 @@ namespace {
 // it still spares a data center that is coming back from a crowd of clients.
 constexpr int kLongestReconnectDelay = 60;
 
+/// Whether the line's login could not be sent, so that the data center answers as to a stranger.
+struct UnsentLogin {
+    bool unsent = false;
+};
+
 void logInWithToken() {
     QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_DCENTER);
     login.token = currentPlayer().get_user_token();
-    QB_APP_DCenter_Proxy::instance().send_request_immediatly(login);
+    bool& unsent = engine::shared<UnsentLogin>().unsent;
+    unsent = !QB_APP_DCenter_Proxy::instance().send_request_immediatly(login);
+    if (unsent)
+        screens().showTip(tr("login.token_unsent"));
 }
 
 bool isPastLogin() {
@@ -41,6 +50,10 @@ void DCServerMsgHandler::init() {
     for (const QB_Command cmd : {QB_CMD_PLAYER_CHIPS_CHANGE, QB_CMD_PLAYER_COINS_CHANGE, QB_CMD_PLAYER_UPGRADE,
                                  QB_CMD_USER_BANKRUPT, QB_CMD_PLAYER_GAME_OVER, QB_CMD_USER_GAME_ROOM_INFO})
         handle(cmd, [](const QB_Message& message) { playerHub().notify_dc_event(message); });
+}
+
+bool DCServerMsgHandler::isLoginUnsent() {
+    return engine::shared<UnsentLogin>().unsent;
 }
 
 void DCServerMsgHandler::on_session_open() {

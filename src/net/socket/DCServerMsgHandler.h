@@ -13,6 +13,9 @@ public:
 
     /// Goes to the login scene from wherever the player is.
     static void on_returnLoginScene();
+    /// True while the open line carries no login, because the player's could not be sent (a token too long for a
+    /// frame): what the data center refuses then, it refuses to a stranger.
+    static bool isLoginUnsent();
 
 private:
     void on_session_open();

@@ -1,3 +1,4 @@
+#include "app/ConfigHelpMgr.h"
 #include "app/ResourceLoader.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
@@ -9,6 +10,8 @@
 #include "hall/lobby/HallEvents.h"
 #include "hall/lobby/HallView.h"
 #include "hall/rank/FameDlg.h"
+#include "net/socket/QB_APP_DCenter_Proxy.h"
+#include "support/ExpectedProblems.h"
 #include "support/Harness.h"
 #include "ui/dialogs/QuitDlg.h"
 
@@ -140,6 +143,29 @@ TEST_F(Lobby, QuickMatchSaysWhyItFailedTwiceAndReturns) {
         waitForLobby(2);
     }
     EXPECT_EQ(callCount(QB_CMD_GET_AUTO_MATCH_ROOM), 2 * std::size(cases));
+}
+
+TEST_F(Lobby, ALoginTooLongToSendSaysSoInsteadOfAFullHouse) {
+    ExpectedProblems problems;
+    currentPlayer().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
+    QB_APP_DCenter_Proxy& dataCenter = QB_APP_DCenter_Proxy::instance();
+    dataCenter.shutdown();
+    dataCenter.open(ConfigHelpMgr::getInstance().get_dcentersvr_hostname());
+    waitForText(tr("login.token_unsent"));
+    run(4);
+
+    tap("Button_playnow");
+    waitForText(tr("login.token_unsent"));
+    EXPECT_FALSE(showsText(tr("room.room_no_available")));
+    waitForLobby(2);
+}
+
+TEST_F(Lobby, ATableLoginTooLongToSendSaysSoAndReturns) {
+    ExpectedProblems problems;
+    tap("Button_playnow");
+    currentPlayer().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
+    waitForText(tr("login.token_unsent"));
+    waitUntil([this] { return !isAtTable(); }, "the way out of the table", 4);
 }
 
 TEST_F(Lobby, QuickMatchNeedsANetworkAndTheChipsOfTheCheapestRoom) {
