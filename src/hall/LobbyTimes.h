@@ -1,7 +1,8 @@
 #pragma once
 
-/// How long the lobby's own animations and pauses last, each said once. Waits on an answer stay with what waits: the
-/// friends dialog's for a deletion, and the purchase's for the payment's result.
+/// How long the lobby's own animations and pauses last, each said once. Waits that show nothing stay with what waits:
+/// the friends dialog's for a deletion's answer, and the purchase's for the app to come back before it tells the
+/// payment's verdict.
 namespace lobbyTimes {
 
 /// The lobby coming in: it fades in and takes touches again a little after; its centre buttons grow back, the bottom

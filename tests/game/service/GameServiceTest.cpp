@@ -445,10 +445,13 @@ TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {
                     .pool = cardsOf("2c"),
                     .pile = cardsOf("Ks")});
     player.sitDown(GetParam());
-    player.catchUp();
-    game.tap("MenuBtn");
-    game.waitUntil([&] { return !player.standing().isPlaying; }, "the knock");
-    ASSERT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 1);
+    const auto knocker = [&] {
+        return game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; });
+    };
+    // The other player knocks at once: at a slower pace the table is still coming in as the round ends.
+    game.tap(game.waitFor("MenuBtn"));
+    player.watchUntil([&] { return knocker().has_value(); }, "the knock");
+    ASSERT_EQ(knocker(), 1);
     game.run(tableTimes::kKnock / 2);
     ASSERT_FALSE(game.find("FinalReportView"));
     game.tap("Btn4");
