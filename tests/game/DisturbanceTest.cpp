@@ -9,6 +9,9 @@ namespace {
 
 /// After each of these the screen must again agree with the server, and the player must be able to go on.
 struct Disturbance : TableOfEachMode {
+    /// Long enough for a turn's clock to be seen running down.
+    static constexpr float kTurnClockSeconds = 1;
+
     void cutLine() {
         const auto entered = requests(QB_CMD_ENTER_AREA);
         game.onServer([](server::World& world) { world.gameServer.cutLines(); });
@@ -35,9 +38,9 @@ TEST_P(Disturbance, CutLineInEachPhaseOfATurn) {
     player.arrange({.firstSeat = 0});
     player.sitDown(GetParam());
     game.waitUntil([&] { return player.standing().isPlaying; }, "the deal");
-    game.run(0.5f);
-    cutLine(); // while the cards are dealt
-    cutLine(); // before the draw
+    game.run(3 * tableTimes::kDealInterval); // a few cards into the deal
+    cutLine();                               // while the cards are dealt
+    cutLine();                               // before the draw
     player.move({{Kind::Dig}});
     cutLine(); // while the card flies
     player.tapCard(player.standing().advice.kind == Kind::Discard ? player.standing().advice.card
@@ -52,7 +55,7 @@ TEST_P(Disturbance, CutLineWhileAMoveIsOnItsWay) {
     startRound(GetParam());
     game.spoil(QB_CMD_APPLY_DIG_CARD, server::Fault::stall(), 1);
     game.tap(GetParam() == GAME_MODE::Classic ? "dig_btn" : "DRAW_PILE");
-    game.run(0.2f);
+    game.run(tableTimes::kSendSeconds);
     cutLine();
     playTwoTurns();
 }
@@ -76,7 +79,7 @@ TEST_P(Disturbance, CutLineInTheMiddleOfAKnock) {
 // 15 s, has played it.
 TEST_P(Disturbance, ARestoredTurnRunsOnTheModesClock) {
     startRound(GetParam());
-    game.run(2);
+    game.run(2 * kTurnClockSeconds);
     cutLine();
     ASSERT_TRUE(player.standing().isMyTurn);
     const engine::Vec2 head = view().getSeats()[0]->getHeadButtonWorldPosition();
@@ -84,17 +87,17 @@ TEST_P(Disturbance, ARestoredTurnRunsOnTheModesClock) {
         [&](engine::Progress& each) { return (each.worldBox().center() - head).length() < 1; });
     ASSERT_TRUE(ring);
     const float before = ring->percent();
-    game.run(1);
+    game.run(kTurnClockSeconds);
     const float turnSeconds = GetParam() == GAME_MODE::Classic ? turnTimes::kTurnSeconds : turnTimes::kDiscardSeconds;
-    EXPECT_NEAR(before - ring->percent(), 100 / turnSeconds, 0.5f);
+    EXPECT_NEAR(before - ring->percent(), 100 * kTurnClockSeconds / turnSeconds, 0.5f);
 }
 
 TEST_P(Disturbance, ShortAbsenceReconnectsAtOnce) {
     player.arrange({.firstSeat = 1});
     player.sitDown(GetParam());
     player.catchUp();
-    game.stayInBackground(45);
-    game.run(1);
+    game.stayInBackground(tableTimes::kShortAbsenceSeconds * 3 / 4);
+    game.run(kComingBackSeconds);
     EXPECT_THAT(game.script().calls, testing::Contains(testing::HasSubstr(tr("nativepush.back_push"))));
     EXPECT_EQ(game.callCount("Userinfo.getuserstatus"), 0u);
     player.catchUp();
@@ -104,13 +107,13 @@ TEST_P(Disturbance, ShortAbsenceReconnectsAtOnce) {
 TEST_P(Disturbance, LongAbsenceAsksForTheSeatFirst) {
     startRound(GetParam());
     GameApplication::getInstance().enterBackground();
-    for (int second = 0; second < 90; ++second) {
+    for (long second = 0; second < tableTimes::kShortAbsenceSeconds * 3 / 2; ++second) {
         // Without the robot's speed, the round lasts.
         game.onServer([me = myId()](server::World& world) { world.tables.of(me)->setTrustee(0, false); });
         game.step(1);
     }
     GameApplication::getInstance().enterForeground();
-    game.run(1);
+    game.run(kComingBackSeconds);
     EXPECT_EQ(game.callCount("Userinfo.getuserstatus"), 1u);
     player.playRound();
 }
@@ -118,9 +121,9 @@ TEST_P(Disturbance, LongAbsenceAsksForTheSeatFirst) {
 TEST_P(Disturbance, LongAbsenceAfterTheRoundEndsAtThePreviousScreen) {
     playShortRound();
     const auto scenes = engine::director().sceneCount();
-    game.stayInBackground(90);
+    game.stayInBackground(tableTimes::kShortAbsenceSeconds * 3 / 2);
     game.waitUntil([&] { return !player.service(); }, "the table to close");
-    game.run(3);
+    game.run(kLongerThanAnyScene);
     EXPECT_EQ(engine::director().sceneCount(), scenes - 1);
 }
 
@@ -137,7 +140,7 @@ TEST_P(Disturbance, RobotPlaysAfterATimeOutUntilItIsSentAway) {
 TEST_P(Disturbance, RefusedMoveCanBeMadeAgain) {
     startRound(GetParam());
     const auto snapshotFollows = [&] {
-        game.run(0.1f);
+        game.run(tableTimes::kSendSeconds);
         player.catchUp();
     };
     engine::events().raise(TableEvent::kDiscard, cardsOf("2s")[0]); // before the draw
@@ -155,13 +158,13 @@ TEST_P(Disturbance, PlayerLeavesWhileADialogAboutThemIsOpen) {
     game.tapAt(view().getSeats()[1]->getHeadButtonWorldPosition());
     game.waitFor("GPOPROOM");
     game.onServer([&](server::World& world) { world.tables.of(leaver)->quit(1); });
-    game.run(0.5f);
+    game.run(Stage::kAnswer);
     EXPECT_EQ(service().getSeatidByUserid(leaver), -1);
 
     game.tap("daoju-1");
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 0u);
     engine::events().raise(TableEvent::kReportAgain);
-    game.run(0.5f);
+    game.run(Stage::kAnswer);
     ASSERT_FALSE(game.find("GPOPROOM"));
     player.move();
 }

@@ -4,6 +4,7 @@
 #include "data/CurrentUser.h"
 #include "game/service/GameService.h"
 #include "game/table/GameView.h"
+#include "game/table/TableTimes.h"
 #include "roomlist/RoomListScene.h"
 #include "support/TablePlayer.h"
 #include "support/WireNotation.h"
@@ -13,6 +14,12 @@
 /// A guest in the lobby, about to play.
 struct TableFixture : testing::Test {
     using Kind = server::Move::Kind;
+    /// The table's menu shows at once; a moment for the tap to land.
+    static constexpr float kMenuOpens = 0.3f;
+    /// Long enough for the table to look at the line once the app is back, and to ask the server what it must.
+    static constexpr float kComingBackSeconds = 1;
+    /// Long enough for any scene to have come or gone.
+    static constexpr float kLongerThanAnyScene = 3;
 
     TableFixture() { game.logIn(); }
 
@@ -26,17 +33,17 @@ struct TableFixture : testing::Test {
     /// Sends the player an event that the table itself knows nothing of.
     void push(const QB_Message& message) {
         game.onServer([&, me = myId()](server::World& world) { world.gameServer.push(me, message); });
-        game.run(0.1f);
+        game.run(tableTimes::kShortestStep);
     }
 
     std::size_t requests(std::int32_t command) {
-        game.run(0.1f);
+        game.run(tableTimes::kSendSeconds);
         return game.callCount(command);
     }
 
     void chooseFromMenu(const std::string& row) {
         game.tap("MenuBtn");
-        game.run(0.3f);
+        game.run(kMenuOpens);
         game.tap(row);
     }
 

@@ -14,6 +14,19 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <utility>
+
+/// Plays the table at that factor of its times while it lives, and then at the pace it had.
+class TablePace {
+public:
+    explicit TablePace(float factor) : m_before(std::exchange(tableTimes::factor, factor)) {}
+    ~TablePace() { tableTimes::factor = m_before; }
+    TablePace(const TablePace&) = delete;
+    TablePace& operator=(const TablePace&) = delete;
+
+private:
+    float m_before;
+};
 
 /// The classic view by itself, with the test in the service's place. The local player has seat 2. Cards are written
 /// "5h Ts Ac"; a "*" after one marks it as the pool's, and a "+" as coming from the hand.

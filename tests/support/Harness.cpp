@@ -10,15 +10,21 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Loader.h"
+#include "game/table/TableTimes.h"
 #include "hall/lobby/HallView.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "net/socket/SocketStepping.h"
 #include "ui/dialogs/DlgBase.h"
 #include "wiring/ScreenRouter.h"
 
+#include <cstdlib>
+
 using namespace engine;
 
 Harness::Harness(Size pixels, std::uint64_t seed) : Stage(pixels) {
+    // TAMO_TABLE_FACTOR=2 plays every table at half its pace, to show that no test leans on the times as they stand.
+    if (const char* factor = std::getenv("TAMO_TABLE_FACTOR"))
+        tableTimes::factor = std::stof(factor);
     m_serverOptions.seed = seed;
     startServer();
     m_server->writeClientConfig(m_configFolder.path());

@@ -6,6 +6,7 @@
 #include "game/service/GameService.h"
 #include "game/table/GameScene.h"
 #include "game/table/GameView.h"
+#include "game/table/TableEvents.h"
 #include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 #include "net/socket/SocketStepping.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr float kLongestRoundSeconds = 600;
 /// A person does not tap faster than the cards slide.
 constexpr float kGlanceSeconds = 0.25f;
+
+/// Thrown by a step of a move that the robot's notice stands in the way of.
+struct RobotTookOver {};
+
+bool robotNoticeShows() {
+    return runningScene()->child(kRobotNoticeTag) != nullptr;
+}
 
 /// Cards overlap to the right, so their left edge is what shows.
 Vec2 visiblePoint(const Card& card) {
@@ -119,19 +127,36 @@ void TablePlayer::waitForMyTurn() {
 }
 
 void TablePlayer::move(std::optional<Move> wanted) {
-    waitForMyTurn();
-    m_game.run(kGlanceSeconds);
-    const Standing before = standing();
-    const Move move = wanted.value_or(before.advice);
-    if (before.mode == GAME_MODE::Classic)
-        moveClassic(move);
-    else
-        moveNewWays(move);
+    for (;;) {
+        waitForMyTurn();
+        m_game.run(kGlanceSeconds);
+        const Standing before = standing();
+        const Move move = wanted.value_or(before.advice);
+        const std::size_t robotSentAway = m_game.callCount(QB_CMD_APPLY_TRUSTEE_OFF);
+        m_robotSentAway = robotSentAway;
+        try {
+            if (before.mode == GAME_MODE::Classic)
+                moveClassic(move);
+            else
+                moveNewWays(move);
+        } catch (const RobotTookOver&) {
+        }
+        m_robotSentAway.reset();
 
-    watchUntil([&] { return standing().facts != before.facts; },
-               fmt::format("the server to take a move of kind {}", fmt::underlying(move.kind)), 2);
-    ++m_moves[move.kind];
-    m_extensions += move.kind == Post && move.meld.id != 0;
+        // As the turn's time ran out, the robot took it over, and its notice took a tap that sent it away. The player
+        // starts again if the robot has not moved meanwhile.
+        if (m_game.callCount(QB_CMD_APPLY_TRUSTEE_OFF) > robotSentAway) {
+            watchUntil([&] { return hasCaughtUp() && !robotNoticeShows(); }, "the robot to go");
+            if (standing().facts == before.facts)
+                continue;
+            return;
+        }
+        watchUntil([&] { return standing().facts != before.facts; },
+                   fmt::format("the server to take a move of kind {}", fmt::underlying(move.kind)), 2);
+        ++m_moves[move.kind];
+        m_extensions += move.kind == Post && move.meld.id != 0;
+        return;
+    }
 }
 
 void TablePlayer::moveClassic(const Move& move) {
@@ -177,6 +202,12 @@ void TablePlayer::moveNewWays(const Move& move) {
 }
 
 void TablePlayer::press(const std::string& button) {
+    if (m_robotSentAway) {
+        if (robotNoticeShows())
+            m_game.tap(runningScene()->child(kRobotNoticeTag));
+        if (m_game.callCount(QB_CMD_APPLY_TRUSTEE_OFF) > *m_robotSentAway)
+            throw RobotTookOver();
+    }
     m_game.tap(m_game.waitFor(button, 1));
 }
 

@@ -78,4 +78,6 @@ private:
     int m_extensions = 0;
     int m_comparisons = 0;
     TableFacts m_lastCompared;
+    /// During a move, how often the robot had been sent away when it began.
+    std::optional<std::size_t> m_robotSentAway;
 };

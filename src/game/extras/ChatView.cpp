@@ -12,7 +12,7 @@ constexpr Size kWindow{200, 70};
 
 float scrollSecondsFor(float overflow) {
     if (overflow <= 0)
-        return 1;
+        return tableTimes::kChatReadSeconds;
     const int tens = static_cast<int>(overflow) / 10;
     return tens <= 4 ? 1.5f : tens <= 10 ? 3 : tens <= 15 ? 4.5f : tens <= 20 ? 6 : 7.5f;
 }
@@ -58,7 +58,8 @@ float ChatView::show() {
     m_node->stopAllActions();
     m_node->setScale(0);
     m_node->setVisible(true);
-    m_node->run(act::sequence(act::scaleTo(tableTimes::kChatPop, 1), act::after(m_scrollSeconds + 1, [this] {
+    m_node->run(act::sequence(act::scaleTo(tableTimes::kChatPop, 1),
+                              act::after(m_scrollSeconds + tableTimes::kChatReadSeconds, [this] {
                                   hide();
                                   m_label->setText({});
                               })));

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-/// After a longer absence the seat may be gone, so the API is asked first.
-constexpr long kShortAbsenceSeconds = 60;
 constexpr std::uint16_t kTooFewChipsToEnter = 105;
 
 } // namespace
@@ -157,7 +155,7 @@ void GameService::handle_game_msg_inforeground(const QB_Message& message) {
 void GameService::applicationWillEnterForeground(long secondsAway) {
     m_state.setInBackground(false);
     QB_APP_Game_Proxy::instance().setDispatchImmediately(false);
-    if (secondsAway <= kShortAbsenceSeconds)
+    if (secondsAway <= tableTimes::kShortAbsenceSeconds)
         return connectToServer();
 
     // The events of the absence were dropped, so no later one fits the view.

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr int kSecondsPerMessage = 2;
-constexpr int kPropsPerWindow = 2;
-constexpr int kPropWindowSeconds = 5;
-
 std::int64_t wholeSeconds() {
     return static_cast<std::int64_t>(engine::clock().now());
 }
@@ -23,7 +19,7 @@ bool MessageThrottle::pass() {
 
 bool PropThrottle::pass() {
     if (m_passed == kPropsPerWindow) {
-        if (wholeSeconds() - m_firstPassed < kPropWindowSeconds)
+        if (wholeSeconds() - m_firstPassed < kWindowSeconds)
             return false;
         m_passed = 0;
     }

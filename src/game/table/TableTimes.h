@@ -186,9 +186,14 @@ inline constexpr int kReportSeconds = 20;
 /// As the player's time runs low, the second warning follows the first after this, and the count-down after that.
 inline constexpr float kSecondWarningSeconds = 0.1f;
 inline constexpr float kCountdownSoundSeconds = 0.2f;
+/// A chat line stays in its bubble this long after it has scrolled to its end; one that fits waits as long first.
+inline constexpr float kChatReadSeconds = 1;
 /// Long enough for a queued request to be written before the line closes.
 inline constexpr float kSendSeconds = 0.1f;
 /// The table lets the app settle this long after it comes back before it looks at the line.
 inline constexpr float kForegroundSeconds = 0.3f;
+/// Back within this long, the table returns to its seat at once; after a longer absence the seat may be gone, so the
+/// API is asked first.
+inline constexpr long kShortAbsenceSeconds = 60;
 
 } // namespace tableTimes

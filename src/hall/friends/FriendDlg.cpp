@@ -4,6 +4,7 @@
 #include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/records/SocialRecords.h"
+#include "hall/LobbyTimes.h"
 #include "hall/friends/FriendListItem.h"
 #include "hall/friends/LoadingFriendsTipsItem.h"
 #include "hall/friends/RequestFriendsItem.h"
@@ -49,7 +50,7 @@ void FriendDlg::createMyFriendPage() {
 
 void FriendDlg::onEnter() {
     MailboxDlg::onEnter();
-    timers().once("show_loading_item_timer", 0.2f, [this] {
+    timers().once("show_loading_item_timer", lobbyTimes::kFriendsRequestDelaySeconds, [this] {
         RequestMyFriendsListData();
         RequestInteractMsgData();
     });

@@ -3,7 +3,6 @@
 #include "app/Format.h"
 #include "app/StringUtils.h"
 #include "app/Tr.h"
-#include "engine/actions/Actions.h"
 #include "hall/rank/FameFriendInfoDlg.h"
 #include "ui/widgets/Makers.h"
 
@@ -35,6 +34,7 @@ bool FriendListItem::init(float width, int index, Node* owner, const MyFriend& p
     m_deleteButton->setPosition({m_deleteButton->width() / 2 + 12, kMiddle});
     m_deleteButton->setPressZoom(0.5f);
     m_deleteButton->setOpacity(0);
+    m_deleteMode.emplace(m_content, m_deleteButton, DeleteSlide::Leaving::HidesTheButton);
     return true;
 }
 
@@ -73,18 +73,11 @@ void FriendListItem::openCard(Node& owner) {
 }
 
 void FriendListItem::ShowDeleteBtn() {
-    m_content->stopAllActions();
-    m_content->run(act::moveTo(0.3f, {m_deleteButton->width() + 10, 0}));
-    m_deleteButton->setVisible(true);
-    m_deleteButton->run(act::sequence(act::delay(0.2f), act::fadeIn(0.3f)));
+    m_deleteMode->enter(m_deleteButton->width() + 10);
 }
 
 void FriendListItem::HideDeleteBtn() {
-    m_content->stopAllActions();
-    m_content->run(act::sequence(act::delay(0.2f), act::moveTo(0.2f, {})));
-    m_deleteButton->stopAllActions();
-    m_deleteButton->setVisible(false);
-    m_deleteButton->setOpacity(0);
+    m_deleteMode->leave();
 }
 
 // The invitation above the list has the first stripe.

@@ -5,6 +5,8 @@
 #include "hall/messages/DeletableListView.h"
 #include "hall/rank/TraceCallback.h"
 
+#include <optional>
+
 /// One friend in the list. A tap opens the friend's card on the owner.
 class FriendListItem : public engine::Button, public DeletableRow {
 public:
@@ -28,4 +30,5 @@ private:
     TraceCallback m_traceCallback;
     Node* m_content = nullptr;
     engine::Button* m_deleteButton = nullptr;
+    std::optional<DeleteSlide> m_deleteMode;
 };

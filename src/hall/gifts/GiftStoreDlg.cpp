@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
+#include "hall/LobbyTimes.h"
 #include "net/http/Api.h"
 #include "ui/rewards/SharedNode.h"
 #include "ui/tips/LoadingHelper.h"
@@ -108,7 +109,8 @@ void GiftStoreDlg::showOnScene(int z) {
 }
 
 void GiftStoreDlg::hide() {
-    container->run(act::sequence(act::spawn(act::fadeTo(0.1f, 100), act::scaleBy(0.1f, 0.9f)),
+    container->run(act::sequence(act::spawn(act::fadeTo(lobbyTimes::kGiftStoreCloseSeconds, 100),
+                                            act::scaleBy(lobbyTimes::kGiftStoreCloseSeconds, 0.9f)),
                                  act::call([this] { removeFromParent(); })));
 }
 

@@ -1,7 +1,9 @@
 #include "engine/actions/Actions.h"
+#include "hall/LobbyTimes.h"
 #include "hall/lobby/HallView.h"
 
 using namespace engine;
+using namespace lobbyTimes;
 
 namespace {
 
@@ -27,20 +29,22 @@ void HallView::playEnterAction() {
     restoreLayout();
     disableButtons();
     setOpacity(0);
-    run(act::sequence(act::fadeIn(0.2f), act::after(0.3f, [this] { onEnterActionDone(); })));
+    run(act::sequence(act::fadeIn(kLobbyFadeInSeconds),
+                      act::after(kLobbyEnterRestSeconds, [this] { onEnterActionDone(); })));
     fanOutTopRow();
 
     for (const char* name : {"Button_playnow", "Button_tamo_roomlist", "Button_actcenter", "Button_new_roomlist"}) {
         Node* button = m_centerPanel->require(name);
         button->setScale(0.85f);
-        button->run(act::scaleTo(0.2f, 1));
+        button->run(act::scaleTo(kCenterButtonsGrowSeconds, 1));
     }
     m_bottomPanel->setPosition({0, -m_bottomPanel->height()});
-    m_bottomPanel->run(act::sequence(act::moveBy(0.2f, {0, 62}), act::moveTo(0.2f, {0, 0})));
+    m_bottomPanel->run(
+        act::sequence(act::moveBy(kBottomPanelRiseSeconds, {0, 62}), act::moveTo(kBottomPanelSettleSeconds, {0, 0})));
 
     Node* logo = m_topPanel->require("hall_logo");
     logo->setPosition(m_restingPlaces[logo] - Vec2(22, 5));
-    logo->run(act::moveTo(0.3f, m_restingPlaces[logo]));
+    logo->run(act::moveTo(kLogoSlideSeconds, m_restingPlaces[logo]));
 }
 
 void HallView::fanOutTopRow() {
@@ -52,24 +56,25 @@ void HallView::fanOutTopRow() {
             continue;
         icon->stopAllActions();
         icon->setPosition(base);
-        icon->run(act::sequence(act::moveBy(0.3f, {(40 * slot + 140) / 1136.f * width(), 0}),
-                                act::moveTo(0.2f, base + Vec2(kTopRowPitch * slot, 0))));
+        icon->run(act::sequence(act::moveBy(kTopRowFanOutSeconds, {(40 * slot + 140) / 1136.f * width(), 0}),
+                                act::moveTo(kTopRowSettleSeconds, base + Vec2(kTopRowPitch * slot, 0))));
         ++slot;
     }
 }
 
 float HallView::playExitAction() {
-    constexpr float kSeconds = 0.25f;
-    m_topPanel->run(act::moveBy(kSeconds, {0, 100}));
-    m_centerPanel->run(act::spawn(act::moveBy(kSeconds, {0, -44}), act::fadeOut(kSeconds)));
-    m_bottomPanel->run(act::sequence(act::scaleTo(0.1f, 1, 1.158f),
-                                     act::spawn(act::moveBy(0.15f, {0, -100}), act::scaleTo(0.15f, 1))));
-    return kSeconds;
+    m_topPanel->run(act::moveBy(kLobbyExitSeconds, {0, 100}));
+    m_centerPanel->run(act::spawn(act::moveBy(kLobbyExitSeconds, {0, -44}), act::fadeOut(kLobbyExitSeconds)));
+    m_bottomPanel->run(act::sequence(
+        act::scaleTo(kBottomPanelSwellSeconds, 1, 1.158f),
+        act::spawn(act::moveBy(kBottomPanelDropSeconds, {0, -100}), act::scaleTo(kBottomPanelDropSeconds, 1))));
+    return kLobbyExitSeconds;
 }
 
 void HallView::NodeRunFadeAction(Node* node, float delay, std::function<void()> callback) {
     if (!node)
         return;
     node->setOpacity(0);
-    node->run(act::sequence(act::delay(delay), act::fadeIn(0.7f), callback ? act::call(callback) : nullptr));
+    node->run(
+        act::sequence(act::delay(delay), act::fadeIn(kPartFadeInSeconds), callback ? act::call(callback) : nullptr));
 }

@@ -3,6 +3,7 @@
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
+#include "hall/LobbyTimes.h"
 #include "hall/lobby/HallView.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "login/LoginHelper.h"
@@ -12,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr char kWizardTimer[] = "HallWizard_Timer";
-constexpr float kStepSeconds = 4;
 /// After the first, so that every step can have its turn.
 constexpr int kRechecks = 8;
 /// Between the bubble's point and the button's edge.
@@ -82,14 +82,15 @@ void HallView::checkHallWizardStatus() {
     wizard.runHallWizard(factory);
     if (wizard.isHallWizardAllFinished())
         return;
-    timers().repeat(kWizardTimer, kStepSeconds, kStepSeconds, kRechecks, [this, factory, &wizard] {
-        if (wizard.isHallWizardRunning()) {
-            wizard.currentHallWizardComplete(WizardHelper::kStepDone);
-            wizard.runHallWizard(factory);
-        }
-        if (wizard.isHallWizardAllFinished())
-            timers().cancel(kWizardTimer);
-    });
+    timers().repeat(kWizardTimer, lobbyTimes::kGuideStepSeconds, lobbyTimes::kGuideStepSeconds, kRechecks,
+                    [this, factory, &wizard] {
+                        if (wizard.isHallWizardRunning()) {
+                            wizard.currentHallWizardComplete(WizardHelper::kStepDone);
+                            wizard.runHallWizard(factory);
+                        }
+                        if (wizard.isHallWizardAllFinished())
+                            timers().cancel(kWizardTimer);
+                    });
 }
 
 void HallView::wizardMonitorHallButtonClicked(int step, Node* dialog) {

@@ -2,6 +2,35 @@
 
 #include "ui/widgets/MsgListView.h"
 
+namespace engine {
+class Widget;
+}
+
+/// A row's delete mode, as every list with one plays it: the row's content slides aside, and the delete button fades
+/// in once the slide has begun; leaving it, the button fades out (or goes at once) and the content slides back after a
+/// moment.
+class DeleteSlide {
+public:
+    enum class Leaving { HidesTheButton, FadesTheButton };
+
+    DeleteSlide(engine::Node* content, engine::Widget* button, Leaving leaving)
+        : m_content(content), m_button(button), m_leaving(leaving) {}
+
+    /// The content stands at `asideX` in delete mode.
+    void enter(float asideX);
+    void leave();
+    bool isOn() const { return m_isOn; }
+    /// Stops both where the mode leaves them.
+    void finish();
+
+private:
+    engine::Node* m_content;
+    engine::Widget* m_button;
+    Leaving m_leaving;
+    float m_asideX = 0;
+    bool m_isOn = false;
+};
+
 /// A row that has a delete mode.
 class DeletableRow {
 public:

@@ -3,8 +3,8 @@
 #include "app/ImageHelper.h"
 #include "app/Language.h"
 #include "app/StringUtils.h"
-#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "hall/LobbyTimes.h"
 #include "hall/profile/RechargeCardAwardDlg.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "net/http/HttpRequestHelper.h"
@@ -26,6 +26,8 @@ constexpr float kIconSide = 66;
 // column's middle, ends before the text does.
 constexpr float kIconColumn = 80;
 constexpr Size kButtonSize{152, 64};
+/// The content's place in delete mode, which leaves the delete button over the icon's margin.
+constexpr float kDeleteModeX = 16;
 
 const char* iconOf(int type) {
     if (type == MessageData::kSystem)
@@ -37,7 +39,7 @@ void ShowAwardAnimation(std::uint64_t amount) {
     CoinsFalling* coins = CoinsFalling::create();
     if (!coins->isRunning())
         runningScene()->add(coins, {.z = zOrder::dialog});
-    coins->show(amount, 2);
+    coins->show(amount, lobbyTimes::kAwardCoinsSeconds);
 }
 
 } // namespace
@@ -83,6 +85,7 @@ void MessageListItem::addDeleteButton() {
     m_deleteButton->setOpacity(0);
     m_deleteButton->setEnabled(false);
     m_deleteButton->setOnClick([this] { deleteMessage(); });
+    m_deleteMode.emplace(m_content, m_deleteButton, DeleteSlide::Leaving::FadesTheButton);
 }
 
 void MessageListItem::SetMsgItemData(const MessageData& message) {
@@ -180,19 +183,11 @@ void MessageListItem::deleteMessage() {
 }
 
 void MessageListItem::ShowDeleteBtn() {
-    m_content->stopAllActions();
-    m_content->run(act::moveTo(0.3f, {16, 0}));
-    m_deleteButton->stopAllActions();
-    m_deleteButton->run(act::sequence(act::delay(0.2f), act::fadeIn(0.3f)));
-    m_deleteButton->setEnabled(true);
+    m_deleteMode->enter(kDeleteModeX);
 }
 
 void MessageListItem::HideDeleteBtn() {
-    m_deleteButton->stopAllActions();
-    m_deleteButton->run(act::fadeOut(0.2f));
-    m_deleteButton->setEnabled(false);
-    m_content->stopAllActions();
-    m_content->run(act::sequence(act::delay(0.2f), act::moveTo(0.2f, {})));
+    m_deleteMode->leave();
 }
 
 void MessageListItem::setStripe(int index) {

@@ -5,6 +5,8 @@
 #include "engine/widgets/Layout.h"
 #include "hall/messages/DeletableListView.h"
 
+#include <optional>
+
 struct HttpResponseData;
 
 /// One message, with its time or with a button: to claim its award, see its prize, or make friends with its sender.
@@ -49,4 +51,5 @@ private:
     engine::Label* m_time = nullptr;
     engine::Button* m_actionButton = nullptr;
     engine::Button* m_deleteButton = nullptr;
+    std::optional<DeleteSlide> m_deleteMode;
 };

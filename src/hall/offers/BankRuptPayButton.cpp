@@ -4,6 +4,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "engine/widgets/TextField.h"
+#include "hall/LobbyTimes.h"
 #include "hall/store/StoreOperationDialogs.h"
 #include "pay/StorePayTypeData.h"
 #include "pay/ThBluePayHelper.h"
@@ -67,7 +68,7 @@ void BankRuptPayButton::setCardPayModel() {
 
 void BankRuptPayButton::googlePayHandler() {
     m_button->setTouchEnabled(false);
-    timers().once(2, [this] { m_button->setTouchEnabled(true); });
+    timers().once(lobbyTimes::kPayButtonRestSeconds, [this] { m_button->setTouchEnabled(true); });
     onPayForProduct(PAY_FOR_PRODUCT_SOURCE::Bankruptcy);
 }
 

@@ -5,6 +5,7 @@
 #include "data/records/StoreRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
+#include "hall/LobbyTimes.h"
 #include "hall/offers/OfferEvents.h"
 #include "hall/store/StoreDlg.h"
 #include "net/http/Api.h"
@@ -80,7 +81,9 @@ void RechargeGiftDlg::playAnimation() {
     const Vec2 player = m_root->toLocal({100, 100});
     for (int number = 1; number <= 5; ++number)
         if (Node* gift = m_root->child(fmt::format("gift_panle{}", number)))
-            gift->run(act::sequence(act::scaleTo(0.3f, 1.2f), act::spawn(act::moveTo(0.6f, player), act::fadeOut(0.6f)),
+            gift->run(act::sequence(act::scaleTo(lobbyTimes::kRechargeGiftSwellSeconds, 1.2f),
+                                    act::spawn(act::moveTo(lobbyTimes::kRechargeGiftFlightSeconds, player),
+                                               act::fadeOut(lobbyTimes::kRechargeGiftFlightSeconds)),
                                     act::call([this] {
                                         events().raise(kReceiveFirstPayEvent);
                                         destroy();

@@ -4,6 +4,7 @@
 #include "app/Tr.h"
 #include "engine/core/Notify.h"
 #include "engine/scene/NineSlice.h"
+#include "hall/LobbyTimes.h"
 #include "ui/widgets/ListViewX.h"
 #include "ui/widgets/Makers.h"
 #include "ui/widgets/UserInfoNewsExpandButton.h"
@@ -89,7 +90,7 @@ void UserInfoNewsBox::SetData(const std::vector<std::string>& lines) {
     }
     // No higher than its rows, so that a tap below them reaches the frame.
     m_list->setSize({width() + 4, std::min(rowsHeight, kListHeight)});
-    m_list->scrollToStart(0.1f);
+    m_list->scrollToStart(lobbyTimes::kListScrollSeconds);
     m_firstLine->setText(lines.empty() ? tr("message.no_message_label")
                                        : longStringFormatShort(lines.front(), kFontSize, 200));
     showList(m_expanded);

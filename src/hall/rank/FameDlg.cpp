@@ -1,6 +1,7 @@
 #include "hall/rank/FameDlg.h"
 
 #include "app/Tr.h"
+#include "hall/LobbyTimes.h"
 #include "hall/rank/FameChampionItem.h"
 #include "hall/rank/FameListViewItem.h"
 #include "net/http/Api.h"
@@ -102,7 +103,7 @@ void FameDlg::showRanking(int tab, const std::vector<WorldRankFamous>& entries) 
         row->setItemDate(entries[i + 1]);
         row->setTraceCallback(traceCallback);
     }
-    page.list->scrollToStart(0.1f);
+    page.list->scrollToStart(lobbyTimes::kListScrollSeconds);
 }
 
 FameListViewItem* FameDlg::makeRow(int tab, int index) {

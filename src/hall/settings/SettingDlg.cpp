@@ -9,6 +9,7 @@
 #include "data/CurrentPlayerInfo.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "hall/LobbyTimes.h"
 #include "hall/feedback/FeedBackDlg.h"
 #include "hall/help/HelpDlg.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
@@ -104,7 +105,7 @@ std::vector<Node*> SettingDlg::makeEntries() {
 }
 
 void SettingDlg::scrollToBottom() {
-    m_list->scrollToEnd(0.1f);
+    m_list->scrollToEnd(lobbyTimes::kListScrollSeconds);
 }
 
 Node* SettingDlg::createItemNode(const std::string& background, const std::string& name,
@@ -187,9 +188,8 @@ void SettingDlg::onFeedback() {
 
 // The help takes the spinner away as it opens.
 void SettingDlg::openHelp() {
-    constexpr float kHelpDelaySeconds = 0.2f;
     LoadingHelper::getInstance().ShowSmallLoading(true, this);
-    timers().once("open_help", kHelpDelaySeconds, [this] { onHelp(); });
+    timers().once("open_help", lobbyTimes::kHelpDelaySeconds, [this] { onHelp(); });
 }
 
 void SettingDlg::onHelp() const {

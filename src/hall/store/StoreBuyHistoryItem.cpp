@@ -1,6 +1,5 @@
 #include "hall/store/StoreBuyHistoryItem.h"
 
-#include "engine/actions/Actions.h"
 #include "ui/widgets/Makers.h"
 
 using namespace engine;
@@ -21,6 +20,8 @@ bool StoreBuyHistoryItem::init(Size size, const std::string& background) {
     m_deleteButton->setPosition({m_deleteButton->width() / 2 + 5, middle});
     m_deleteButton->setPressZoom(0.5f);
     m_deleteButton->setOnClick([this] { notify(m_onDelete, m_orderId, this); });
+    m_deleteButton->setOpacity(0);
+    m_deleteMode.emplace(m_content, m_deleteButton, DeleteSlide::Leaving::HidesTheButton);
     return true;
 }
 
@@ -32,28 +33,15 @@ void StoreBuyHistoryItem::SetItemData(const StoreBuyLogData& purchase) {
 }
 
 void StoreBuyHistoryItem::ShowDeleteBtn() {
-    m_deleteButton->setVisible(true);
-    m_deleteButton->setOpacity(0);
-    m_deleteButton->stopAllActions();
-    m_deleteButton->run(act::sequence(act::delay(0.2f), act::fadeIn(0.3f)));
-    m_content->stopAllActions();
-    m_content->run(act::moveTo(0.3f, {contentX(), 0}));
+    m_deleteMode->enter(m_deleteButton->width() + 10);
 }
 
 void StoreBuyHistoryItem::HideDeleteBtn() {
-    m_deleteButton->setVisible(false);
-    m_content->stopAllActions();
-    m_content->run(act::sequence(act::delay(0.2f), act::moveTo(0.2f, {contentX(), 0})));
-}
-
-float StoreBuyHistoryItem::contentX() const {
-    return m_deleteButton->isVisible() ? m_deleteButton->width() + 10 : 0;
+    m_deleteMode->leave();
 }
 
 void StoreBuyHistoryItem::onExit() {
     // Closing the store stops the slide, and the row is used again.
-    m_content->stopAllActions();
-    m_content->setX(contentX());
-    m_deleteButton->setOpacity(255);
+    m_deleteMode->finish();
     Layout::onExit();
 }

@@ -3,6 +3,9 @@
 #include "data/records/StoreRecords.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
+#include "hall/messages/DeletableListView.h"
+
+#include <optional>
 
 /// One past purchase, which slides aside for its button named "delete".
 class StoreBuyHistoryItem : public engine::Layout {
@@ -20,8 +23,6 @@ protected:
     void onExit() override;
 
 private:
-    float contentX() const;
-
     std::uint32_t m_orderId = 0;
     DeleteCallback m_onDelete;
     Node* m_content = nullptr;
@@ -29,4 +30,5 @@ private:
     engine::Label* m_channel = nullptr;
     engine::Label* m_time = nullptr;
     engine::Button* m_deleteButton = nullptr;
+    std::optional<DeleteSlide> m_deleteMode;
 };

@@ -4,6 +4,7 @@
 #include "app/Tr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "hall/LobbyTimes.h"
 #include "hall/lobby/HallTouchLayer.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
@@ -125,7 +126,7 @@ void StoreDlg::showLoadingLayer() {
     setCloseBtVisible(false);
     Node* circle = m_loadingLayer->child("circle");
     circle->stopAction(kSpinTag);
-    circle->run(act::forever(act::rotateBy(3, 360)), kSpinTag);
+    circle->run(act::forever(act::rotateBy(lobbyTimes::kSpinnerTurnSeconds, 360)), kSpinTag);
 }
 
 void StoreDlg::hideLoadingLayer() {

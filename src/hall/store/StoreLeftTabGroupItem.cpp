@@ -1,6 +1,7 @@
 #include "hall/store/StoreLeftTabGroupItem.h"
 
 #include "engine/actions/Actions.h"
+#include "hall/LobbyTimes.h"
 #include "hall/store/StoreLeftTabItemBtn.h"
 #include "ui/widgets/Makers.h"
 
@@ -104,9 +105,10 @@ void StoreLeftTabGroupItem::setIsExpand(bool expanded) {
 void StoreLeftTabGroupItem::onTitleBtnHandler() {
     m_isExpanded = !m_isExpanded;
     stopAllActions();
-    run(act::tween(0.2f, height(), m_isExpanded ? getExpandHeight() : getNormalHeight(), [this](float value) {
-        setSize({width(), value});
-    }));
+    run(act::tween(lobbyTimes::kTabGroupResizeSeconds, height(), m_isExpanded ? getExpandHeight() : getNormalHeight(),
+                   [this](float value) {
+                       setSize({width(), value});
+                   }));
 }
 
 void StoreLeftTabGroupItem::onResize() {

@@ -2,6 +2,7 @@
 
 #include "app/Tr.h"
 #include "engine/actions/Actions.h"
+#include "hall/LobbyTimes.h"
 #include "pay/GoogleBillingHelper.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/widgets/Makers.h"
@@ -98,7 +99,7 @@ ActionPtr StorePropListItem::resizing(float seconds, float to) {
 void StorePropListItem::ShowDetail() {
     m_description->setOpacity(150);
     m_description->setVisible(true);
-    m_description->run(act::fadeIn(0.1f));
+    m_description->run(act::fadeIn(lobbyTimes::kPropDescriptionFadeSeconds));
 }
 
 void StorePropListItem::onBuyBtnHandler() const {

@@ -1,5 +1,6 @@
 #include "hall/store/StorePropPage.h"
 
+#include "hall/LobbyTimes.h"
 #include "hall/store/StoreGoodsPage.h"
 #include "hall/store/StorePropListItem.h"
 #include "ui/widgets/ListViewX.h"
@@ -34,10 +35,10 @@ void StorePropPage::ListItemSelectHandler() {
     if (!clicked || clicked->isOnBuyButton(m_list->GetLastTouchPoint()))
         return;
     if (clicked->GetIsExpand())
-        clicked->fold(0.2f);
+        clicked->fold(lobbyTimes::kPropFoldBackSeconds);
     else
-        clicked->unfold(0.4f);
+        clicked->unfold(lobbyTimes::kPropUnfoldSeconds);
     for (int i = 0; i < m_list->itemCount(); ++i)
         if (auto* other = m_list->item<StorePropListItem>(i); other != clicked && other->GetIsExpand())
-            other->fold(0.4f);
+            other->fold(lobbyTimes::kPropUnfoldSeconds);
 }

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCountdownSeconds = 9.5f;
 constexpr float kGrowSeconds = 0.22f;
 
 } // namespace

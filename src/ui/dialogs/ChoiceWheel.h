@@ -8,11 +8,12 @@
 class ChoiceWheel : public ModelDlgBase {
 public:
     static constexpr int kTimedOut = -1;
+    /// The wheel grows and its buttons settle for this long, and take no tap meanwhile.
+    static constexpr float kOpenSeconds = 0.4f;
+    /// How long the player has to choose, from the opening.
+    static constexpr float kCountdownSeconds = 9.5f;
 
 protected:
-    /// The wheel grows and its buttons settle for this long.
-    static constexpr float kOpenSeconds = 0.4f;
-
     /// A tap on a button.
     virtual void onChosen(int value) = 0;
 

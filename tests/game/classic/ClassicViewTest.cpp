@@ -79,7 +79,7 @@ TEST_F(ClassicView, ATimeOutInTheMiddleOfAChoiceLeavesThePoolInLine) {
     myTurn("5h 6h Kd", "7h 2c", kDig | kEat, {"5h 6h 7h*"});
     pressButton("eat");
     discard(kMySeat, card("Kd"));
-    run(0.5f);
+    run(tableTimes::kCardFlight + tableTimes::kHandSettle);
     for (const PoolCard* each : view->zones().poolCards()) {
         EXPECT_FLOAT_EQ(each->position().y, 393);
         EXPECT_TRUE(each->isEnabled());
@@ -95,7 +95,7 @@ TEST_F(ClassicView, ACardMayGoFromUnderTheFinger) {
         input().touchBegan(spotOf("3h"));
         input().touchMoved({400, 50});
         remove();
-        run(0.4f);
+        run(tableTimes::kHandLeave + tableTimes::kHandSettle);
         input().touchMoved({600, 50});
         input().touchEnded({600, 50});
         EXPECT_FALSE(view->getCardWithPoker(card("3h")));
@@ -114,21 +114,25 @@ TEST_F(ClassicView, SeatsAndCardsThatCannotBeAreSkipped) {
     discard(0, blank);
     view->playCommonFaceAnimation(0, 250);
     view->playAdvancedFaceAnimation(0, 21);
-    run(0.3f);
+    run(tableTimes::kCardFlight);
     EXPECT_EQ(hand(), "3h");
     EXPECT_EQ(pool(), "4c");
     EXPECT_FALSE(find("dig_btn"));
     EXPECT_FALSE(find("faceAni"));
 
     view->onKnockOver(QB_GameKnockOver_Request());
-    run(0.2f);
+    run(tableTimes::kKnock);
     EXPECT_FALSE(find("FinalReportView"));
 }
 
 TEST_F(ClassicView, ASpecialKnockIsFollowedByTheKnockTheBombAndTheReport) {
+    // The figures play at their own pace, which the factor leaves alone, while the bombs and the report wait for them
+    // by the table's times: the moments hold at the table's own pace.
+    const TablePace own(1);
     deal("Kd", "3s");
     knock(0, 0x300, {{4, -100}, {8, -250}});
     using tableTimes::kBombs, tableTimes::kSpecialKnock;
+    constexpr float kEitherSide = 0.2f;
     // The special hand's figure plays first and the plain knock after it; the bombs follow both.
     const float knockFrom = kSpecialKnock - tableTimes::kKnock;
     const std::pair<float, const char*> moments[] = {{knockFrom / 2, "threes four_small"},
@@ -140,25 +144,21 @@ TEST_F(ClassicView, ASpecialKnockIsFollowedByTheKnockTheBombAndTheReport) {
         now = at;
         EXPECT_EQ(figure(), movement);
     }
-    run(kSpecialKnock + kBombs - 0.2f - now);
+    run(kSpecialKnock + kBombs - kEitherSide - now);
     EXPECT_FALSE(find("FinalReportView"));
-    waitFor("FinalReportView", 0.4f);
+    waitFor("FinalReportView", 2 * kEitherSide);
     EXPECT_EQ(hand() + pool(), "");
 }
 
 TEST_F(ClassicView, TheTableFactorPacesTheRoundsEnd) {
-    /// Puts the table back to its own pace whatever the test's outcome.
-    struct Factor {
-        explicit Factor(float factor) { tableTimes::factor = factor; }
-        ~Factor() { tableTimes::factor = 1; }
-    };
     constexpr float kHalf = 0.5f;
-    const Factor half(kHalf);
+    constexpr float kEitherSide = 0.1f;
+    const TablePace half(kHalf);
     deal("Kd", "3s");
     knock(0);
-    run(kHalf * tableTimes::kKnock.designed - 0.1f);
+    run(kHalf * tableTimes::kKnock.designed - kEitherSide);
     EXPECT_FALSE(find("FinalReportView"));
-    run(0.2f);
+    run(2 * kEitherSide);
     EXPECT_TRUE(find("FinalReportView"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(ClassicView, TheEndOfARoundDoesNotReachIntoTheNextOne) {
         deal("Kd", "3s");
         post(3, "2s 2h 2c");
         knock(0, 0x100, {{2, -50}});
-        run(0.5f);
+        run(tableTimes::kSpecialKnock / 10); // a moment into the figures
         start();
         EXPECT_EQ(figure(), "");
         run(tableTimes::kSpecialKnock + tableTimes::kBombs);
@@ -186,7 +186,7 @@ TEST_F(ClassicView, ASeatShowsFewCardsAndALoss) {
     deal("Kd", "3s");
     box(1).updateHandCards(11);
     box(1).setScore(30);
-    run(0.1f);
+    run(tableTimes::kShortestStep);
     box(1).updateHandCards(3);
     box(1).updateHandCards(0);
     box(1).setScore(10);
@@ -205,18 +205,21 @@ TEST_F(ClassicView, ASeatShowsFewCardsAndALoss) {
 }
 
 TEST_F(ClassicView, ThePlayerWhomTwoOthersWaitForLeavesAfterTenSeconds) {
-    run(0.5f);
+    // The alarm clock's figure, at whose end the player leaves; a moment either side of it.
+    constexpr float kAlarmSeconds = 10;
+    constexpr float kEitherSide = 0.2f;
+    run(tableTimes::kEnter);
     view->setPlayerQuick(3, true);
     view->setPlayerQuick(0, true);
     EXPECT_FALSE(find("alarm")) << "four players wait for nobody";
 
     view->onPlayerStandUP(1);
     view->setPlayerQuick(0, true);
-    run(9.8f);
+    run(kAlarmSeconds - kEitherSide);
     EXPECT_TRUE(find("SeatView0/alarm"));
     EXPECT_TRUE(find("Button_invite_3"));
     EXPECT_THAT(requests, IsEmpty());
-    run(0.4f);
+    run(2 * kEitherSide);
     EXPECT_THAT(requests, ElementsAre("leave"));
 }
 
@@ -226,13 +229,13 @@ TEST_F(ClassicView, TheRobotNoticeAsksToTakeOverAndGoesWhenTheServerSays) {
     const auto noticeAfter = [&](const std::function<void()>& act) {
         view->showPlayerTookover(kMySeat);
         act();
-        run(1);
+        run(kAnswer);
         return runningScene()->child(9301);
     };
     EXPECT_TRUE(noticeAfter([&] { view->cancelPlayerTookover(3); }));
     EXPECT_FALSE(noticeAfter([&] { view->cancelPlayerTookover(kMySeat); }));
     EXPECT_FALSE(noticeAfter([&] {
-        run(1);
+        run(kAnswer);
         tapAt({568, 50});
     }));
     EXPECT_EQ(asked, 1);
@@ -242,15 +245,15 @@ TEST_F(ClassicView, TheRobotNoticeStepsAsideWhileTheReportShows) {
     const auto noticeShown = [] { return runningScene()->child(kRobotNoticeTag)->isShown(); };
     deal("Kd", "3s");
     view->showPlayerTookover(kMySeat);
-    run(1);
+    run(kAnswer);
     knock(0);
     waitFor("FinalReportView", tableTimes::kKnock + 0.5f);
     EXPECT_FALSE(noticeShown());
     view->showPlayerTookover(kMySeat);
-    run(1);
+    run(kAnswer);
     EXPECT_FALSE(noticeShown());
 
-    click("FinalReportView/Button_2");
+    click(waitFor("FinalReportView/Button_2"));
     EXPECT_FALSE(find("FinalReportView"));
     EXPECT_TRUE(noticeShown());
 }

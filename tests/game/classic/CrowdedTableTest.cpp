@@ -22,7 +22,7 @@ struct CrowdedTable : ClassicTable, testing::WithParamInterface<Size> {
             box(position).updateHandCards(3);
             box(position).chat("Good evening");
         }
-        run(1);
+        run(tableTimes::kCardPanelShow);
     }
     void post(int seat, const std::string& text) {
         QB_PlayerPostCard_Request message;
@@ -96,7 +96,7 @@ TEST_P(CrowdedTable, SeatsKeepTheirCountsAndCardsClearOfWhatLiesNear) {
 TEST_P(CrowdedTable, AFaceOnAHeadLeavesTheScoreInSight) {
     for (int position = 0; position < kTablePositions; ++position)
         box(position).playFaceAnimation(FaceEmotionType::Common, 3);
-    run(0.5f);
+    run(tableTimes::kFaceIn + tableTimes::kShortestStep);
     for (int position = 0; position < kTablePositions; ++position) {
         SCOPED_TRACE(position);
         Node& seat = *box(position).getView();

@@ -12,6 +12,9 @@ using testing::IsEmpty;
 namespace {
 
 struct MoveChoice : ClassicTable {
+    /// The hand makes room for a dragged card, and settles once it is let go.
+    static float dragSettles() { return tableTimes::kDragMakeRoom + tableTimes::kHandSettle; }
+
     bool showsTip(const std::string& name) {
         run(tableTimes::kCardTipOpen + tableTimes::kCardTipTextFade + 0.1f);
         return showsText(tr("table_card_tips.table_cardtips_" + name));
@@ -146,7 +149,7 @@ TEST_F(MoveChoice, RushOffersGoRound) {
     const RefPtr<Widget> button = create<Widget>();
     const auto send = [&](OperatorManager::Choice choice) {
         events().raise(choice, button);
-        run(0.2f);
+        run(tableTimes::kCardSlide);
     };
     send(OperatorManager::kRushShow);
     send(OperatorManager::kRushChange);
@@ -162,18 +165,18 @@ TEST_F(MoveChoice, TheHandIsSortedAndDraggedButNotDraggedWhileChoosing) {
     myTurn("9c 3h 9d Ks 4c", "", kDiscard);
     for (const char* order : {"3h 4c 9d 9c Ks", "Ks 3h 9d 4c 9c", "3h 4c 9d 9c Ks"}) {
         tap("SortBtn");
-        run(0.15f);
+        run(tableTimes::kHandSettle);
         EXPECT_EQ(hand(), order);
     }
     drag(spotOf("9d"), {100, 50});
-    run(0.3f);
+    run(dragSettles());
     drag(spotOf("3h"), {900, 50});
-    run(0.3f);
+    run(dragSettles());
     EXPECT_EQ(hand(), "9d 4c 9c Ks 3h");
 
     pressButton("discard");
     drag(spotOf("4c"), {900, 50});
-    run(0.3f);
+    run(dragSettles());
     EXPECT_EQ(hand(), "9d 4c 9c Ks 3h");
     EXPECT_EQ(raised(), "4c");
 }

@@ -29,9 +29,16 @@ struct PlayerDialogs : TableFixture {
         return game.onServer([&](server::World& world) { return task(*world.players.find(id)); });
     }
 
+    /// A thrown prop plays out on its own: it has landed on the head by the first, is on its way at the second, and
+    /// has gone with all it left by the third.
+    static constexpr float kPropLands = 1.6f;
+    static constexpr float kPropInFlight = 0.25f;
+    static constexpr float kPropGoes = 3.5f;
+    static constexpr float kAnswer = Stage::kAnswer;
+
     void openDialog(int position = 1) {
         game.tap(fmt::format("SeatView{}/HeadBtn", position));
-        game.run(0.3f);
+        game.run(kAnswer);
     }
 
     void theyThrow(const std::string& prop) {
@@ -57,15 +64,15 @@ TEST_F(PlayerDialogs, APropPaidInChipsReachesTheOtherClientAndTheirsComesBack) {
     openDialog();
     EXPECT_THAT(game.texts(), testing::IsSupersetOf({"23,456", "Wins: 75.0%", "Each throw costs 20 chips"}));
     game.tap("daoju-2");
-    game.run(1.6f);
+    game.run(kPropLands);
     EXPECT_LT(distanceToHead("fanqie-penjian.png", 1), 1);
     EXPECT_EQ(other.game->last<QB_PlayerUseProps_Request>().propName, "daoju-2");
     EXPECT_EQ(onPlayer(myId(), [](auto& me) { return me.chips; }), chips - 20);
 
     theyThrow("daoju-5");
-    game.run(1.6f);
+    game.run(kPropLands);
     EXPECT_LT(distanceToHead("kouzhong.png", 0), 1);
-    game.run(3.5f);
+    game.run(kPropGoes);
     EXPECT_EQ(runningScene()->children().size(), nodes);
 }
 
@@ -78,12 +85,12 @@ TEST_F(PlayerDialogs, ACardPaysInsteadAndAFlightEndsWithItsTable) {
     openDialog(0);
     EXPECT_TRUE(game.showing("user_prop_8000.png"));
     game.tap("GPOPROOM/close");
-    game.run(0.3f);
+    game.run(kAnswer);
 
     openDialog();
     EXPECT_FALSE(game.showsText("Each throw costs"));
     game.tap("daoju-1");
-    game.run(0.25f);
+    game.run(kPropInFlight);
     EXPECT_EQ(other.game->last<QB_PlayerUseProps_Request>().propName, "daoju-1");
     EXPECT_EQ(holdings(), std::pair(chips, std::int64_t{1}));
 
@@ -92,7 +99,7 @@ TEST_F(PlayerDialogs, ACardPaysInsteadAndAFlightEndsWithItsTable) {
     director().popScene();
     game.step();
     EXPECT_FALSE(bomb);
-    game.run(2);
+    game.run(kPropGoes);
 }
 
 TEST_F(PlayerDialogs, AMutedPlayerGivesNoBubbleUntilUnmuted) {
@@ -103,7 +110,7 @@ TEST_F(PlayerDialogs, AMutedPlayerGivesNoBubbleUntilUnmuted) {
         openDialog();
         game.tap("chatSwitch");
         game.tap("GPOPROOM/close");
-        game.run(0.3f);
+        game.run(kAnswer);
         push(chat);
         EXPECT_EQ(game.showsText("psst"), heard);
     }
@@ -120,13 +127,13 @@ TEST_F(PlayerDialogs, OnlyAStrangerCanBeBefriended) {
 
 TEST_F(PlayerDialogs, TheMenuOpensTheRulesWhoseItemsUnfold) {
     chooseFromMenu("Btn2");
-    game.run(0.4f);
+    game.run(kAnswer);
     EXPECT_TRUE(game.showsText(tr("RulesOfScoring.cards")));
     game.click("tab1");
     EXPECT_FALSE(game.showsText(tr("RulesOfScoring.cards")));
     game.tap("rule2");
     game.waitForText(tr("RulesOfPlay.rules_play_2"));
     game.tapAt({1000, 600});
-    game.run(0.3f);
+    game.run(kAnswer);
     EXPECT_FALSE(game.topmost<RulesView>());
 }

@@ -6,6 +6,7 @@
 #include "game/extras/ChatRecord.h"
 #include "game/extras/ChatView.h"
 #include "game/extras/RoomMenuView.h"
+#include "game/service/Throttles.h"
 #include "game/table/GameData.h"
 #include "game/table/TableTimes.h"
 #include "net/http/HttpServerMsgHandler.h"
@@ -16,11 +17,17 @@ using namespace engine;
 namespace {
 
 struct TableTalk : TableFixture {
+    /// A panel pops up, or closes and the line that it sent pops up over its seat.
+    static float panelOpens() { return tableTimes::kChatPanelPop + tableTimes::kShortestStep; }
+    static float panelCloses() { return tableTimes::kChatPanelPop + tableTimes::kChatPop; }
+    /// A line that fits its bubble waits as long as the shortest scroll, then as long as any line that has scrolled.
+    static constexpr float kShortLineStays = 2 * tableTimes::kChatReadSeconds;
+
     TableTalk() { startRound(); }
 
     void open(const std::string& button) {
         game.tap(button);
-        game.run(0.2f);
+        game.run(panelOpens());
     }
 
     void hear(int seat, const std::string& text) {
@@ -47,27 +54,27 @@ struct TableTalk : TableFixture {
 TEST_F(TableTalk, PhrasesAndTypedLinesReachTheTableTwoSecondsApart) {
     open("ChatBtn");
     game.tap("liaotian-1");
-    game.run(0.2f);
+    game.run(tableTimes::kChatPop);
     EXPECT_FALSE(game.find("ChatPanel"));
     EXPECT_TRUE(game.showsText("Hello, everyone!"));
     open("ChatBtn");
     game.tap("liaotian-2");
     EXPECT_EQ(requests(QB_CMD_APPLY_CHAT), 1u);
 
-    game.run(2);
+    game.run(MessageThrottle::kSecondsPerMessage);
     open("ChatBtn");
     game.tap("SendChat");
     game.tap("EDITBOX");
     game.type("nice one");
     game.press(Key::Enter);
-    game.run(0.3f);
+    game.run(panelCloses());
     EXPECT_THAT(record(), testing::ElementsAre("Hello, everyone!", "nice one"));
 
     open("ChatBtn");
     game.tap("EDITBOX");
     game.type("never mind");
     game.pressBack();
-    game.run(0.3f);
+    game.run(panelCloses());
     EXPECT_FALSE(game.find("ChatPanel"));
     EXPECT_FALSE(game.showsText(tr("room.tips_exit_room")));
 }
@@ -75,11 +82,11 @@ TEST_F(TableTalk, PhrasesAndTypedLinesReachTheTableTwoSecondsApart) {
 TEST_F(TableTalk, PanelsTakeTurnsAndCloseOnATouchElsewhere) {
     open("ChatBtn");
     events().raise(TableEvent::kOpenEmotion);
-    game.run(0.2f);
+    game.run(panelOpens());
     EXPECT_FALSE(game.find("ChatPanel"));
     EXPECT_TRUE(game.find("EmotionPanel"));
     game.tapAt({700, 330});
-    game.run(0.2f);
+    game.run(panelCloses());
     EXPECT_FALSE(game.find("EmotionPanel"));
 }
 
@@ -99,13 +106,13 @@ TEST_F(TableTalk, RecordSkipsTheMutedAndDropsOldLinesWithoutAGap) {
 TEST_F(TableTalk, ShortLineAfterAScrollingOneStaysInItsBubble) {
     Node* bubble = view().getSeats()[1]->getChatView().view();
     hear(1, std::string(120, 'w'));
-    game.run(1);
+    game.run(tableTimes::kChatPop + tableTimes::kChatScrollDelay); // the long line starts scrolling
     hear(1, "hi");
-    game.run(1.8f);
+    game.run(tableTimes::kChatPop + kShortLineStays * 4 / 5);
     const Label* text = game.topmost<Label>([&](Label& label) { return label.isBelow(bubble); });
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->isClippedAt(text->worldBox().center()));
-    game.run(0.6f);
+    game.run(tableTimes::kChatPop + kShortLineStays / 5);
     EXPECT_FALSE(bubble->isVisible());
 }
 
@@ -120,14 +127,15 @@ TEST_F(TableTalk, LongLineShowsItsLastWordsBeforeItsBubbleCloses) {
         return !text->isClippedAt({box.center().x, box.y + 4});
     };
     EXPECT_FALSE(endInSight());
+    constexpr float kLook = 0.05f;
     float shown = 0;
-    for (float waited = 0; bubble->isVisible() && waited < 10; waited += 0.05f) {
-        game.run(0.05f);
+    for (float waited = 0; bubble->isVisible() && waited < 10; waited += kLook) {
+        game.run(kLook);
         if (endInSight() && bubble->scale() == 1)
-            shown += 0.05f;
+            shown += kLook;
     }
     EXPECT_FALSE(bubble->isVisible());
-    EXPECT_GE(shown, 0.5f);
+    EXPECT_GE(shown, tableTimes::kChatReadSeconds / 2);
 }
 
 TEST_F(TableTalk, EveryFacePlaysAndOnlyThePremiumOnesCost) {
@@ -138,7 +146,7 @@ TEST_F(TableTalk, EveryFacePlaysAndOnlyThePremiumOnesCost) {
     EXPECT_TRUE(game.find("faceAni"));
     EXPECT_EQ(chipsOnServer(), chips);
 
-    game.run(2);
+    game.run(MessageThrottle::kSecondsPerMessage);
     open("ExpBtn");
     game.tap("table_bt_advanced");
     EXPECT_TRUE(game.showsText(tr("room.tips_bearface_prop_not_enough", prices().face)));
@@ -163,7 +171,7 @@ TEST_F(TableTalk, PropsArePaidForAndTheThirdMustWait) {
     EXPECT_EQ(chipsOnServer(), chips - 2 * prices().prop);
     EXPECT_TRUE(game.showsText(tr("room.tips_too_many_prop")));
 
-    game.run(5);
+    game.run(PropThrottle::kWindowSeconds);
     game.spoil("Props.usepropbychips", server::Fault::refuse());
     service().applyInteractPropCallback("daoju-2", service().getUseridBySeatid(1));
     game.waitForText(tr("room.tips_chips_not_enough"));
@@ -192,7 +200,7 @@ TEST_F(TableTalk, GiftAddressCannotSpeakForAnotherPlayer) {
     const auto answer = QB_APP_Game_Proxy::instance().register_cmd_handler(
         QB_CMD_APPLY_TRANSMIT_MESSAGE, [&](const QB_Response& response) { result = response.result; });
     events().raise(kMyselfBaseInfoChangeEvent, gift);
-    game.run(0.2f);
+    game.run(2 * tableTimes::kSendSeconds); // there and back
     EXPECT_EQ(result, 0);
 
     QB_PlayerTransmitMessage_Request relayed;
@@ -255,7 +263,7 @@ TEST_F(TableTalk, MenuSwitchesTheMusicAndStopsListeningWithItsTable) {
     ASSERT_TRUE(menu);
 
     director().popScene();
-    game.run(0.5f);
+    game.run(Stage::kAnswer);
     EXPECT_FALSE(menu);
     events().raise(TableEvent::kGameStateChange, userStatesEnum::Idle);
 }

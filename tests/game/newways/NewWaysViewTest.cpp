@@ -42,6 +42,8 @@ struct NewWaysView : testing::Test, Harness {
         for (const int seat : {kMySeat, 3, 0, 1})
             view->makePlayer({seat == kMySeat ? currentUserId() : 100 + seat, seat, 5000, "Player"});
     }
+    /// Longer than any one move of the table takes to play out.
+    static float aMoveHasPlayed() { return 2.5f * tableTimes::kTrayTake; }
     void deal(const std::string& hand, const std::string& pool = "6d") {
         view->onStartGame();
         view->distributeCards(cardsOf(hand), 23, card(pool), {0, 1, 2, 3});
@@ -176,7 +178,7 @@ TEST_F(NewWaysView, MyChoiceComesBackWhenTheServerDiscardsAnotherCard) {
     dig(kMySeat, card("Ks"));
     tapCard("2c");
     tap("DISCARD_BUTTON");
-    run(1);
+    run(aMoveHasPlayed());
     discard(kMySeat, card("Kh"));
     EXPECT_EQ(hand(), cardsOf("9s 9h 9d Ks 7c 4d 2c"));
     EXPECT_EQ(pile(), cardsOf("Kh"));
@@ -195,7 +197,7 @@ TEST_F(NewWaysView, AKnockOffersOnlyItsDiscardsAndEndsInTheReportOverAnEmptyTabl
     knockOver(roundEnd(kMySeat, "Kh", "4d 5d 6d 9s 9h 9d 2c"));
     EXPECT_EQ(hand(), cardsOf("4d 5d 6d 9s 9h 9d 2c"));
     EXPECT_EQ(pile(), cardsOf("Kh"));
-    waitFor("FinalReportView/knock_blue", 3);
+    waitFor("FinalReportView/knock_blue", tableTimes::kBeforeReport);
     EXPECT_FALSE(topmost<GamePokerView>());
 }
 
@@ -231,7 +233,7 @@ TEST_F(NewWaysView, ACardThatGoesUnderTheFingerOrWhileRaisedIsForgotten) {
     input().touchBegan(spotOf("Kh"));
     discard(kMySeat, card("Kh"));
     pick(kLeftSeat, "Kh");
-    run(1);
+    run(aMoveHasPlayed());
     input().touchEnded({500, 80});
     tapCard("7c");
     EXPECT_EQ(raised(), cardsOf("7c"));
@@ -261,19 +263,19 @@ TEST_F(NewWaysView, FollowsAnotherPlayersTurnsAndShowsTheWinningHand) {
 TEST_F(NewWaysView, ANewRoundOrASnapshotDropsWhatWasLeftOfTheLastRound) {
     deal(kLooseHand);
     view->onKnockOver(roundEnd(kLeftSeat, "Ah"));
-    run(1);
+    run(aMoveHasPlayed());
     deal(kReadyHand, "As");
-    run(6);
+    run(tableTimes::kKnock + tableTimes::kBeforeReport);
     EXPECT_EQ(hand(), cardsOf("9s 9h 9d Kh 5d 4d 2c"));
     EXPECT_EQ(pile(), cardsOf("As"));
 
     view->onBoringOver(roundEnd(kLeftSeat, "Ah"));
-    run(1);
+    run(tableTimes::kBoringBannerGrow);
     sitDown();
     view->reconnectionHandle({{.seat = kMySeat, .handCount = 11}, {.seat = 0, .handCount = 10}},
                              cardsOf("2s 4s 6s 8s Ts Qs 3h 5h 7h 9h Jh"), cardsOf("2c 3c"), 9, kMySeat,
                              ActionFlag::kDiscard, {});
-    run(4);
+    run(tableTimes::kBeforeReport + tableTimes::kBoringBannerStay);
     EXPECT_FALSE(topmost<FinalReportView>());
     EXPECT_EQ(hand(), cardsOf("Qs Jh Ts 9h 8s 7h 6s 5h 4s 3h 2s"));
     EXPECT_EQ(pile(), cardsOf("3c"));
@@ -303,6 +305,6 @@ TEST_F(NewWaysView, NonsenseFromTheServerLeavesTheHandAlone) {
     EXPECT_FALSE(topmost<FinalReportView>());
 
     view->distributeCards(cardsOf(kLooseHand), 31, card("As"), {kMySeat, kLeftSeat});
-    run(2);
+    run(tableTimes::kTrayDeal);
     EXPECT_EQ(hand(), cardsOf(""));
 }

@@ -44,7 +44,7 @@ struct Report : testing::Test, Harness {
     void openDetail() {
         tap("yellow");
         waitFor("Button_3");
-        run(0.3f);
+        run(tableTimes::kReportUnfold);
     }
 
     PokerCards rowAt(float y) const {
@@ -75,11 +75,11 @@ TEST_F(Report, ShowsEachResultAtItsPlayersPosition) {
     EXPECT_FALSE(find("knock_blue"));
     EXPECT_FALSE(find("TextName_green"));
 
-    tap("Button_2");
+    tap(waitFor("Button_2")); // at a quicker pace the count-down starts before the buttons have come in
     EXPECT_FALSE(topmost<FinalReportView>());
     open<BoringReportView>(knock);
     EXPECT_FALSE(find("knock_yellow"));
-    tap("Button_1");
+    tap(waitFor("Button_1"));
     EXPECT_EQ(requests, "again leave ");
 }
 
@@ -96,7 +96,7 @@ TEST_F(Report, TheDetailPageShowsCardsAndItemsAndShieldsTheButtonsUnderIt) {
     tap("Button_1");
     EXPECT_EQ(requests, "");
     tap("Button_3");
-    run(0.2f);
+    run(tableTimes::kReportFoldBack + tableTimes::kShortestStep);
     tap("Button_1");
     EXPECT_EQ(requests, "leave ");
 }
@@ -112,10 +112,11 @@ TEST_F(Report, ANewWaysResultHasItsRowsTheOtherWayRoundAndASpecialCard) {
 }
 
 TEST_F(Report, LeavesOnceWhenNobodyAnswers) {
+    constexpr float kOnceItHasRunOut = 3;
     open(knock);
     run(tableTimes::kReportSeconds + 0.8f);
     EXPECT_EQ(requests, "");
-    run(3);
+    run(kOnceItHasRunOut);
     EXPECT_EQ(requests, "leave ");
     EXPECT_FALSE(create<FinalReportView>(QB_GameKnockOver_Request(), players));
 }

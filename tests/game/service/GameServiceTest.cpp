@@ -21,17 +21,18 @@ namespace {
 TEST(StepQueue, RunsEachStepAfterTheTimeThatTheLastOneAskedFor) {
     Stage stage;
     StepQueue queue;
+    constexpr float kStepSeconds = 0.3f;
     std::vector<double> starts;
     const auto step = [&, zero = engine::clock().now()] {
         starts.push_back(engine::clock().now() - zero);
-        return 0.3f;
+        return kStepSeconds;
     };
     for (int i = 0; i < 4; ++i)
         queue.add(step);
-    stage.run(0.75f);
+    stage.run(2.5f * kStepSeconds);
     queue.clear();
     queue.add(step);
-    stage.run(1);
+    stage.run(2 * kStepSeconds);
 
     using testing::DoubleNear;
     EXPECT_THAT(starts,
@@ -56,7 +57,7 @@ TEST(Throttles, CountWholeSecondsAndIgnoreMidnight) {
 struct TableSession : TableFixture {
     void expectLobby() {
         game.waitForLobby();
-        game.run(3);
+        game.run(kLongerThanAnyScene);
         EXPECT_TRUE(game.topmost<HallView>());
     }
 
@@ -74,16 +75,17 @@ struct TableSession : TableFixture {
 };
 
 TEST_F(TableSession, GivesUpWhenNoRoomComes) {
+    constexpr float kEitherSide = 0.5f;
     director().pushScene(create<GameScene>(false, GAME_MODE::Classic));
-    game.run(tableTimes::kRoomWaitSeconds - 0.5f);
+    game.run(tableTimes::kRoomWaitSeconds - kEitherSide);
     EXPECT_FALSE(game.showsText(tr("room.getroom_fail_tips")));
-    game.waitForText(tr("room.getroom_fail_tips"), 1);
+    game.waitForText(tr("room.getroom_fail_tips"), 2 * kEitherSide);
     expectLobby();
 }
 
 TEST_F(TableSession, DelayedPopSparesTheSceneThatFollows) {
     director().pushScene(create<GameScene>(false, GAME_MODE::Classic));
-    game.waitForText(tr("room.getroom_fail_tips"), 17);
+    game.waitForText(tr("room.getroom_fail_tips"), 2 * tableTimes::kRoomWaitSeconds);
     const RefPtr keptAlive(&service());
     director().popScene();
     expectLobby();
@@ -99,7 +101,7 @@ TEST_F(TableSession, RefusalsEndAtTheRoomList) {
         game.tap("Button_playnow");
         game.waitForText(tr(tip));
         waitForRoomList();
-        game.run(3);
+        game.run(kLongerThanAnyScene);
         game.pressBack();
         game.waitForLobby();
     }
@@ -121,7 +123,7 @@ TEST_F(TableSession, ARefusedBuyInOrARoomWithoutThePlayerEndsAtTheRoomList) {
         game.waitForText(tr(tip));
         waitForRoomList();
         EXPECT_EQ(requests(QB_CMD_QUIT_AREA), quits + (message == &buyIn ? 1 : 0));
-        game.run(3);
+        game.run(kLongerThanAnyScene);
         game.pressBack();
         game.waitForLobby();
     }
@@ -138,7 +140,7 @@ TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
     loseServer();
     currentPlayer().set_gamesvr_hostname(address);
     game.stayInBackground(1);
-    game.run(1);
+    game.run(kComingBackSeconds);
     EXPECT_FALSE(service().isUpToDate());
     game.answerDialog(tr("common.common_reconnect_label"));
     player.move();
@@ -189,7 +191,7 @@ TEST_F(TableSession, NothingReconnectsBehindTheQuestionWhetherTo) {
     currentPlayer().set_gamesvr_hostname(address);
     const auto entries = requests(QB_CMD_ENTER_AREA);
     events().raise(kMatchRoomDataComplete);
-    game.run(1);
+    game.run(kComingBackSeconds);
     EXPECT_EQ(requests(QB_CMD_ENTER_AREA), entries);
 
     game.answerDialog(tr("common.common_reconnect_label"));
@@ -201,7 +203,7 @@ TEST_F(TableSession, BackAsksDuringARoundOnly) {
     startRound();
     game.pressBack();
     game.answerDialog(tr("common.common_cancel_btn_label"));
-    game.run(0.5f);
+    game.run(Stage::kAnswer);
     EXPECT_TRUE(player.standing().isPlaying);
     chooseFromMenu("Btn4");
     for (const char* button : {"button1", "button2"})
@@ -228,9 +230,11 @@ TEST_F(TableSession, DeparturesCountAgainAfterAFailedChangeOfTable) {
     player.sitDown(GAME_MODE::Classic);
     game.spoil(QB_CMD_APPLY_TRY_QUIT_ROOM, Fault::stall());
     // A call times out only once three are unanswered.
+    // Each unanswered call gives up after its own wait.
+    constexpr float kThirdCallTimesOut = 35;
     for (int call = 0; call < 3; ++call)
         service().tryChangeRoom();
-    game.waitForText(tr("common.common_network_err_tips"), 35);
+    game.waitForText(tr("common.common_network_err_tips"), kThirdCallTimesOut);
 
     QB_PlayerQuitRoom_Request departure;
     departure.userId = myId();
@@ -253,7 +257,7 @@ TEST_F(TableSession, FriendIsFollowedWhenTheRoundIsOver) {
         game.onServer([](server::World& world) { return world.tables.match(GAME_MODE::Classic, world.rooms[0]).id(); });
     service().followFriend(currentPlayer().get_gamesvr_hostname(), friendsTable);
     game.answerDialog(tr("common.common_confirm_btn_label"));
-    game.run(0.5f);
+    game.run(Stage::kAnswer);
     EXPECT_NE(player.standing().tableId, friendsTable);
 
     player.move({{Kind::Dig}});
@@ -354,6 +358,8 @@ TEST_F(TableSession, OthersFacesFriendRequestsAndGiftsShowAtTheirSeats) {
 
 TEST_F(TableSession, KeptConnectFailuresAreSentOnceAndThenForgotten) {
     constexpr char kKey[] = "GAME_CONNECT_FAILURES";
+    // Long enough for the API's calls to reach the server.
+    constexpr float kReportsArrive = 0.5f;
     settings().set(kKey, "not a list");
     currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
     for (const int reason : {4, 7})
@@ -361,7 +367,7 @@ TEST_F(TableSession, KeptConnectFailuresAreSentOnceAndThenForgotten) {
     for (int twice = 0; twice < 2; ++twice)
         GameMessageFacade::sendLogFailuremsgLog(kKey, "debug");
     GameMessageFacade::sendReconnectStatmsg();
-    game.run(0.5f);
+    game.run(kReportsArrive);
 
     const auto reports = game.onServer([](server::World& world) { return world.faults.calls("Other.debug"); });
     ASSERT_EQ(reports.size(), 1u);
@@ -439,10 +445,13 @@ TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {
                     .pool = cardsOf("2c"),
                     .pile = cardsOf("Ks")});
     player.sitDown(GetParam());
-    player.catchUp();
-    game.tap("MenuBtn");
-    game.waitUntil([&] { return !player.standing().isPlaying; }, "the knock");
-    ASSERT_EQ(game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; }), 1);
+    const auto knocker = [&] {
+        return game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; });
+    };
+    // The other player knocks at once: at a slower pace the table is still coming in as the round ends.
+    game.tap(game.waitFor("MenuBtn"));
+    player.watchUntil([&] { return knocker().has_value(); }, "the knock");
+    ASSERT_EQ(knocker(), 1);
     game.run(tableTimes::kKnock / 2);
     ASSERT_FALSE(game.find("FinalReportView"));
     game.tap("Btn4");

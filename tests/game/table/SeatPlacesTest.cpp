@@ -3,6 +3,7 @@
 #include "game/classic/TamoGameView.h"
 #include "game/newways/NewWaysGameView.h"
 #include "game/service/GameService.h"
+#include "game/table/TableTimes.h"
 #include "game/widgets/Card.h"
 #include "support/Boxes.h"
 #include "support/Harness.h"
@@ -39,7 +40,7 @@ struct SeatPlaces : testing::TestWithParam<Table>, Harness {
         view->playEnterAnimation();
         for (const int seat : {0, 1, 2, 3})
             view->makePlayer({currentUserId() + seat, seat, 5000, "Player"});
-        run(1);
+        run(tableTimes::kEnter + tableTimes::kSeatShow);
     }
     Node& seat(int position) const { return *view->getSeats().at(position)->getView(); }
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(, SeatPlaces, kTables, tableName);
 /// scores show.
 TEST_P(SeatPlaces, EveryFaceAndScoreStaysInSightUnderTheProgressStrip) {
     ActivityTipsHelper::getInstance().makeTips("Daily games", 1, 5);
-    run(0.5f);
+    run(kAnswer); // the strip comes down
     const Rect strip = get("activityTip").worldBox();
     for (int position = 0; position < kTablePositions; ++position) {
         // The face is cut to the round window that holds it.
@@ -65,7 +66,7 @@ TEST_P(SeatPlaces, EveryFaceAndScoreStaysInSightUnderTheProgressStrip) {
 TEST_P(SeatPlaces, ChatBubblesLieClearOfTheSeats) {
     for (int position = 0; position < kTablePositions; ++position)
         view->getSeats().at(position)->chat("Good evening");
-    run(0.5f);
+    run(tableTimes::kChatScrollDelay); // popped up, and about to scroll
     for (int position = 0; position < kTablePositions; ++position) {
         const Rect bubble = seat(position).require("chat_panel")->worldBox();
         for (int other = 0; other < kTablePositions; ++other) {
@@ -130,7 +131,7 @@ TEST_P(BubblesOverCards, LeaveEveryCardAndPileInSight) {
     GameView& view = *player.service()->getGameView();
     for (int position = 0; position < kTablePositions; ++position)
         view.showChat(position, "I have been waiting for the seven of hearts since the deal");
-    run(0.5f);
+    run(tableTimes::kChatScrollDelay);
 
     std::vector<const Node*> cards;
     runningScene()->forEachInTree(

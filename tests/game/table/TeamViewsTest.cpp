@@ -15,21 +15,24 @@ TEST(ColorSelector, AnswersOnceWithTheSuitOrTheTimeOut) {
     Harness game;
     game.showFelt();
     std::vector<int> answers;
+    // A chooser opened that long after its time began; a moment either side of its time-out.
+    constexpr float kElapsed = 3.5f;
+    constexpr float kMoment = 0.05f;
     const Subscription heard = events().listen(kColorChosen, [&](int color) { answers.push_back(color); });
 
     create<ColorSelectorView>()->show(0.f);
-    game.run(0.25f);
+    game.run(ColorSelectorView::kOpenSeconds / 2);
     game.tap("choice1");
-    game.run(0.3f);
+    game.run(ColorSelectorView::kOpenSeconds);
     game.tap("choice2");
     EXPECT_FALSE(game.find("colorSelector"));
-    game.run(10);
+    game.run(ColorSelectorView::kCountdownSeconds + ColorSelectorView::kOpenSeconds);
     EXPECT_THAT(answers, ElementsAre(kHeart));
 
-    create<ColorSelectorView>()->show(3.5f);
-    game.run(5.9f);
+    create<ColorSelectorView>()->show(kElapsed);
+    game.run(ColorSelectorView::kCountdownSeconds - kElapsed - kMoment);
     EXPECT_EQ(answers.size(), 1u);
-    game.run(0.15f);
+    game.run(2 * kMoment);
     game.tap("choice2");
     game.run(tableTimes::kColorWheelShrink + tableTimes::kColorChooserFade + 0.1f);
     EXPECT_THAT(answers, ElementsAre(kHeart, ColorSelectorView::kTimedOut));
@@ -46,12 +49,13 @@ TEST(ScoreBoard, CountsUpAndDownAndStopsInTheBackground) {
     board.addGotScore(3, -2);
     EXPECT_THAT(game.texts(), ElementsAre("Us", "10", "4", "Them", "5", "1"));
     EXPECT_FLOAT_EQ(board.resetRound(), 3 * tableTimes::kScoreStep);
-    game.run(1);
-    EXPECT_THAT(game.texts(), ElementsAre("Us", "13", "0", "Them", "5", "0"));
+    const std::vector<std::string> counted{"Us", "13", "0", "Them", "5", "0"};
+    game.waitUntil([&] { return game.texts() == counted; }, "the counts to end");
 
     board.addGotScore(0, 50);
     game.waitForText("7");
     events().raise(kEnterBackground);
-    game.run(1);
+    constexpr float kWhileAway = 1;
+    game.run(kWhileAway);
     EXPECT_EQ(game.get<Label>("Score_them_got").text(), "7");
 }

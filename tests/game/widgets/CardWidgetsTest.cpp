@@ -1,3 +1,4 @@
+#include "game/table/TableTimes.h"
 #include "game/widgets/CheckedCard.h"
 #include "game/widgets/CircleMoveAct.h"
 #include "game/widgets/PoolCard.h"
@@ -53,7 +54,7 @@ TEST(CardWidgets, APoolCardRisesAndTellsOnlyWhenItsSelectionChanges) {
     Card* card = game.add(create<PoolCard>(kClub, kTwo));
     for (const bool selected : {false, true, true, false, true})
         card->setSelected(selected);
-    game.run(0.2f);
+    game.run(2 * tableTimes::kHandSlide);
     EXPECT_EQ(told, "+-+");
     EXPECT_NEAR(card->position().y, 10, 0.01);
 }
@@ -70,13 +71,15 @@ TEST(CardPositions, CloseUpAsThePoolAndTheMeldsGrow) {
 }
 
 TEST(CircleMove, TurnsClockwiseForDirectionZero) {
+    constexpr float kSeconds = 0.2f;
+    constexpr float kMoment = 0.1f;
     Harness game;
     game.showFelt();
     Node* byAngle = game.add(create<Node>());
     Node* byEnd = game.add(create<Node>());
-    byAngle->run(CircleMoveAct::create(0.2f, {100, 100}, {150, 100}, 90.f, 0));
-    byEnd->run(CircleMoveAct::create(0.2f, {100, 100}, {150, 100}, Vec2(100, 150), 1));
-    game.run(0.3f);
+    byAngle->run(CircleMoveAct::create(kSeconds, {100, 100}, {150, 100}, 90.f, 0));
+    byEnd->run(CircleMoveAct::create(kSeconds, {100, 100}, {150, 100}, Vec2(100, 150), 1));
+    game.run(kSeconds + kMoment);
     EXPECT_LT((byAngle->position() - Vec2(100, 50)).length(), 0.01);
     EXPECT_LT((byEnd->position() - Vec2(100, 150)).length(), 0.01);
 }
