@@ -94,7 +94,7 @@ TEST_P(ClassicSeatPlaces, ThePlayersOwnBubbleLeavesTheirFirstMeldsInSight) {
         melds.push_back({.type = PostCombination::kRun, .pokers = cardsOf(meld)});
     view->zones().reconnectionShowCheckoutCards(0, melds);
     view->showChat(0, "I have been waiting for the seven of hearts since the deal");
-    run(0.5f);
+    run(tableTimes::kChatScrollDelay); // the melds in place, the bubble popped up
 
     const Rect bubble = seat(0).require("chat_panel")->worldBox();
     int cards = 0;
