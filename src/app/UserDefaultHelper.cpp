@@ -1,6 +1,6 @@
 #include "app/UserDefaultHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ constexpr char kLastLoginUserType[] = "last_login_user_type";
 
 std::string christmasGuideKey() {
     return UserDefaultHelper::USERDEFALT_CHRISTMAS_ACTIVITY_GUIDE_FLAG_KEY +
-           std::to_string(CurrentPlayerInfo::instance().get_user_id());
+           std::to_string(playerProfile().get_user_id());
 }
 
 } // namespace

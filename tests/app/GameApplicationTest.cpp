@@ -14,7 +14,7 @@
 #include "app/bridge/AudioMessageMgr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "app/bridge/PingHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileIo.h"
@@ -219,7 +219,7 @@ TEST(UserDefaultHelper, KeepsEachSettingUnderItsNameAndAGuideFlagForEachPlayer) 
     UserBaseInfo player;
     for (const int id : {7, 8}) {
         player.userId = id;
-        CurrentPlayerInfo::instance().setUserBaseInfo(player);
+        playerProfile().setUserBaseInfo(player);
         EXPECT_TRUE(UserDefaultHelper::getChristmasActGuideFlag()) << id;
         UserDefaultHelper::setChristmasActGuideFlag(false);
     }

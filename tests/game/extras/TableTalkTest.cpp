@@ -1,6 +1,6 @@
 #include "app/PlayAudioHelper.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
 #include "game/TableFixture.h"
 #include "game/extras/ChatHelper.h"
 #include "game/extras/ChatRecord.h"
@@ -156,7 +156,7 @@ TEST_F(TableTalk, EveryFacePlaysAndOnlyThePremiumOnesCost) {
 
 TEST_F(TableTalk, PropsArePaidForAndTheThirdMustWait) {
     const std::int64_t chips = chipsOnServer();
-    currentPlayer().set_user_interact_count(0);
+    playerBelongings().set_user_interact_count(0);
     for (int i = 0; i < 3; ++i)
         service().applyInteractPropCallback("daoju-2", service().getUseridBySeatid(1));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 2u);
@@ -169,7 +169,7 @@ TEST_F(TableTalk, PropsArePaidForAndTheThirdMustWait) {
     game.waitForText(tr("room.tips_chips_not_enough"));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 2u);
 
-    currentPlayer().set_user_interact_count(1);
+    playerBelongings().set_user_interact_count(1);
     service().applyInteractPropCallback("daoju-2", service().getUseridBySeatid(1));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 3u);
     EXPECT_EQ(chipsOnServer(), chips - 2 * prices().prop);

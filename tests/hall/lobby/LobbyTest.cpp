@@ -1,7 +1,7 @@
 #include "app/ResourceLoader.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
@@ -63,7 +63,7 @@ TEST_F(Lobby, TheActivitiesShineOnlyWhileAnActivityIsNew) {
         std::int32_t awardsWaiting;
     } cases[] = {{Activity_Flag::None, 1}, {Activity_Flag::New, 0}, {Activity_Flag::Seen, 2}, {Activity_Flag::New, 1}};
     for (const auto& [flag, awardsWaiting] : cases) {
-        currentPlayer().set_activity_flag(flag);
+        playerNotices().set_activity_flag(flag);
         playerHub().notify_free_chip_flag(&FreeChipDatas::activityCenter, awardsWaiting);
         EXPECT_EQ(find("Sprite_activity_shine") != nullptr, flag == Activity_Flag::New)
             << static_cast<int>(flag) << " with " << awardsWaiting;
