@@ -3,6 +3,7 @@
 #include "engine/core/Options.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/Desktop.h"
 #include "wiring/ScreenRouter.h"

@@ -4,6 +4,7 @@
 #include "app/cipher/UrlCoding.h"
 #include "data/player/PlayerProfile.h"
 #include "engine/core/Notify.h"
+#include "engine/scene/Sprite.h"
 #include "net/http/HttpServerMsgHandler.h"
 
 using namespace engine;

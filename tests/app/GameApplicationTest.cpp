@@ -20,6 +20,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/Script.h"

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerProfile.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/Sprite.h"
 
 #include <gmock/gmock.h>
 
