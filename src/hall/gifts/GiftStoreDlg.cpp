@@ -3,8 +3,8 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "data/player/PlayerBelongings.h"
-#include "data/player/PlayerProfile.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
@@ -129,7 +129,7 @@ void GiftStoreDlg::onExit() {
 void GiftStoreDlg::loadStore() {
     LoadingHelper::getInstance().ShowSmallLoading(false, this);
     const ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
-    const ApiParam param = {{"user_id", playerProfile().get_user_id()},
+    const ApiParam param = {{"user_id", currentUserId()},
                             {"language_v", config.get_language_v()},
                             {"by_channel", JsonText::verbatim(config.get_channel_v())}};
     callApi("getGiftData", "Gift", "getstoregifts", param, [self = RefPtr(this)](const HttpResponseData& reply) {

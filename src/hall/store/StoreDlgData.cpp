@@ -1,6 +1,6 @@
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "data/player/PlayerAwards.h"
-#include "data/player/PlayerProfile.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
 #include "hall/store/StoreDlg.h"
@@ -63,7 +63,7 @@ void StoreDlg::initLocalPayData() {
 }
 
 void StoreDlg::RequestHistoryData() {
-    request("getOrderInfoByUserId", "order", {{"user_id", playerProfile().get_user_id()}}, &StoreDlg::onHistory);
+    request("getOrderInfoByUserId", "order", {{"user_id", currentUserId()}}, &StoreDlg::onHistory);
 }
 
 void StoreDlg::onChipList(const HttpResponseData& reply) {

@@ -1,8 +1,8 @@
 #include "app/Keys.h"
 #include "app/cipher/BaseTool.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "data/player/PlayerAwards.h"
-#include "data/player/PlayerProfile.h"
 #include "data/player/PlayerTasks.h"
 #include "data/records/JsonFields.h"
 #include "net/http/HttpRequestHelper.h"
@@ -246,7 +246,7 @@ void HttpRequestHelper::preSaveOrderInfo(Ref* owner, const std::map<std::string,
                                          ValueCallback<std::string> callback) {
     if (!owner)
         return;
-    JsonText order = JsonText::object({{"user_id", static_cast<std::uint32_t>(playerProfile().get_user_id())}});
+    JsonText order = JsonText::object({{"user_id", static_cast<std::uint32_t>(currentUserId())}});
     for (const char* key : {"product_id", "product_price", "product_type", "buy_discount", "by_channel", "by_merchant"})
         order.add(key, fields.contains(key) ? fields.at(key) : "");
     if (fields.contains("source"))

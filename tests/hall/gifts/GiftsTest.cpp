@@ -1,9 +1,9 @@
 #include "server/api/Gifts.h"
 
 #include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/player/PlayerBelongings.h"
-#include "data/player/PlayerProfile.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEvents.h"
 #include "hall/gifts/GiftItem.h"
@@ -56,7 +56,7 @@ protected:
         return onServer([&](server::World& world) { return world.players.find(playerId)->shownGiftPicture; });
     }
 
-    static int me() { return playerProfile().get_user_id(); }
+    static int me() { return currentUserId(); }
 };
 
 TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {

@@ -1,8 +1,8 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
+#include "data/CurrentUser.h"
 #include "data/player/PlayerAwards.h"
 #include "data/player/PlayerBelongings.h"
-#include "data/player/PlayerProfile.h"
 #include "hall/offers/BankRuptPayButton.h"
 #include "hall/offers/BankruptcyDlg.h"
 #include "hall/offers/RechargeGiftDlg.h"
@@ -23,7 +23,7 @@ protected:
     Offers() { logIn(); }
 
     void loseEverything() {
-        onServer([id = playerProfile().get_user_id()](server::World& world) {
+        onServer([id = currentUserId()](server::World& world) {
             server::Player& player = *world.players.find(id);
             world.bookRound(player, {.room = world.rooms.front(), .rank = 4, .chips = -player.chips});
         });
@@ -107,7 +107,7 @@ TEST_F(Offers, AFailedResultIsNoPayment) {
 }
 
 TEST_F(Offers, ChipsInTheBankRuleOutReliefAndABrokePlayerGetsItAtLogin) {
-    const auto setBank = [&, id = playerProfile().get_user_id()](std::int64_t deposit) {
+    const auto setBank = [&, id = currentUserId()](std::int64_t deposit) {
         onServer([&](server::World& world) { world.players.find(id)->bankChips = deposit; });
     };
     setBank(1000);
