@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Glx.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/Desktop.h"
 #include "wiring/ScreenRouter.h"

@@ -2,8 +2,9 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/cipher/UrlCoding.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/Notify.h"
+#include "engine/scene/Sprite.h"
 #include "net/http/HttpServerMsgHandler.h"
 
 using namespace engine;
@@ -43,7 +44,7 @@ std::string ImageHelper::fromConfiguredHost(const std::string& url) {
 }
 
 std::string ImageHelper::standInFrame(int userId) {
-    const CurrentPlayerInfo& player = CurrentPlayerInfo::instance();
+    const PlayerProfile& player = playerProfile();
     return userId == player.get_user_id() && player.get_user_sex() == 0 ? "user_head_img_default_male.png"
                                                                         : kDefaultFrame;
 }
@@ -72,7 +73,7 @@ void ImageHelper::updateSpriteImage(Sprite* sprite, const std::string& url, cons
 }
 
 void ImageHelper::updateMyselfHeadImage(Sprite* sprite, Callback callback, const std::string& prefix) {
-    const CurrentPlayerInfo& player = CurrentPlayerInfo::instance();
+    const PlayerProfile& player = playerProfile();
     if (player.get_user_img_id() < kUploadedImageId)
         return showPreset(sprite, nameOf(prefix, player.get_user_img_id()), callback);
 
@@ -97,7 +98,7 @@ void ImageHelper::updateUserHeadImage(Sprite* sprite, int imageId, int userId, c
                                       Callback callback, const std::string& prefix) {
     if (!sprite)
         return;
-    if (userId == CurrentPlayerInfo::instance().get_user_id())
+    if (userId == playerProfile().get_user_id())
         updateMyselfHeadImage(sprite, std::move(callback), prefix);
     else if (imageId > kUploadedImageId)
         updateSpriteImage(sprite, imageId, callback, prefix);

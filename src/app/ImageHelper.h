@@ -1,6 +1,16 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Shared.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+class Texture;
+} // namespace engine
 
 /// Puts head pictures and the like on sprites: from the sheets, from the texture cache, or downloaded.
 class ImageHelper {

@@ -1,6 +1,6 @@
 #include "app/UserDefaultHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -12,8 +12,7 @@ constexpr char kEatTips[] = "EAT_GROUP_SWITCH_ON";
 constexpr char kLastLoginUserType[] = "last_login_user_type";
 
 std::string christmasGuideKey() {
-    return UserDefaultHelper::USERDEFALT_CHRISTMAS_ACTIVITY_GUIDE_FLAG_KEY +
-           std::to_string(CurrentPlayerInfo::instance().get_user_id());
+    return UserDefaultHelper::USERDEFALT_CHRISTMAS_ACTIVITY_GUIDE_FLAG_KEY + std::to_string(currentUserId());
 }
 
 } // namespace

@@ -32,15 +32,15 @@ void CurrentPlayerInfo::clearUserAllInfo() {
     m_activityConfig.clear();
 }
 
-UserInfo CurrentPlayerInfo::getMyUserInfo() const {
+UserInfo PlayerProfile::getMyUserInfo() const {
     return {.userId = m_profile.userId, .name = m_profile.name, .imageId = m_profile.imageId};
 }
 
-std::size_t CurrentPlayerInfo::indexOf(UserStatType type) {
+std::size_t PlayerProfile::indexOf(UserStatType type) {
     return type >= UserStatType::Day && type <= UserStatType::Year ? static_cast<std::size_t>(type) - 1 : 0;
 }
 
-void CurrentPlayerInfo::set_user_props(std::vector<PropData> props) {
+void PlayerBelongings::set_user_props(std::vector<PropData> props) {
     m_props = std::move(props);
     for (const PropData& prop : m_props) {
         if (prop.cardType == PropData::kInteractCard)
@@ -50,30 +50,31 @@ void CurrentPlayerInfo::set_user_props(std::vector<PropData> props) {
     }
 }
 
-void CurrentPlayerInfo::setBankruptcyData(BankruptcyData value) {
+void PlayerAwards::setBankruptcyData(BankruptcyData value) {
     m_bankruptcy = std::move(value);
     if (m_bankruptcy.isCountingDown())
         playerHub().startUserBankruptcyTimer();
 }
 
-void CurrentPlayerInfo::set_activity_flag(Activity_Flag flag) {
+void PlayerNotices::set_activity_flag(Activity_Flag flag) {
     m_activityFlag = flag;
     events().raise(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT, static_cast<int>(flag));
 }
 
-void CurrentPlayerInfo::setHasNewFeedBack(std::int32_t count) {
+void PlayerNotices::setHasNewFeedBack(std::int32_t count) {
     m_answeredFeedback = count;
     events().raise(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT, count);
 }
 
-TaskData* CurrentPlayerInfo::getTaskDataByid(std::int32_t id) {
+TaskData* PlayerTasks::getTaskDataByid(std::int32_t id) {
     const auto found = std::ranges::find(m_dailyTasks, id, &TaskData::id);
     return found == m_dailyTasks.end() ? nullptr : &*found;
 }
 
-void CurrentPlayerInfo::evalTaskDatas() {
+void PlayerTasks::evalTaskDatas() {
     for (TaskData& task : m_dailyTasks) {
-        const bool counts = task.status == TaskStatus::Running && (task.roomLevel == 0 || task.roomLevel == m_roomType);
+        const bool counts = task.status == TaskStatus::Running &&
+                            (task.roomLevel == 0 || task.roomLevel == playerRoom().get_room_type());
         if (counts && task.progress < std::numeric_limits<std::int32_t>::max())
             ++task.progress;
         if (task.status == TaskStatus::Claimable || (counts && task.progress >= task.target))
@@ -81,33 +82,61 @@ void CurrentPlayerInfo::evalTaskDatas() {
     }
 }
 
-void CurrentPlayerInfo::checkTaskStatue() {
+void PlayerTasks::checkTaskStatue() {
     publishTaskAward(anyHasStatus(m_dailyTasks, TaskStatus::Claimable));
 }
 
-void CurrentPlayerInfo::checkNewTaskStatus() {
+void PlayerTasks::checkNewTaskStatus() {
     publishTaskAward(anyHasStatus(m_taskCenter.tasks, TaskStatus::Claimable) ||
                      anyHasStatus(m_taskCenter.boxes, NewTask::BoxStatus::Openable));
 }
 
-void CurrentPlayerInfo::checkNewTaskStatusByServer() {
+void PlayerTasks::checkNewTaskStatusByServer() {
     callApi("requestTaskStatus", "Task", "tasknew", {{"act", "getnotice"}},
             [](const HttpResponseData& reply) { publishTaskAward(reply.ok()); });
 }
 
-const std::string& CurrentPlayerInfo::getDeviceInfo() {
+const std::string& PlayerDevice::getDeviceInfo() {
     if (m_deviceInfo.empty())
         m_deviceInfo = getTerminalInfo();
     return m_deviceInfo;
 }
 
-std::string CurrentPlayerInfo::getDeviceInfoByKey(std::string_view key) {
+std::string PlayerDevice::getDeviceInfoByKey(std::string_view key) {
     const std::string& info = getDeviceInfo();
     const std::size_t position = info.find(key);
     if (key.empty() || position == std::string::npos)
         return {};
     const std::string rest = info.substr(position + key.size());
     return rest.substr(0, rest.find('&'));
+}
+
+PlayerProfile& playerProfile() {
+    return currentPlayer();
+}
+
+PlayerRoom& playerRoom() {
+    return currentPlayer();
+}
+
+PlayerBelongings& playerBelongings() {
+    return currentPlayer();
+}
+
+PlayerAwards& playerAwards() {
+    return currentPlayer();
+}
+
+PlayerNotices& playerNotices() {
+    return currentPlayer();
+}
+
+PlayerTasks& playerTasks() {
+    return currentPlayer();
+}
+
+PlayerDevice& playerDevice() {
+    return currentPlayer();
 }
 
 std::int32_t currentUserId() {

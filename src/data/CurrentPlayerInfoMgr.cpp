@@ -2,6 +2,10 @@
 
 #include "app/CommonCustomEventType.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerBelongings.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "net/socket/DCServerMsgHandler.h"
 
@@ -60,57 +64,57 @@ void CurrentPlayerInfoMgr::remove_event_handler(UserInfoEvent event, const Curre
 }
 
 void CurrentPlayerInfoMgr::notify_event(UserBaseInfo profile) {
-    currentPlayer().setUserBaseInfo(profile);
+    playerProfile().setUserBaseInfo(profile);
     for (const auto event : {UserInfoEvent::BaseInfo, UserInfoEvent::BaseInfoSecondGroup})
         dispatch(event, &CurrentInfoHandler::handle_user_baseInfo_update, profile);
 }
 
 void CurrentPlayerInfoMgr::notify_event(UserAch achievements) {
-    currentPlayer().setUserAch(achievements);
+    playerProfile().setUserAch(achievements);
     dispatch(UserInfoEvent::Achievements, &CurrentInfoHandler::handle_user_ach_update, achievements);
 }
 
 void CurrentPlayerInfoMgr::notify_event(UserStat statistics) {
-    currentPlayer().setUserStat(statistics);
+    playerProfile().setUserStat(statistics);
     dispatch(HttpServerMsgHandler::getStatRequestEventByType(statistics.timeType).value_or(UserInfoEvent::StatDay),
              &CurrentInfoHandler::handle_user_stat_update, statistics);
 }
 
 void CurrentPlayerInfoMgr::notify_event(std::vector<PropData> props) {
-    currentPlayer().set_user_props(props);
+    playerBelongings().set_user_props(props);
     dispatch(UserInfoEvent::Props, &CurrentInfoHandler::handle_user_prop_update, props);
 }
 
 void CurrentPlayerInfoMgr::notify_has_new_msg(bool hasNew) {
-    currentPlayer().set_user_msg_status(hasNew);
+    playerNotices().set_user_msg_status(hasNew);
     dispatch(UserInfoEvent::NewMessage, &CurrentInfoHandler::handle_user_has_new_msg, hasNew);
 }
 
 void CurrentPlayerInfoMgr::notify_event(FreeChipDatas summary) {
-    currentPlayer().set_free_chip_datas(summary);
+    playerAwards().set_free_chip_datas(summary);
     dispatch(UserInfoEvent::FreeChips, &CurrentInfoHandler::handle_freechip_update, summary);
 }
 
 void CurrentPlayerInfoMgr::notify_free_chip_flag(std::int32_t FreeChipDatas::*flag, std::int32_t value) {
-    FreeChipDatas summary = currentPlayer().get_free_chip_datas();
+    FreeChipDatas summary = playerAwards().get_free_chip_datas();
     summary.*flag = value;
     notify_event(summary);
 }
 
 void CurrentPlayerInfoMgr::notify_event(RegisterAwardInfo award) {
-    currentPlayer().set_register_awardInfo(award);
+    playerAwards().set_register_awardInfo(award);
     notify_free_chip_flag(&FreeChipDatas::registerAward, award.isTodayOpen() ? award.isAward : 0);
     dispatch(UserInfoEvent::RegisterAward, &CurrentInfoHandler::handle_register_award_update, award);
 }
 
 void CurrentPlayerInfoMgr::notify_event(DailySignAwardInfo award) {
-    currentPlayer().set_sign_award_info(award);
+    playerAwards().set_sign_award_info(award);
     notify_free_chip_flag(&FreeChipDatas::signAward, award.isAward);
     dispatch(UserInfoEvent::SignAward, &CurrentInfoHandler::handle_sign_award_update, award);
 }
 
 void CurrentPlayerInfoMgr::notify_event(LoginAwardInfo award) {
-    currentPlayer().set_login_award_info(award);
+    playerAwards().set_login_award_info(award);
     notify_free_chip_flag(&FreeChipDatas::loginAward, award.isClaimable() ? award.step : 0);
     dispatch(UserInfoEvent::LoginAward, &CurrentInfoHandler::handle_login_award_update, award);
 }
@@ -119,21 +123,21 @@ void CurrentPlayerInfoMgr::on_box_award_rcved(CountBoxAwardInfo box) {
     // The server's clock may lag behind ours: a box that was announced as ready must not close again for that.
     constexpr std::int32_t kGraceSeconds = 30;
     const std::int32_t left = box.getLeftTime();
-    if (left > 0 && left <= kGraceSeconds && currentPlayer().get_free_chip_datas().boxAward >= 1)
+    if (left > 0 && left <= kGraceSeconds && playerAwards().get_free_chip_datas().boxAward >= 1)
         box.duration = box.currentStep()->time;
 
-    currentPlayer().set_countbox_award_info(box);
+    playerAwards().set_countbox_award_info(box);
     notify_free_chip_flag(&FreeChipDatas::boxAward, box.getLeftTime() == 0);
     dispatch(UserInfoEvent::BoxAward, &CurrentInfoHandler::handle_box_award_update, box);
 }
 
 void CurrentPlayerInfoMgr::notify_event(ActivityRankAwardAndConfigData config) {
-    currentPlayer().set_activity_config_data(config);
+    playerNotices().set_activity_config_data(config);
     dispatch(UserInfoEvent::ActivityConfig, &CurrentInfoHandler::handle_activity_config_msg, config);
 }
 
 void CurrentPlayerInfoMgr::startUserBankruptcyTimer() {
-    if (currentPlayer().getBankruptcyData().isCountingDown())
+    if (playerAwards().getBankruptcyData().isCountingDown())
         m_timers.every(kBankruptcyTimer, 1, [this] { countDownBankruptcy(); });
 }
 
@@ -143,10 +147,10 @@ void CurrentPlayerInfoMgr::stopUserBankruptcyTimer() {
 }
 
 void CurrentPlayerInfoMgr::countDownBankruptcy() {
-    BankruptcyData offer = currentPlayer().getBankruptcyData();
+    BankruptcyData offer = playerAwards().getBankruptcyData();
     offer.time = std::max(offer.time, 1) - 1;
     if (offer.time == 0)
         m_timers.cancel(kBankruptcyTimer);
-    currentPlayer().setBankruptcyData(offer);
+    playerAwards().setBankruptcyData(offer);
     events().raise(CommonCustomEventType::STORE_RANKRUPTCY_TIMER_EVENT, offer.time);
 }

@@ -1,6 +1,7 @@
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
+#include "data/player/PlayerProfile.h"
 #include "net/http/HttpServerMsgHandler.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<GiftData> aMinuteLater(std::vector<GiftData> gifts) {
 } // namespace
 
 void CurrentPlayerInfoMgr::publishGifts(std::vector<GiftData> gifts) {
-    currentPlayer().set_user_gifts(gifts);
+    playerBelongings().set_user_gifts(gifts);
     dispatch(UserInfoEvent::Gifts, &CurrentInfoHandler::handle_user_gift_update, gifts);
 }
 
@@ -37,7 +38,7 @@ void CurrentPlayerInfoMgr::notify_event(std::vector<GiftData> gifts) {
 }
 
 void CurrentPlayerInfoMgr::on_my_gift_data_change(GiftChange change, const GiftData& gift) {
-    std::vector<GiftData> gifts = currentPlayer().get_user_gifts();
+    std::vector<GiftData> gifts = playerBelongings().get_user_gifts();
     if (change == GiftChange::Added) {
         for (GiftData& other : gifts)
             if (gift.shown && other.rowId != gift.rowId)
@@ -50,7 +51,7 @@ void CurrentPlayerInfoMgr::on_my_gift_data_change(GiftChange change, const GiftD
 }
 
 void CurrentPlayerInfoMgr::on_my_gift_status_update(bool shown, const GiftData& gift) {
-    std::vector<GiftData> gifts = currentPlayer().get_user_gifts();
+    std::vector<GiftData> gifts = playerBelongings().get_user_gifts();
     for (GiftData& other : gifts)
         other.shown = shown && other.rowId == gift.rowId;
     if (shown)
@@ -61,16 +62,16 @@ void CurrentPlayerInfoMgr::on_my_gift_status_update(bool shown, const GiftData& 
 
 void CurrentPlayerInfoMgr::set_my_gift_schedule() {
     m_timers.every("set_gift_valid", kGiftTickSeconds, [this] {
-        const std::vector<GiftData> gifts = currentPlayer().get_user_gifts();
+        const std::vector<GiftData> gifts = playerBelongings().get_user_gifts();
         if (std::ranges::any_of(gifts, [](const GiftData& gift) { return gift.shown && hasExpired(gift); }))
-            PlayerInfoMgr::instance().notifyUserLastestGift(currentPlayer().get_user_id(), {});
+            PlayerInfoMgr::instance().notifyUserLastestGift(playerProfile().get_user_id(), {});
         publishGifts(aMinuteLater(gifts));
     });
 }
 
 void CurrentPlayerInfoMgr::applicationWillEnterForeground(long secondsAway) {
     if (secondsAway > kLongAbsenceSeconds)
-        return HttpServerMsgHandler::queryUserGifts(currentPlayer().get_user_id());
-    publishGifts(aMinuteLater(currentPlayer().get_user_gifts()));
+        return HttpServerMsgHandler::queryUserGifts(playerProfile().get_user_id());
+    publishGifts(aMinuteLater(playerBelongings().get_user_gifts()));
     set_my_gift_schedule();
 }

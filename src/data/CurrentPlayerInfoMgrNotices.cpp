@@ -1,7 +1,9 @@
 #include "app/Screens.h"
 #include "app/StringUtils.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerTasks.h"
 #include "net/http/HttpServerMsgHandler.h"
 
 using namespace engine;
@@ -13,20 +15,20 @@ using NoticeType = USER_COMMON_MSG_NOTIFY_TYPE;
 
 void onChipsChange(const QB_PlayerChipsChange_Request& change) {
     constexpr std::int8_t kReasonPurchase = 13;
-    currentPlayer().set_user_total_chips(static_cast<std::int64_t>(change.totalChips));
-    currentPlayer().set_user_out_room_chips(static_cast<std::int64_t>(change.chipsOutsideRoom));
+    playerProfile().set_user_total_chips(static_cast<std::int64_t>(change.totalChips));
+    playerProfile().set_user_out_room_chips(static_cast<std::int64_t>(change.chipsOutsideRoom));
     if (change.reason == kReasonPurchase)
         screens().refreshStoreData();
 }
 
 void onCoinsChange(const QB_PlayerCoinsChange_Request& change) {
-    currentPlayer().set_user_coins(static_cast<std::int64_t>(change.coins));
+    playerProfile().set_user_coins(static_cast<std::int64_t>(change.coins));
 }
 
 void onUpgrade(const QB_PlayerUpgrade_Request& upgrade) {
-    currentPlayer().set_user_level(upgrade.level);
-    currentPlayer().set_user_exp(static_cast<std::int64_t>(upgrade.experience));
-    currentPlayer().set_user_exp_upgrade(static_cast<std::int64_t>(upgrade.nextLevelExperience));
+    playerProfile().set_user_level(upgrade.level);
+    playerProfile().set_user_exp(static_cast<std::int64_t>(upgrade.experience));
+    playerProfile().set_user_exp_upgrade(static_cast<std::int64_t>(upgrade.nextLevelExperience));
 }
 
 void on_user_bankrupt_rcved(const QB_UserBankrupt_Request& notice) {
@@ -35,9 +37,9 @@ void on_user_bankrupt_rcved(const QB_UserBankrupt_Request& notice) {
 
 void on_user_gameover_rcved(const QB_PlayerGameOver_Request& game) {
     screens().countGameForActivities(game);
-    currentPlayer().evalTaskDatas();
+    playerTasks().evalTaskDatas();
     screens().countGameForFreeChips();
-    currentPlayer().checkNewTaskStatusByServer();
+    playerTasks().checkNewTaskStatusByServer();
 }
 
 void onStillSeated(const QB_UserGameRoomInfo_Request& room) {
@@ -49,7 +51,7 @@ void onSystemMessage(const Notice&) {
 }
 
 void onGiftMessage(const Notice&) {
-    HttpServerMsgHandler::queryUserGifts(currentPlayer().get_user_id(), true);
+    HttpServerMsgHandler::queryUserGifts(playerProfile().get_user_id(), true);
 }
 
 void onActivityAward(const Notice& notice) {
@@ -62,11 +64,11 @@ void onBroadcast(const Notice& notice) {
 }
 
 void onNewActivity(const Notice&) {
-    currentPlayer().set_activity_flag(Activity_Flag::New);
+    playerNotices().set_activity_flag(Activity_Flag::New);
 }
 
 void onFeedbackAnswered(const Notice& notice) {
-    currentPlayer().setHasNewFeedBack(notice.value);
+    playerNotices().setHasNewFeedBack(notice.value);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/StringUtils.h"
 #include "app/Tr.h"
 #include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/LoginRecords.h"
 #include "engine/core/Notify.h"
 #include "engine/render/Pictures.h"
@@ -45,7 +46,7 @@ QuitDlg* LoginHelper::askWhetherToLogOut() {
 }
 
 void LoginHelper::logout() {
-    if (currentPlayer().get_user_type() == UserBaseInfo::kFacebook && platform::social().isLoggedIn())
+    if (playerProfile().get_user_type() == UserBaseInfo::kFacebook && platform::social().isLoggedIn())
         platform::social().logout();
     callApi("on_logout", "Userinfo", "onuserlogout");
     returnToLogin();
@@ -64,8 +65,8 @@ void LoginHelper::applyLoginState(std::function<void()> notPlaying, std::functio
         SeatState seat;
         if (!seat.decode(reply.result()))
             return notify(notPlaying);
-        currentPlayer().set_gamesvr_hostname(seat.gameHost);
-        currentPlayer().set_room_id(seat.roomId);
+        playerProfile().set_gamesvr_hostname(seat.gameHost);
+        playerProfile().set_room_id(seat.roomId);
         notify(stillPlaying);
     });
 }

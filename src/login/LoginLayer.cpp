@@ -5,7 +5,8 @@
 #include "app/ResourceLoader.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerDevice.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
@@ -150,29 +151,30 @@ void LoginLayer::logInAsVisitor() {
     if (refusedWithoutDeviceId())
         return;
     fillForm(UserBaseInfo::kGuest);
-    m_user.account = currentPlayer().getIMEI();
-    m_user.name = currentPlayer().getMODELNAME();
+    m_user.account = playerDevice().getIMEI();
+    m_user.name = playerDevice().getMODELNAME();
     requestLogin();
 }
 
 void LoginLayer::requestLogin() {
     m_replies = 0;
-    CurrentPlayerInfo& player = currentPlayer();
-    player.set_user_account(m_user.account);
-    player.set_user_type(m_user.loginType);
+    PlayerProfile& profile = playerProfile();
+    profile.set_user_account(m_user.account);
+    profile.set_user_type(m_user.loginType);
+    PlayerDevice& device = playerDevice();
 
     const ApiParam form{{"user_type", m_user.loginType},
                         {"user_account", m_user.account},
-                        {"user_account_imei1", player.getIMEI1()},
-                        {"user_account_imei2", player.getIMEI2()},
+                        {"user_account_imei1", device.getIMEI1()},
+                        {"user_account_imei2", device.getIMEI2()},
                         {"user_name", m_user.name},
                         {"user_pwd", m_user.password},
                         {"user_sex", m_user.sex},
                         {"head_url", m_user.headUrl},
                         {"version_name", ConfigHelpMgr::getInstance().get_version_v()},
-                        {"fb_email", player.get_user_email()},
-                        {"sdk_v", player.getVersionRelease()},
-                        {"uuid", player.getUUID()}};
+                        {"fb_email", profile.get_user_email()},
+                        {"sdk_v", device.getVersionRelease()},
+                        {"uuid", device.getUUID()}};
     const char* action = m_user.loginType == UserBaseInfo::kFacebook ? "facebooks" : "indexs";
     send(HttpRequestHelper::makeHttpRequestApiS("userLogin", "Core", action, form),
          &LoginLayer::onBaseInfoHttpMsgResponse);

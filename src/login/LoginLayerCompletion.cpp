@@ -4,7 +4,8 @@
 #include "app/ResourceLoader.h"
 #include "app/Tr.h"
 #include "app/bridge/GoogleMsgHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "hall/lobby/HallScene.h"
@@ -29,7 +30,7 @@ constexpr char kRoomTimer[] = "Login_WaitLoadRoom_Timer";
 constexpr int kRetriesOffered = 3;
 
 bool isStillSeated() {
-    const int status = currentPlayer().get_online_status();
+    const int status = playerProfile().get_online_status();
     return status == 2 || status == 3;
 }
 
@@ -49,7 +50,7 @@ void LoginLayer::loginComplete(int code, const Reply* reply) {
     timers().cancelAll();
 
     if (code == Success) {
-        const VersionData& version = currentPlayer().getOnlineVersionData();
+        const VersionData& version = playerNotices().getOnlineVersionData();
         if (!m_updateDeclined && VersionUpdateDlg::isToBePrompted(version))
             showVersionDlg(version);
         else

@@ -1,7 +1,9 @@
 #include "activity/tutorial/WizardHelper.h"
 #include "app/ConfigHelpMgr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/LoginRecords.h"
 #include "login/LoginLayer.h"
 #include "net/http/HttpRequestHelper.h"
@@ -19,11 +21,11 @@ int failureCodeOf(const HttpResponse& reply) {
 
 void takeLobbyFlags(const LoginRewards& rewards) {
     if (const auto count = rewards.newActivities)
-        currentPlayer().set_activity_flag(*count >= 1 ? Activity_Flag::New : Activity_Flag::Seen);
+        playerNotices().set_activity_flag(*count >= 1 ? Activity_Flag::New : Activity_Flag::Seen);
     if (const auto bankrupt = rewards.bankruptcyDiscount)
-        currentPlayer().setIsBankRuptcyDiscount(*bankrupt != 0);
+        playerAwards().setIsBankRuptcyDiscount(*bankrupt != 0);
     if (const auto answers = rewards.feedbackAnswers)
-        currentPlayer().setHasNewFeedBack(*answers);
+        playerNotices().setHasNewFeedBack(*answers);
     playerHub().notify_has_new_msg(rewards.hasMessageAward);
 }
 
@@ -54,15 +56,14 @@ int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {
     // What came before a missing member stays taken, in the order that the answer gives it.
     if (reply.profile)
         playerHub().notify_event(*reply.profile);
-    CurrentPlayerInfo& player = currentPlayer();
     if (reply.onlineVersion)
-        player.setOnlineVersionData(*reply.onlineVersion);
+        playerNotices().setOnlineVersionData(*reply.onlineVersion);
     if (reply.inviteAward)
-        player.setInviteFriendAwardNum(*reply.inviteAward);
+        playerAwards().setInviteFriendAwardNum(*reply.inviteAward);
     if (reply.token)
-        player.set_user_token(*reply.token);
+        playerProfile().set_user_token(*reply.token);
     if (reply.inviterName)
-        player.setInviteFriendName(*reply.inviterName);
+        playerAwards().setInviteFriendName(*reply.inviterName);
     return whole ? Success : Unreadable;
 }
 
@@ -87,7 +88,7 @@ void LoginLayer::onAwardsHttpMsgResponse(const Reply& reply) {
 }
 
 int LoginLayer::DecodeAwardsResponseInfo(const std::string& text) {
-    LoginRewards rewards(currentPlayer().get_free_chip_datas());
+    LoginRewards rewards(playerAwards().get_free_chip_datas());
     const bool whole = rewards.decode(Json::parse(text)["loginReward"]);
     // The awards before a missing one are handed on all the same.
     if (rewards.signIn)

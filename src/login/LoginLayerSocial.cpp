@@ -2,7 +2,7 @@
 #include "app/ImageHelper.h"
 #include "app/Tr.h"
 #include "app/cipher/UrlCoding.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/LoginRecords.h"
 #include "login/LoginLayer.h"
 #include "net/http/Api.h"
@@ -48,12 +48,12 @@ void LoginLayer::takeSocialProfile(const SocialProfile& profile) {
     m_user.sex = profile.isMale() ? User::kMale : User::kFemale;
     if (profile.email) {
         m_user.email = *profile.email;
-        currentPlayer().set_user_email(*profile.email);
+        playerProfile().set_user_email(*profile.email);
     }
     if (const auto& url = profile.pictureUrl) {
         m_user.headUrl = UrlEncode(*url);
-        currentPlayer().set_user_head_url(*url);
-        currentPlayer().set_user_img_id(ImageHelper::kUploadedImageId);
+        playerProfile().set_user_head_url(*url);
+        playerProfile().set_user_img_id(ImageHelper::kUploadedImageId);
         ImageHelper::instance().updateMyselfHeadImage(nullptr);
     }
 }

@@ -1,6 +1,6 @@
 #include "login/LoginScene.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerRoom.h"
 #include "login/LoginLayer.h"
 
 using namespace engine;
@@ -12,5 +12,5 @@ bool LoginScene::init(bool /*autoFlag*/) {
 
 void LoginScene::onEnter() {
     Scene::onEnter();
-    currentPlayer().set_user_status(USER_STATUS::Login);
+    playerRoom().set_user_status(USER_STATUS::Login);
 }

@@ -1,6 +1,6 @@
 #include "roomlist/RoomListScene.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerRoom.h"
 #include "roomlist/RoomListView.h"
 
 using namespace engine;
@@ -14,7 +14,7 @@ bool RoomListScene::init(GAME_MODE mode) {
 
 void RoomListScene::onEnter() {
     Scene::onEnter();
-    currentPlayer().set_user_status(USER_STATUS::RoomList);
+    playerRoom().set_user_status(USER_STATUS::RoomList);
     m_service->start();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "game/table/GameScene.h"
 #include "net/http/Api.h"
@@ -25,7 +25,7 @@ std::optional<std::string> objectionTo(std::int64_t blind) {
         return std::nullopt;
     const std::uint64_t least = found->second.front();
     const std::uint64_t most = found->second.back();
-    const std::int64_t chips = currentPlayer().get_user_total_chips();
+    const std::int64_t chips = playerProfile().get_user_total_chips();
     if (most != 0 && std::cmp_greater(chips, most))
         return tr("room.table_the_novice_to_protect", most);
     if (std::cmp_less(chips, least))
@@ -64,7 +64,7 @@ void RoomListService::requestRoomListData() {
             view->showTimeoutText(true);
     });
     QB_GetRoomList_Request request(m_mode == GAME_MODE::Classic ? QB_CMD_GET_ROOM_LIST : QB_CMD_GET_SILENT_ROOM_LIST);
-    request.userId = currentPlayer().get_user_id();
+    request.userId = playerProfile().get_user_id();
     QB_APP_DCenter_Proxy::instance().send_rpc(request, [self = WeakPtr(this)](const SocketResponse& response) {
         if (self && self->isStarted())
             self->onRoomList(response);

@@ -7,7 +7,7 @@
 #include "app/StringUtils.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/layout/LayoutFile.h"
@@ -46,7 +46,7 @@ void slideIn(Node& panel, Vec2 from) {
 
 int tabSuitingChips() {
     const ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
-    const std::int64_t chips = currentPlayer().get_user_total_chips();
+    const std::int64_t chips = playerProfile().get_user_total_chips();
     if (std::cmp_less(chips, config.get_primary_room_chips()))
         return 0;
     return std::cmp_less(chips, config.get_middle_room_chips()) ? 1 : 2;
@@ -108,8 +108,8 @@ void RoomListView::fillTopPanel() {
     require<Sprite>("room_listview_title")
         ->setPicture(m_mode == GAME_MODE::NewWays ? "newways_room_listview_title.png" : "tamo_room_listview_title.png");
     require<Label>("Text_name")
-        ->setText(longStringFormatShort(currentPlayer().get_user_name(), 24, isNarrowScreen() ? 150 : 250));
-    require<Label>("Text_chips")->setText(convertAmount2StrTran(currentPlayer().get_user_total_chips()));
+        ->setText(longStringFormatShort(playerProfile().get_user_name(), 24, isNarrowScreen() ? 150 : 250));
+    require<Label>("Text_chips")->setText(convertAmount2StrTran(playerProfile().get_user_total_chips()));
 }
 
 void RoomListView::makeRoomListView(const RoomData& rooms) {

@@ -1,7 +1,7 @@
 #include "roomlist/TableMatch.h"
 
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "game/table/GameScene.h"
@@ -37,7 +37,7 @@ const char* tipKeyOfRefusal(int result) {
 QB_GetBlindMatchRoom_Request blindRequest(GAME_MODE mode, std::int64_t blind) {
     QB_GetBlindMatchRoom_Request request(mode == GAME_MODE::Classic ? QB_CMD_GET_BLIND_MATCH_ROOM
                                                                     : QB_CMD_GET_BLIND_MATCH_SILENT_ROOM);
-    request.userId = currentPlayer().get_user_id();
+    request.userId = playerProfile().get_user_id();
     request.blind = blind;
     return request;
 }
@@ -57,7 +57,7 @@ void pushTableOfKnownRoom(GAME_MODE mode) {
 void TableMatch::startQuick(Scene* table, GAME_MODE mode) {
     QB_GetRoomList_Request request(mode == GAME_MODE::Classic ? QB_CMD_GET_AUTO_MATCH_ROOM
                                                               : QB_CMD_GET_AUTO_MATCH_SILENT_ROOM);
-    request.userId = currentPlayer().get_user_id();
+    request.userId = playerProfile().get_user_id();
     makeRef<TableMatch>(table, request, Rules{.resendsOnce = true, .silenceIsRefusal = true, .secondsUntilPop = 1})
         ->send();
 }
@@ -86,8 +86,8 @@ void TableMatch::onAnswer(const SocketResponse& response) {
 
     const auto answer = response.answer<QB_GetAutoMatchRoom_Response>();
     if (answer && answer->result == 0) {
-        currentPlayer().set_room_id(answer->roomId);
-        currentPlayer().set_gamesvr_hostname(answer->address);
+        playerProfile().set_room_id(answer->roomId);
+        playerProfile().set_gamesvr_hostname(answer->address);
         events().raise(kMatchRoomDataComplete);
     } else if (!answer && !m_rules.silenceIsRefusal) {
         giveUp("common.common_network_err_tips");

@@ -1,7 +1,8 @@
 #include "task/DailyTaskDlg.h"
 
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerRoom.h"
+#include "data/player/PlayerTasks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ListView.h"
@@ -40,7 +41,7 @@ bool isListed(TaskStatus status) {
 }
 
 bool isInLobby() {
-    return currentPlayer().get_user_status() == USER_STATUS::Hall;
+    return playerRoom().get_user_status() == USER_STATUS::Hall;
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void DailyTaskDlg::showTask() {
 
 void DailyTaskDlg::showList(const std::vector<TaskData>& tasks) {
     m_list->removeAllItems();
-    currentPlayer().setTaskData(tasks);
+    playerTasks().setTaskData(tasks);
     std::vector<TaskData> sorted = tasks;
     std::ranges::stable_sort(sorted, std::greater<>(), [](const TaskData& task) { return rankOf(task.status); });
     for (std::size_t index = 0; index < sorted.size(); ++index) {
@@ -84,7 +85,7 @@ void DailyTaskDlg::showList(const std::vector<TaskData>& tasks) {
         row->claimCallback = [this](DailyTaskItem* claimed) { reviceTask(claimed); };
         row->setBackGround(rowStripePicture(index));
     }
-    currentPlayer().checkTaskStatue();
+    playerTasks().checkTaskStatue();
 }
 
 std::function<void(TaskData&)> DailyTaskDlg::goHandler(std::int32_t action) {
@@ -120,9 +121,9 @@ void DailyTaskDlg::reviceTask(DailyTaskItem* row) {
                 TipsHelper::makeTips(tr("common.common_network_err_tips"));
                 return row->setEnabled(true);
             }
-            if (TaskData* held = currentPlayer().getTaskDataByid(taskId))
+            if (TaskData* held = playerTasks().getTaskDataByid(taskId))
                 held->status = TaskStatus::Claimed;
-            currentPlayer().checkTaskStatue();
+            playerTasks().checkTaskStatue();
             if (!self->isRunning())
                 return;
             CoinsFalling* coins = CoinsFalling::create();

@@ -3,7 +3,7 @@
 #include "app/Format.h"
 #include "app/Language.h"
 #include "app/PlayAudioHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerTasks.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/render/Pictures.h"
@@ -33,7 +33,7 @@ constexpr int kBobAction = 7;
 constexpr int kTipZ = 100;
 
 TaskData& held() {
-    return currentPlayer().newTaskData();
+    return playerTasks().newTaskData();
 }
 
 std::vector<RewardAnimation::REWARD_ITEM_DATA> rewardEntries(const std::vector<AwardData>& awards) {
@@ -341,7 +341,7 @@ void TaskDlg::onTaskClaimed(int index, const std::vector<AwardData>& awards, int
     takeBoxes(reply, [&state] { ++state.boxProgress; });
     redrawBoxes();
     setFinishProgress(state.boxProgress, state.boxTarget);
-    currentPlayer().checkNewTaskStatus();
+    playerTasks().checkNewTaskStatus();
     presentRewards(awards);
 }
 
@@ -406,7 +406,7 @@ void TaskDlg::onBoxOpened(int index, int code, const TaskData& reply) {
     takeBoxes(reply, [&state, index] { state.boxes[index].status = BoxStatus::Opened; });
     setBoxStatus(getBoxTextureName(BoxStatus::Opened, index), index, BoxStatus::Opened);
     setFinishProgress(state.boxProgress, state.boxTarget);
-    currentPlayer().checkNewTaskStatus();
+    playerTasks().checkNewTaskStatus();
     presentRewards(awards);
 }
 

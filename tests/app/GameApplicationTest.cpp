@@ -14,12 +14,13 @@
 #include "app/bridge/AudioMessageMgr.h"
 #include "app/bridge/DeviceBridge.h"
 #include "app/bridge/PingHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileIo.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/Script.h"
@@ -219,7 +220,7 @@ TEST(UserDefaultHelper, KeepsEachSettingUnderItsNameAndAGuideFlagForEachPlayer) 
     UserBaseInfo player;
     for (const int id : {7, 8}) {
         player.userId = id;
-        CurrentPlayerInfo::instance().setUserBaseInfo(player);
+        playerProfile().setUserBaseInfo(player);
         EXPECT_TRUE(UserDefaultHelper::getChristmasActGuideFlag()) << id;
         UserDefaultHelper::setChristmasActGuideFlag(false);
     }

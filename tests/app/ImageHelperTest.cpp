@@ -1,7 +1,8 @@
 #include "app/ImageHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +17,9 @@ struct ImageHelperTest : Test {
     ImageHelperTest() {
         UserBaseInfo me;
         me.userId = kMe;
-        CurrentPlayerInfo::instance().setUserBaseInfo(me);
-        CurrentPlayerInfo::instance().set_user_img_id(kUploaded);
-        CurrentPlayerInfo::instance().set_user_head_url("http://pictures.test/me");
+        playerProfile().setUserBaseInfo(me);
+        playerProfile().set_user_img_id(kUploaded);
+        playerProfile().set_user_head_url("http://pictures.test/me");
         http().setResponder([this](const HttpRequest& request) {
             downloads.push_back(request.url);
             return HttpResponse{200, request.url.ends_with("broken") ? "?" : Image(30, 30).encodePng()};

@@ -4,6 +4,13 @@
 #include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerBelongings.h"
+#include "data/player/PlayerDevice.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
+#include "data/player/PlayerTasks.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "platform/Platform.h"
 #include "support/Records.h"
@@ -25,7 +32,7 @@ void holdGifts(std::string_view text) {
 /// The row ids of the held gifts, each with "*" when shown.
 std::string heldGifts() {
     std::string rows;
-    for (const GiftData& gift : currentPlayer().get_user_gifts())
+    for (const GiftData& gift : playerBelongings().get_user_gifts())
         rows += std::to_string(gift.rowId) + (gift.shown ? "*" : "");
     return rows;
 }
@@ -68,23 +75,23 @@ TEST_F(PlayerState, DeviceValuesAreCutFromOneText) {
         std::string terminalInfo() override { return "imei1:11&imei:35&model:M 1&uuid:u-9"; }
     };
     platform::services().device = std::make_unique<Phone>();
-    EXPECT_EQ(currentPlayer().getIMEI(), "35");
-    EXPECT_EQ(currentPlayer().getUUID(), "u-9");
-    EXPECT_EQ(currentPlayer().getWifiMac(), "");
-    EXPECT_EQ(currentPlayer().getDeviceInfoByKey(""), "");
+    EXPECT_EQ(playerDevice().getIMEI(), "35");
+    EXPECT_EQ(playerDevice().getUUID(), "u-9");
+    EXPECT_EQ(playerDevice().getWifiMac(), "");
+    EXPECT_EQ(playerDevice().getDeviceInfoByKey(""), "");
 }
 
 TEST_F(PlayerState, AGameCountsTowardsTasksUpToTheFirstFinished) {
-    currentPlayer().set_room_type(2);
-    currentPlayer().setTaskData(decodeRecords<TaskData>(Json::parse(R"([
+    playerRoom().set_room_type(2);
+    playerTasks().setTaskData(decodeRecords<TaskData>(Json::parse(R"([
         {"id":1,"isaward":4}, {"id":2,"isaward":2,"target":1,"achieve":{"lv":1}}, {"id":3,"isaward":2,"target":9},
         {"id":4,"isaward":2,"target":2,"achieve":{"lv":2}}, {"id":5,"isaward":2,"target":9}])")));
-    currentPlayer().evalTaskDatas();
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 0);
-    currentPlayer().evalTaskDatas();
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
+    playerTasks().evalTaskDatas();
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 0);
+    playerTasks().evalTaskDatas();
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
     for (const auto& [id, progress] : std::map<int, int>{{1, 0}, {2, 0}, {3, 2}, {4, 2}, {5, 1}})
-        EXPECT_EQ(currentPlayer().getTaskDataByid(id)->progress, progress) << id;
+        EXPECT_EQ(playerTasks().getTaskDataByid(id)->progress, progress) << id;
 }
 
 TEST_F(PlayerState, RegisteringAnswersAtOnceOrAsksTheServer) {
@@ -150,7 +157,7 @@ TEST_F(PlayerState, ListenersMayComeGoAndDieDuringACall) {
 }
 
 TEST_F(PlayerState, AwardsSetTheirFlagInTheSummary) {
-    const auto summary = [] { return currentPlayer().get_free_chip_datas(); };
+    const auto summary = [] { return playerAwards().get_free_chip_datas(); };
     for (const auto& [day, flag] : std::map<int, int>{{1, 0}, {2, 3}, {5, 3}, {6, 0}}) {
         playerHub().notify_event(decoded<RegisterAwardInfo>(fmt::format(
             R"({{"is_award":3,"award_day":{},"award_cont":[2,1],"award_array":{{"1":{{}},"2":{{}}}}}})", day)));
@@ -169,8 +176,8 @@ TEST_F(PlayerState, AnAnnouncedBoxStaysReadyWithinItsGrace) {
         playerHub().notify_free_chip_flag(&FreeChipDatas::boxAward, announced);
         playerHub().notify_event(decoded<CountBoxAwardInfo>(
             fmt::format(R"({{"step":{},"duration":{},"conf":[[60,100],[120,200]]}})", step, duration)));
-        EXPECT_EQ(currentPlayer().get_free_chip_datas().boxAward, ready) << duration;
-        EXPECT_EQ(currentPlayer().get_countbox_award_info().duration, stored);
+        EXPECT_EQ(playerAwards().get_free_chip_datas().boxAward, ready) << duration;
+        EXPECT_EQ(playerAwards().get_countbox_award_info().duration, stored);
     }
 }
 
@@ -218,7 +225,7 @@ TEST_F(PlayerState, TheBankruptcyOfferCountsDownToZero) {
         BankruptcyData offer;
         offer.state = state;
         offer.time = 3;
-        currentPlayer().setBankruptcyData(offer);
+        playerAwards().setBankruptcyData(offer);
         for (int second = 0; second < 5; ++second)
             scheduler().update(1);
         return takeHeard();
@@ -248,25 +255,25 @@ TEST_F(PlayerState, DataCenterNoticesReachTheStateAndTheScreens) {
         playerHub().notify_dc_event(chips);
     }
     playerHub().notify_dc_event(QB_Response(QB_CMD_PLAYER_CHIPS_CHANGE));
-    playerHub().notify_event(UserBaseInfo(currentPlayer().getUserBaseInfo()));
-    EXPECT_EQ(currentPlayer().get_user_total_chips(), 900);
-    EXPECT_EQ(currentPlayer().get_user_out_room_chips(), 400);
+    playerHub().notify_event(UserBaseInfo(playerProfile().getUserBaseInfo()));
+    EXPECT_EQ(playerProfile().get_user_total_chips(), 900);
+    EXPECT_EQ(playerProfile().get_user_out_room_chips(), 400);
     EXPECT_EQ(takeHeard(), "store ");
 
     api.answer(1, "1");
     playerHub().notify_dc_event(QB_PlayerGameOver_Request());
     api.deliver();
     EXPECT_EQ(takeHeard(), "activities chips ");
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
 
     notice(1);
     notice(11, "4");
     notice(12, R"({"msg":"Hello"})");
     notice(12, R"({"msg":5})");
     notice(21, "", 2);
-    EXPECT_TRUE(currentPlayer().get_user_msg_status());
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 4);
-    EXPECT_EQ(currentPlayer().getHasNewFeedBack(), 2);
+    EXPECT_TRUE(playerNotices().get_user_msg_status());
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 4);
+    EXPECT_EQ(playerNotices().getHasNewFeedBack(), 2);
     EXPECT_EQ(takeHeard(), "Hello");
 
     listeners.listen(CommonCustomEventType::HAS_NEW_ACTIVITY_EVENT, [&](int flag) { heard += std::to_string(flag); });

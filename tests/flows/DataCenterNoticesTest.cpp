@@ -1,5 +1,7 @@
 #include "activity/center/ActivityCenterDlg.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "game/TableFixture.h"
 #include "game/table/GameData.h"
 #include "server/World.h"
@@ -25,7 +27,7 @@ TEST_F(DataCenterNotices, ABigPotScrollsAcrossTheWinnersTable) {
     ASSERT_EQ(GameData::getInstance().getBlind(), kRichTableBlind);
     player.finishRound();
     game.waitForText(
-        fmt::format("{} won 60,000 chips in a single round at a 10,000 table!", currentPlayer().get_user_name()));
+        fmt::format("{} won 60,000 chips in a single round at a 10,000 table!", playerProfile().get_user_name()));
 }
 
 TEST_F(DataCenterNotices, TheDaysFifthGameLightsTheActivityAmongTheFreeChips) {
@@ -34,7 +36,7 @@ TEST_F(DataCenterNotices, TheDaysFifthGameLightsTheActivityAmongTheFreeChips) {
     player.arrange({.firstSeat = 0, .pileSize = 3});
     player.sitDown(GAME_MODE::Classic);
     player.finishRound();
-    game.waitUntil([] { return currentPlayer().get_free_chip_datas().activityCenter == 1; }, "the award's notice");
+    game.waitUntil([] { return playerAwards().get_free_chip_datas().activityCenter == 1; }, "the award's notice");
     game.click("FreeChipBtn");
     EXPECT_TRUE(game.find("Button_activity/award_tips"));
 }
@@ -43,7 +45,7 @@ TEST_F(DataCenterNotices, ANewDayLightsTheLobbysActivityCenter) {
     ActivityCenterDlg::open();
     game.run(1);
     game.pressBack();
-    game.waitUntil([] { return currentPlayer().get_activity_flag() == Activity_Flag::Seen; }, "the activities seen");
+    game.waitUntil([] { return playerNotices().get_activity_flag() == Activity_Flag::Seen; }, "the activities seen");
     ASSERT_FALSE(game.find("Sprite_activity_shine"));
 
     const std::int64_t now = engine::clock().wallSeconds();

@@ -1,6 +1,6 @@
 #include "app/GameApplication.h"
 #include "cards/TurnTimes.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Progress.h"
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"
@@ -178,7 +178,7 @@ TEST_P(Disturbance, ChangeOfTableLeavesNothingOfTheOldOne) {
     game.waitUntil([&] { return service().getState() == userStatesEnum::Idle; }, "the end of the round");
 
     chooseFromMenu("Btn3"); // before the report has opened
-    game.waitUntil([&] { return currentPlayer().get_room_id() != oldTable && service().isUpToDate(); }, "a new table");
+    game.waitUntil([&] { return playerProfile().get_room_id() != oldTable && service().isUpToDate(); }, "a new table");
     EXPECT_THAT(service().getPlayersID(), testing::ElementsAre(myId()));
     player.watchUntil([&] { return player.standing().isPlaying || game.find(FinalReportView::kName); }, "the deal");
     EXPECT_FALSE(game.find(FinalReportView::kName));

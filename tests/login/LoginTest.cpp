@@ -1,6 +1,9 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "engine/core/FileIo.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Sprite.h"
@@ -61,7 +64,7 @@ TEST_F(Login, WaitsForAButtonAndThenTakesAGuestToTheLobby) {
     EXPECT_EQ(director().sceneCount(), 1u);
     EXPECT_EQ(get<Label>("Text_name").text(), "Tester");
     EXPECT_EQ(get<Label>("Text_money").text(), "10K");
-    EXPECT_EQ(currentPlayer().get_user_status(), USER_STATUS::Hall);
+    EXPECT_EQ(playerRoom().get_user_status(), USER_STATUS::Hall);
     EXPECT_TRUE(onPlayer([](server::World& world, server::Player& me) {
         return me.account == "test-device" && world.dataCenter.isOnline(me.id);
     }));
@@ -155,12 +158,12 @@ TEST_F(Login, FailsAtAReplysFirstMissingMemberAndKeepsWhatCameBeforeIt) {
         {profile(9) + R"(, "initinfo": {}, "qb_token": "t", "fbReturn": {})", 9, ""},
     };
     for (const auto& [members, id, token] : cases) {
-        currentPlayer().set_user_token("");
+        playerProfile().set_user_token("");
         spoil(kGuestLogin, Fault::answer(fmt::format(R"({{"flag": 1, "success": {{{}}}}})", members)));
         pressGuest();
         ASSERT_TRUE(offersRetry()) << members;
-        EXPECT_EQ(currentPlayer().get_user_id(), id) << members;
-        EXPECT_EQ(currentPlayer().get_user_token(), token) << members;
+        EXPECT_EQ(playerProfile().get_user_id(), id) << members;
+        EXPECT_EQ(playerProfile().get_user_token(), token) << members;
         answerDialog("Cancel");
     }
     EXPECT_EQ(callCount("Client.getgameinfo"), 0u);
@@ -172,8 +175,8 @@ TEST_F(Login, FailsOnAwardsThatLackOneAndHandsOnThoseBeforeIt) {
         "freechipsTipInfo": {}, "isbankrupt": 1}}})"));
     pressGuest();
     EXPECT_TRUE(offersRetry());
-    EXPECT_EQ(currentPlayer().get_sign_award_info().signedTimes, 5);
-    EXPECT_FALSE(currentPlayer().getIsBankRuptcyDiscount()) << "nothing after the missing award is read";
+    EXPECT_EQ(playerAwards().get_sign_award_info().signedTimes, 5);
+    EXPECT_FALSE(playerAwards().getIsBankRuptcyDiscount()) << "nothing after the missing award is read";
 }
 
 TEST_F(Login, FailsWhenTheConfigurationOrTheAwardsDo) {
@@ -248,9 +251,9 @@ TEST_F(Login, StaysOutWhenALaterUpdateIsForced) {
 TEST_F(Login, ShowsASecondAccountNothingOfTheFirst) {
     logIn();
     setChips(77'000);
-    const int first = currentPlayer().get_user_id();
-    currentPlayer().setHasNewFeedBack(1);
-    currentPlayer().set_activity_flag(Activity_Flag::New);
+    const int first = playerProfile().get_user_id();
+    playerNotices().setHasNewFeedBack(1);
+    playerNotices().set_activity_flag(Activity_Flag::New);
     logOutByBackKey();
     run(0.1f);
     EXPECT_EQ(onServer([=](server::World& world) { return world.players.find(first)->tokenDigest; }), "");
@@ -259,7 +262,7 @@ TEST_F(Login, ShowsASecondAccountNothingOfTheFirst) {
     // Activities would be new to the second account too.
     onServer([](server::World& world) { world.content.set("activities", "[]"); });
     logIn();
-    EXPECT_NE(currentPlayer().get_user_id(), first);
+    EXPECT_NE(playerProfile().get_user_id(), first);
     EXPECT_EQ(get<Label>("Text_name").text(), "Second");
     EXPECT_EQ(get<Label>("Text_money").text(), "10K");
     EXPECT_FALSE(find("Button_setting/sp_tip"));
@@ -389,7 +392,7 @@ TEST_F(Login, TellsWhetherThePlayerStillSitsAtATable) {
         LoginHelper::applyLoginState([&] { seated = false; }, [&] { seated = true; });
         step();
         EXPECT_EQ(seated, expected) << state;
-        EXPECT_EQ(currentPlayer().get_room_id(), expected ? 5 : 0);
+        EXPECT_EQ(playerProfile().get_room_id(), expected ? 5 : 0);
     }
 }
 

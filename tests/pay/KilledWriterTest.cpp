@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "support/Mutator.h"
@@ -33,7 +33,7 @@ class KilledWriter : public testing::Test, public Harness {
 protected:
     KilledWriter() {
         logIn();
-        m_startingChips = currentPlayer().get_user_total_chips();
+        m_startingChips = playerProfile().get_user_total_chips();
         spoil(kConfirm, Fault::httpError());
         shopping::open(*this);
         shopping::buy(*this, 1);

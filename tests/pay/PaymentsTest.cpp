@@ -1,6 +1,6 @@
 #include "app/AppEvents.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/storage/Settings.h"
 #include "hall/store/StoreChipAndGoldItem.h"
 #include "pay/MolPayHelper.h"
@@ -26,7 +26,7 @@ class Payments : public testing::Test, public Harness {
 protected:
     Payments() {
         logIn();
-        m_startingChips = currentPlayer().get_user_total_chips();
+        m_startingChips = playerProfile().get_user_total_chips();
     }
 
     static GoogleBillingHelper& google() { return GoogleBillingHelper::getInstance(); }
@@ -46,7 +46,7 @@ protected:
         run(0.1f);
     }
     std::int64_t credited() const { return serverChips() - m_startingChips; }
-    std::int64_t heard() const { return currentPlayer().get_user_total_chips() - m_startingChips; }
+    std::int64_t heard() const { return playerProfile().get_user_total_chips() - m_startingChips; }
     Json lastParam(const std::string& call) const {
         return onServer([&](server::World& world) { return world.faults.calls(call).back(); });
     }

@@ -1,7 +1,7 @@
 #include "app/ConfigFolder.h"
 #include "app/ConfigHelpMgr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/Clock.h"
 #include "net/http/HttpRequestHelper.h"
 #include "net/socket/QB_APP_DCenter_Proxy.h"
@@ -47,7 +47,7 @@ protected:
         const Json login = fetch(HttpRequestHelper::makeHttpRequestApiS("", "Core", "indexs", form)).result();
         CurrentPlayerInfoMgr::getInstance().init();
         CurrentPlayerInfoMgr::getInstance().notify_event(decodeRecord<UserBaseInfo>(login["baseInfo"]));
-        CurrentPlayerInfo::instance().set_user_token(login["qb_token"].asString().value());
+        playerProfile().set_user_token(login["qb_token"].asString().value());
 
         auto& config = ConfigHelpMgr::getInstance();
         ASSERT_EQ(
@@ -79,7 +79,7 @@ protected:
 
     void enterTable() {
         QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
-        login.token = CurrentPlayerInfo::instance().get_user_token();
+        login.token = playerProfile().get_user_token();
         game().send_request_immediatly(login);
         game().send_request_immediatly(forTable(QB_EnterRoom_Request()));
         game().send_request_immediatly(forTable(QB_Game_Msg(QB_CMD_APPLY_GAME_READY)));
@@ -106,7 +106,7 @@ protected:
 
     void on(std::int32_t command, auto handler) { handlers.keep(game().register_cmd_handler(command, handler)); }
     static QB_APP_Game_Proxy& game() { return QB_APP_Game_Proxy::instance(); }
-    static std::int32_t myId() { return CurrentPlayerInfo::instance().get_user_id(); }
+    static std::int32_t myId() { return playerProfile().get_user_id(); }
 
     server::LocalServer server{{.seed = 3, .steppedTime = server::kTestDate}};
     engine::Subscriptions handlers;
@@ -129,10 +129,10 @@ TEST_P(ClientLayers, LogInListRoomsMatchAndPlayARound) {
     roomId = match.roomId;
     playPlainly();
     game().open(match.address);
-    runUntil([] { return CurrentPlayerInfo::instance().get_user_total_chips() != 10000; });
+    runUntil([] { return playerProfile().get_user_total_chips() != 10000; });
 
     EXPECT_GT(discards, 0);
-    server.with([&, id = myId(), chips = CurrentPlayerInfo::instance().get_user_total_chips()](server::World& world) {
+    server.with([&, id = myId(), chips = playerProfile().get_user_total_chips()](server::World& world) {
         EXPECT_EQ(world.players.find(id)->chips, chips);
         EXPECT_EQ(world.tables.find(roomId)->mode(), GetParam());
     });

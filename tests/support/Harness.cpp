@@ -4,7 +4,7 @@
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "app/ConfigFolder.h"
 #include "app/GameApplication.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
 #include "engine/render/Display.h"
@@ -89,7 +89,7 @@ void Harness::waitForLobby(float seconds) {
         gifts->removeFromParent();
         HallView::afterRegisterAward();
     }
-    if (currentPlayer().getUserBaseInfo().isRegister != 0)
+    if (playerProfile().getUserBaseInfo().isRegister != 0)
         return;
     step();
     if (auto* board = topmost<SystemAwardNoticeDlg>())
@@ -114,7 +114,7 @@ void Harness::answerDialog(const std::string& buttonText) {
 }
 
 std::int32_t Harness::playerId() {
-    return currentPlayer().get_user_id();
+    return playerProfile().get_user_id();
 }
 
 std::int64_t Harness::serverChips() const {
@@ -122,7 +122,7 @@ std::int64_t Harness::serverChips() const {
 }
 
 std::int64_t Harness::clientChips() {
-    return currentPlayer().get_user_total_chips();
+    return playerProfile().get_user_total_chips();
 }
 
 void Harness::setChips(std::int64_t chips) {

@@ -3,6 +3,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 #include <functional>

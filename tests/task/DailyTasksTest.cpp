@@ -1,5 +1,6 @@
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerTasks.h"
 #include "hall/lobby/HallEvents.h"
 #include "roomlist/RoomListScene.h"
 #include "support/Tasks.h"
@@ -39,8 +40,8 @@ TEST_F(DailyTasks, ListClaimableTasksFirstAndLeaveOutThoseNotBegun) {
     tasks::openDailyTasks(*this);
     EXPECT_THAT(rowIds(), testing::ElementsAre(3, 2, 6, 1));
     EXPECT_TRUE(row(1).child("claimed") && !row(1).child("button"));
-    EXPECT_EQ(currentPlayer().getTaskDataByid(6)->roomLevel, 0);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
+    EXPECT_EQ(playerTasks().getTaskDataByid(6)->roomLevel, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
 
     spoil(kList, server::Fault::httpError());
     tap("close");
@@ -60,14 +61,14 @@ TEST_F(DailyTasks, AClaimRainsCoinsOnceAndMarksTheRow) {
     EXPECT_TRUE(showsText("You received 500 chips!"));
     EXPECT_TRUE(row(1).child("claimed"));
     EXPECT_FALSE(row(1).child("button")->isVisible());
-    EXPECT_EQ(currentPlayer().getTaskDataByid(1)->status, TaskStatus::Claimed);
+    EXPECT_EQ(playerTasks().getTaskDataByid(1)->status, TaskStatus::Claimed);
 
     topmost<DailyTaskDlg>()->reviceTask(&row(2));
     run(0.5f);
     EXPECT_FALSE(showsText("You received 1000 chips!")) << "the first rain goes on";
     EXPECT_TRUE(row(2).child("claimed"));
     EXPECT_EQ(serverChips(), chips + 1500);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 0);
 
     spoil(kClaim, server::Fault::httpError());
     tasks::finishRounds(*this, 7);
@@ -101,7 +102,7 @@ TEST_F(DailyTasks, ClosingWhileTheServerThinksIsHarmless) {
     run(0.5f);
     EXPECT_FALSE(claimed.get());
     EXPECT_FALSE(topmost<CoinsFalling>());
-    EXPECT_EQ(currentPlayer().getTaskDataByid(1)->status, TaskStatus::Claimed) << "the server has paid";
+    EXPECT_EQ(playerTasks().getTaskDataByid(1)->status, TaskStatus::Claimed) << "the server has paid";
 }
 
 TEST_F(DailyTasks, EveryDayOfTheServerStartsAfresh) {
@@ -119,7 +120,7 @@ TEST_F(DailyTasks, EveryDayOfTheServerStartsAfresh) {
     EXPECT_THAT(rowIds(), testing::ElementsAre(1, 2, 3, 4));
     EXPECT_TRUE(showsText("1/3") && showsText("0/1"));
     EXPECT_FALSE(row(1).child("claimed"));
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 0);
 }
 
 TEST_F(DailyTasks, GoButtonsLeadToTheTables) {

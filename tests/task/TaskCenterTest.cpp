@@ -1,5 +1,5 @@
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "support/Tasks.h"
 #include "task/TaskItem.h"
 #include "task/TaskTip.h"
@@ -53,7 +53,7 @@ TEST_F(TaskCenter, ClaimsTasksAndOpensTheBoxThatTheyFill) {
     EXPECT_TRUE(shows(1, "btnGetAward") && !shows(1, "btnRefresh") && !shows(1, "finishPro"));
     EXPECT_EQ(get<Label>(path(0, "finishPro/taskText")).text(), "1/2");
     EXPECT_EQ(progressText(), "Tasks done: 0/6");
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
 
     const std::int64_t chips = serverChips();
     claim(1);
@@ -77,7 +77,7 @@ TEST_F(TaskCenter, ClaimsTasksAndOpensTheBoxThatTheyFill) {
     EXPECT_EQ(boxStatus(0), 3);
     EXPECT_FALSE(topmost<TaskDlg>()->find("btn_0/gold")->isVisible());
     EXPECT_EQ(callCount(kCall), 4u);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 0);
 }
 
 TEST_F(TaskCenter, AClaimWithoutANextTaskLeavesTheRowClaimedAndAShortBoxListOnlyCounts) {

@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "game/TableFixture.h"
 #include "game/extras/players/MyselfInfoDlg.h"
 #include "game/table/TableZoneManager.h"
@@ -57,7 +57,7 @@ TEST_F(TableSeams, TheOwnSeatOpensTheGiftStoreForTheTable) {
     game.waitUntil([&] { return requests(QB_CMD_APPLY_PRESENT_GIFT_NEWINTER) == 1; }, "the present");
     const auto seated = std::ssize(service().getPlayersID());
     EXPECT_GT(seated, 1);
-    game.waitUntil([&] { return currentPlayer().get_user_total_chips() == 10000 - 300 * seated; }, "the price");
+    game.waitUntil([&] { return playerProfile().get_user_total_chips() == 10000 - 300 * seated; }, "the price");
 }
 
 // The game server's own bankruptcy notice is not heard at the table; the data center's, heard there, waits in the lobby

@@ -6,6 +6,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/Desktop.h"
 #include "wiring/ScreenRouter.h"

@@ -7,6 +7,7 @@
 #include "data/records/StoreRecords.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Options.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Glx.h"
 #include "hall/lobby/HallView.h"
 #include "net/protocol/Commands.h"

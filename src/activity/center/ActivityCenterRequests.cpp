@@ -1,7 +1,7 @@
 #include "activity/center/ActivityCenterDlg.h"
 #include "activity/center/GameCountManager.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
 #include "net/http/Api.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -39,7 +39,7 @@ void ActivityCenterDlg::onActivityList(const Json& result) {
     std::vector<ActivitData> activities;
     if (result.isArray()) {
         activities = decodeRecords<ActivitData>(result);
-        currentPlayer().set_activity_flag(activities.empty() ? Activity_Flag::None : Activity_Flag::Seen);
+        playerNotices().set_activity_flag(activities.empty() ? Activity_Flag::None : Activity_Flag::Seen);
     }
     m_activities = activities;
     m_hasList = true;
@@ -62,7 +62,7 @@ void ActivityCenterDlg::loadActivitiesData() {
             for (const ActivitData& activity : activities)
                 self->startCounting(activity);
             const bool anyNew = std::ranges::any_of(activities, &ActivitData::isNew);
-            currentPlayer().set_activity_flag(activities.empty() ? Activity_Flag::None
+            playerNotices().set_activity_flag(activities.empty() ? Activity_Flag::None
                                               : anyNew           ? Activity_Flag::New
                                                                  : Activity_Flag::Seen);
             if (!self->isRunning())

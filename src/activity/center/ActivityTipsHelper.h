@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Timers.h"
-#include "engine/scene/Node.h"
 
 #include <cstdint>
 #include <deque>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 /// A tip waiting to be shown.
 struct ActivityTipsData {

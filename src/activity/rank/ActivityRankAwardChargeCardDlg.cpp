@@ -5,7 +5,7 @@
 #include "app/Language.h"
 #include "app/StringUtils.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/actions/Actions.h"
 #include "ui/tips/TipsHelper.h"
 
@@ -71,7 +71,7 @@ void ActivityRankAwardChargeCardDlg::addOwnRow() {
                           {.at = {44, size.height / 2}, .anchor = anchor::center, .z = kOnRow, .name = "rankIcon"});
     m_rankIcon->setVisible(!m_rank.empty());
 
-    const CurrentPlayerInfo& player = currentPlayer();
+    const PlayerProfile& player = playerProfile();
     auto* head = row->add(ActivityRankHelper::makeHead(), {.z = kOnRow});
     const float headWidth = head->boundingBox().width;
     head->setPosition({headWidth / 2 + kHeadX, size.height / 2});

@@ -4,8 +4,9 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
 #include "app/Language.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/PropData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -103,7 +104,7 @@ void DailySignDlg::showGridBar() {
 }
 
 void DailySignDlg::addDayCells() {
-    const DailySignAwardInfo& held = currentPlayer().get_sign_award_info();
+    const DailySignAwardInfo& held = playerAwards().get_sign_award_info();
     for (int i = 0; i < kKeptCells; ++i) {
         const auto* gift = giftAt(held, i);
         m_cells.emplace_back(create<DailySignGift>(
@@ -154,7 +155,7 @@ void DailySignDlg::setSignedDays(std::int32_t days) {
 
     showSignedDays(days);
 
-    const int heldGifts = static_cast<int>(currentPlayer().get_sign_award_info().gifts.size());
+    const int heldGifts = static_cast<int>(playerAwards().get_sign_award_info().gifts.size());
     for (int i = 0; i < std::max(m_giftCount, heldGifts); ++i) {
         DailySignGift* day = cell(i);
         if (!day)
@@ -186,7 +187,7 @@ void DailySignDlg::showSignedDays(std::int32_t days) {
 void DailySignDlg::onEnter() {
     CommonPopupModelDlgBase::onEnter();
     playerHub().register_event_handler(UserInfoEvent::SignAward, *this);
-    resetData(currentPlayer().get_sign_award_info());
+    resetData(playerAwards().get_sign_award_info());
     queryAwardInfoStart();
     signIn();
 }
@@ -286,7 +287,7 @@ void DailySignDlg::signAnimationEnd() {
     if (!notice)
         return;
     runningScene()->add(notice, {.at = {0, 0}, .z = zOrder::dialog, .name = "sign_notice"});
-    const DailySignAwardInfo& held = currentPlayer().get_sign_award_info();
+    const DailySignAwardInfo& held = playerAwards().get_sign_award_info();
     if (const auto* gift = giftAt(held, m_signedDays))
         offerShare(*gift, *notice);
 }
@@ -302,7 +303,7 @@ void DailySignDlg::offerShare(const DailySignAwardInfo::SignGift& gift, ShowAwar
             share.pic = ConfigHelpMgr::getInstance().get_phpsvr_hostname() + kShareImage;
             share.count = std::to_string(gift.count);
             share.callback = [](int, const std::string&) {};
-            ShareHelper::createShareDialog(share, currentPlayer().get_user_type());
+            ShareHelper::createShareDialog(share, playerProfile().get_user_type());
         };
     } else if (gift.propType == kRandomChipCardType) {
         notice.setButtonText(tr("common.common_use_btn_label"));

@@ -8,8 +8,9 @@
 #include "app/PlayAudioHelper.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -110,7 +111,7 @@ void FreeChipMenu::initContent() {
     });
     touchedWith(m_boxButton, [this] { onBoxTouched(); });
     m_activityButton->setOnClick([this] { onActivityClicked(); });
-    showNewActivityFlag(currentPlayer().get_activity_flag() == Activity_Flag::New);
+    showNewActivityFlag(playerNotices().get_activity_flag() == Activity_Flag::New);
     showRegisterAwardButton(true);
 }
 
@@ -186,7 +187,7 @@ ActivityCenterDlg* FreeChipMenu::createActivityDlg(int tab) {
 
 void FreeChipMenu::onActivityClicked() {
     // With no activities at all there is nothing to open.
-    if (currentPlayer().get_activity_flag() == Activity_Flag::None) {
+    if (playerNotices().get_activity_flag() == Activity_Flag::None) {
         // The strip stands at the screen's right edge, so the tip goes to its left.
         const Vec2 at = m_activityButton->toWorld({0, m_activityButton->height() / 2});
         TipsHelper::makePopTips(tr("freechip.no_activity_button_label"), toLocal(at), this, kNoActivityTipWidth,
@@ -199,7 +200,7 @@ void FreeChipMenu::onActivityClicked() {
 }
 
 void FreeChipMenu::onNewActivityViewed() {
-    currentPlayer().set_activity_flag(Activity_Flag::Seen);
+    playerNotices().set_activity_flag(Activity_Flag::Seen);
     showNewActivityFlag(false);
 }
 
@@ -259,8 +260,8 @@ void FreeChipMenu::applicationWillEnterForeground(long /*secondsAway*/) {
 
 void FreeChipMenu::onEnter() {
     NModelDlgBase::onEnter();
-    setRegisterBtnResponse(currentPlayer().get_register_awardInfo());
-    setNewAwardTipStatus(currentPlayer().get_free_chip_datas());
+    setRegisterBtnResponse(playerAwards().get_register_awardInfo());
+    setNewAwardTipStatus(playerAwards().get_free_chip_datas());
     refreshBoxEntry();
 }
 

@@ -3,7 +3,7 @@
 #include "activity/rewards/FreechipMgr.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Sprite.h"
@@ -67,7 +67,7 @@ void FreeChipMenu::onBoxTouched() {
 void FreeChipMenu::refreshBoxEntry() {
     if (!m_boxButton)
         return;
-    updateBoxEntry(currentPlayer().get_countbox_award_info());
+    updateBoxEntry(playerAwards().get_countbox_award_info());
     queryBox();
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/core/Clock.h"
 #include "net/http/HttpServerMsgHandler.h"
 
@@ -62,11 +62,11 @@ void FreechipMgr::pollNow() const {
 
 void FreechipMgr::resetBoxTimer() {
     stopBoxTimer(true);
-    const std::int32_t left = currentPlayer().get_countbox_award_info().getLeftTime();
+    const std::int32_t left = playerAwards().get_countbox_award_info().getLeftTime();
     if (left <= 0)
         return;
     m_timers.repeat(kBoxTimer, 1.0f, 1.0f, left, [this] {
-        CountBoxAwardInfo box = currentPlayer().get_countbox_award_info();
+        CountBoxAwardInfo box = playerAwards().get_countbox_award_info();
         ++box.duration;
         if (box.getLeftTime() == 0)
             stopBoxTimer(true);

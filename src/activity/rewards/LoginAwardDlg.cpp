@@ -5,8 +5,8 @@
 #include "app/Numbers.h"
 #include "app/PlayAudioHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
@@ -112,7 +112,7 @@ void LoginAwardDlg::initRoller() {
 void LoginAwardDlg::onEnter() {
     CommonPopupModelDlgBase::onEnter();
     playerHub().register_event_handler(UserInfoEvent::LoginAward, *this);
-    resetData(currentPlayer().get_login_award_info());
+    resetData(playerAwards().get_login_award_info());
     if (m_award.isClaimable()) {
         m_claimButton->setEnabled(false);
         m_claimButton->setBright(false);
@@ -124,9 +124,9 @@ void LoginAwardDlg::onEnter() {
 void LoginAwardDlg::onExit() {
     playerHub().remove_event_handler(UserInfoEvent::LoginAward, *this);
     // What the countdown has counted is what a dialog opened later starts from.
-    LoginAwardInfo held = currentPlayer().get_login_award_info();
+    LoginAwardInfo held = playerAwards().get_login_award_info();
     held.outTime = m_award.outTime;
-    currentPlayer().set_login_award_info(held);
+    playerAwards().set_login_award_info(held);
     queryAwardInfoComplete(0);
     CommonPopupModelDlgBase::onExit();
 }

@@ -5,8 +5,9 @@
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/AwardRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
@@ -58,7 +59,7 @@ bool RegisterAwardDlg::init() {
     addTitle();
     addCells();
     addClaimButton();
-    if (currentPlayer().get_free_chip_datas().registerAward > 0) {
+    if (playerAwards().get_free_chip_datas().registerAward > 0) {
         setCloseBtVisible(false);
         m_firstShow = true;
     }
@@ -116,7 +117,7 @@ void RegisterAwardDlg::onEnter() {
     // Each opening listens anew, and leaving ends only this listener.
     m_animationFinish =
         events().listen(kRegisterAwardAnimationFinishEvent, [this](int index) { rainChipsOfDay(index); });
-    resetData(currentPlayer().get_register_awardInfo());
+    resetData(playerAwards().get_register_awardInfo());
     if (m_award.dayIndex >= 0 && m_award.dayIndex < std::ssize(m_award.days) && !m_award.days[m_award.dayIndex].taken)
         m_claimButton->setEnabled(false, true);
     queryAwardInfoStart();
@@ -189,7 +190,7 @@ void RegisterAwardDlg::activeRegisterAward(int, std::function<void(int)> callbac
                     const auto claimed = reply.record<RegisterAwardClaim>();
                     if (!claimed)
                         return callback(-1);
-                    RegisterAwardInfo award = currentPlayer().get_register_awardInfo();
+                    RegisterAwardInfo award = playerAwards().get_register_awardInfo();
                     int code = kOutdated;
                     award.dayIndex = RegisterAwardInfo::kDays;
                     if (const auto dayIndex = claimed->claimedDayIndex()) {
@@ -245,12 +246,12 @@ void RegisterAwardDlg::rainChipsOfDay(int index) {
 }
 
 void RegisterAwardDlg::guideAfterFirstDay() {
-    if (currentPlayer().get_user_type() != kFacebook)
+    if (playerProfile().get_user_type() != kFacebook)
         return showInputInvation();
     platform::social().getAppRequests([self = RefPtr(this)](int code, const std::string& requests) {
         if (!self->isRunning())
             return;
-        const std::string& inviter = currentPlayer().getInviteFriendName();
+        const std::string& inviter = playerAwards().getInviteFriendName();
         if (code != 0 || requests.empty() || inviter.empty())
             self->showInputInvation();
         else
@@ -287,7 +288,7 @@ void RegisterAwardDlg::onWaitEnded(int code) {
 }
 
 void RegisterAwardDlg::whenClosed() {
-    const std::int32_t dayIndex = currentPlayer().get_register_awardInfo().dayIndex;
+    const std::int32_t dayIndex = playerAwards().get_register_awardInfo().dayIndex;
     if (dayIndex >= 0 && dayIndex < RegisterAwardInfo::kDays && std::exchange(m_firstShow, false))
         HallView::afterRegisterAward();
     events().raise(kRegisterAwardDestroyedEvent);

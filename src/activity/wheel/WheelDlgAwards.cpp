@@ -3,7 +3,7 @@
 #include "activity/wheel/WheelShowDlg.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "hall/share/ShareHelper.h"
 #include "ui/ZOrder.h"
@@ -183,7 +183,7 @@ void WheelDlg::makeFeed(const CommonAwardFeedParam& feed) {
     share.pic = feed.pic;
     share.count = feed.count;
     share.callback = [](int, const std::string&) {};
-    ShareHelper::createShareDialog(share, currentPlayer().get_user_type());
+    ShareHelper::createShareDialog(share, playerProfile().get_user_type());
 }
 
 void WheelDlg::copyAwardTextToClipBoard(const std::string& text) {

@@ -1,7 +1,7 @@
 #include "app/bridge/AudioMessageMgr.h"
 
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 
@@ -10,7 +10,7 @@
 using namespace engine;
 
 std::string AudioMessageMgr::startRecord() {
-    m_myLastId = fmt::format("{}_{}", CurrentPlayerInfo::instance().get_user_id(), m_counter++);
+    m_myLastId = fmt::format("{}_{}", currentUserId(), m_counter++);
     const std::string path = files().dataFolder() / (m_myLastId + ".ogg");
     addMessage({.id = m_myLastId, .startTime = engine::clock().wallSeconds(), .path = path});
     AudiorecoderEngine::getInstance().startRecord(path);

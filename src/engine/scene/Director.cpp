@@ -2,7 +2,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Layer.h"
 
 #include <algorithm>
 

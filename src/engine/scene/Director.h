@@ -1,9 +1,17 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
-#include "engine/scene/Layer.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Shared.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
+
+class DrawList;
+class Image;
+class Node;
+class Scene;
 
 /// Keeps the stack of scenes and steps the game frame by frame. The stack changes at once, the screen at the end of the
 /// frame.
@@ -55,7 +63,7 @@ private:
     std::vector<RefPtr<Scene>> m_stack;
     std::vector<RefPtr<Scene>> m_dropped;
     RefPtr<Scene> m_shown;
-    Node::Children m_stepping;
+    std::vector<RefPtr<Node>> m_stepping;
     std::function<void(Scene&)> m_onSceneShown;
     double m_lastFrameTime;
     float m_frameInterval = 1.f / 60;

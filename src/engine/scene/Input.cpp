@@ -1,6 +1,7 @@
 #include "engine/scene/Input.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 
 #include <algorithm>
 

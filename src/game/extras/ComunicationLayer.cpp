@@ -3,7 +3,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerBelongings.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/Files.h"
 #include "engine/widgets/Menu.h"
@@ -208,7 +208,7 @@ Node* ComunicationLayer::makeEmotionButton(const std::string& name, FaceEmotionT
 }
 
 void ComunicationLayer::openEmotionLayer() {
-    if (currentPlayer().get_user_bearface_count() > 0)
+    if (playerBelongings().get_user_bearface_count() > 0)
         m_price->setText(tr("room.tips_bearface_prop_enough"));
     else if (const auto prices = GameData::getInstance().prices())
         m_price->setText(tr("room.tips_bearface_prop_not_enough", convertAmount2StrTran(prices->face)));

@@ -1,8 +1,8 @@
 #include "game/service/GameMessageFacade.h"
 
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/storage/Settings.h"
 #include "net/http/Api.h"
 #include "net/protocol/SessionMessages.h"
@@ -17,8 +17,8 @@ template <class Request = QB_Game_Msg>
 Request request(std::int32_t command) {
     Request message;
     message.cmd = command;
-    message.userId = currentPlayer().get_user_id();
-    message.roomId = currentPlayer().get_room_id();
+    message.userId = playerProfile().get_user_id();
+    message.roomId = playerProfile().get_room_id();
     return message;
 }
 
@@ -64,7 +64,7 @@ void GameMessageFacade::unRegesterServer() {
 
 bool GameMessageFacade::send_QB_CMD_USER_TOKEN_LOGIN_GAMESVR() {
     QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
-    login.token = currentPlayer().get_user_token();
+    login.token = playerProfile().get_user_token();
     return sendAtOnce(login);
 }
 
@@ -72,13 +72,13 @@ void GameMessageFacade::send_QB_CMD_ENTER_AREA(bool flag1, bool flag2) {
     auto message = request<QB_EnterRoom_Request>(QB_CMD_ENTER_AREA);
     message.flag1 = flag1;
     message.flag2 = flag2;
-    message.name = currentPlayer().get_user_name();
+    message.name = playerProfile().get_user_name();
     sendAtOnce(message);
 }
 
 void GameMessageFacade::send_QB_CMD_APPLY_FLUSHROOM() {
     auto message = request<QB_ApplyFlushRoom_Request>(QB_CMD_APPLY_FLUSHROOM);
-    message.name = currentPlayer().get_user_name();
+    message.name = playerProfile().get_user_name();
     sendAtOnce(message);
 }
 
@@ -194,9 +194,9 @@ void GameMessageFacade::askToQuitRoom(QB_APP_Game_Proxy::RpcCallback onAnswer) {
 
 void GameMessageFacade::askForOtherRoom(std::int64_t blind, QB_APP_Game_Proxy::RpcCallback onAnswer) {
     QB_GetChangeMatchRoom_Request message;
-    message.userId = currentPlayer().get_user_id();
+    message.userId = playerProfile().get_user_id();
     message.blind = blind;
-    message.currentRoomId = currentPlayer().get_room_id();
+    message.currentRoomId = playerProfile().get_room_id();
     QB_APP_DCenter_Proxy::instance().send_rpc(message, std::move(onAnswer));
 }
 
@@ -214,7 +214,7 @@ void GameMessageFacade::sendLogFailuremsgLog(const std::string& key, const std::
 
 void GameMessageFacade::saveLogConnectFailLocal(int reason, const std::string& key) {
     JsonText failures = JsonText::array(Json::parse(settings().getString(key)).items());
-    failures.push(JsonText::object({{"host", currentPlayer().get_gamesvr_hostname()},
+    failures.push(JsonText::object({{"host", playerProfile().get_gamesvr_hostname()},
                                     {"reason", reason},
                                     {"nettype", getNetworkType()},
                                     {"netReachable", isNetworkReachable()}}));

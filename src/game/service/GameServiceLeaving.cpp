@@ -1,6 +1,6 @@
 #include "app/Screens.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
@@ -112,15 +112,15 @@ void GameService::quitRoomAndReconnect(const RoomAddress& room) {
     if (!m_state.go(TableState::Change::Connect))
         return;
     m_facade.send_apply_quit_room();
-    currentPlayer().set_gamesvr_hostname(room.server);
-    currentPlayer().set_room_id(room.roomId);
+    playerProfile().set_gamesvr_hostname(room.server);
+    playerProfile().set_room_id(room.roomId);
     m_facade.unRegesterServer();
     m_trace.reset();
     m_timers.once(tableTimes::kSendSeconds, [this] { connectToServer(); });
 }
 
 void GameService::followFriend(const std::string& address, std::int32_t roomId) {
-    if (roomId == currentPlayer().get_room_id())
+    if (roomId == playerProfile().get_room_id())
         return;
     const RoomAddress room{address, roomId};
     if (!isRoundRunning())

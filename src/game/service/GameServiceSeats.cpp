@@ -1,6 +1,6 @@
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "game/service/GameService.h"
 #include "game/table/GameData.h"
@@ -38,7 +38,7 @@ float GameService::showRoom(const Snapshot& room, bool cameBack) {
     initGameRoom();
     GameData::getInstance().setBlind(room.blind);
     GameData::getInstance().setSelectType({});
-    m_view->setRoomInfo(room.blind, currentPlayer().get_room_id());
+    m_view->setRoomInfo(room.blind, playerProfile().get_room_id());
     if (!seatPlayers(room)) {
         disconnect();
         giveUp("room.getroom_fail_tips");
@@ -69,7 +69,7 @@ bool GameService::seatPlayers(const Snapshot& room) {
 
     // The view places the others by my seat, so I come first.
     m_mySeat = me->seat;
-    seatPlayer({me->userId, me->seat, currentPlayer().get_user_total_chips(), me->name});
+    seatPlayer({me->userId, me->seat, playerProfile().get_user_total_chips(), me->name});
     for (const Snapshot::Player& player : room.players)
         if (!isMe(player.userId) && !m_players.contains(player.seat))
             seatPlayer({player.userId, player.seat, player.chips, player.name});

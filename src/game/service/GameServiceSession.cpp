@@ -1,7 +1,7 @@
 #include "app/Tr.h"
 #include "app/UserDefaultHelper.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Director.h"
 #include "game/service/GameService.h"
 #include "game/service/GameSvrHeartbeater.h"
@@ -37,7 +37,7 @@ void GameService::connectToServer() {
     GameSvrHeartbeater::getInstance().stopHeartBeater();
     disconnect();
     m_facade.regesterServer();
-    QB_APP_Game_Proxy::instance().open(currentPlayer().get_gamesvr_hostname());
+    QB_APP_Game_Proxy::instance().open(playerProfile().get_gamesvr_hostname());
 }
 
 void GameService::disconnect() {

@@ -4,9 +4,10 @@
 #include "app/ImageHelper.h"
 #include "app/Language.h"
 #include "app/cipher/BaseTool.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/GiftStoreUserBuyGiftSuccessData.h"
 #include "data/records/PropData.h"
 #include "data/records/RelayRecords.h"
@@ -51,7 +52,7 @@ void useCards(int cardId, int count, std::function<void(std::int32_t left)> onUs
 }
 
 void takeOneInteractCard() {
-    std::vector<PropData> props = currentPlayer().get_user_props();
+    std::vector<PropData> props = playerBelongings().get_user_props();
     for (PropData& prop : props)
         if (prop.cardType == PropData::kInteractCard)
             --prop.count;
@@ -130,7 +131,7 @@ void GameService::payWithChips(Extra extra, std::function<void()> onPaid) {
     const auto prices = room.prices();
     if (!prices)
         return;
-    HttpRequestHelper::requestPropCostChip(currentPlayer().get_room_id(), static_cast<int>(extra), room.getBlind(),
+    HttpRequestHelper::requestPropCostChip(playerProfile().get_room_id(), static_cast<int>(extra), room.getBlind(),
                                            extra == Extra::Face ? prices->face : prices->prop,
                                            [self = RefPtr(this), onPaid](int code, const std::int64_t*) {
                                                if (!self->isAtTable())
@@ -152,7 +153,7 @@ bool GameService::getIsPropReady() {
 void GameService::applyInteractPropCallback(const std::string& propName, std::int32_t targetUserId) {
     if (!playerOf(targetUserId) || !getIsPropReady())
         return;
-    if (currentPlayer().get_user_interact_count() < 1)
+    if (playerBelongings().get_user_interact_count() < 1)
         return payWithChips(Extra::Prop, [=, this] { throwProp(propName, targetUserId); });
     flushInteractCount(1);
     takeOneInteractCard();
@@ -174,7 +175,7 @@ void GameService::ON_QB_CMD_PLAYER_USE_PROPS(const QB_PlayerUseProps_Request& pr
 
 void GameService::flushInteractCount(int count) {
     useCards(kInteractCardId, count, [](std::int32_t left) {
-        currentPlayer().set_user_interact_count(left);
+        playerBelongings().set_user_interact_count(left);
         if (const auto prices = GameData::getInstance().prices(); prices && left <= 0)
             TipsHelper::makeTips(tr("room.tips_interact_prop_not_enough", prices->prop));
     });
@@ -182,7 +183,7 @@ void GameService::flushInteractCount(int count) {
 
 void GameService::flushBearfaceCount(int count) {
     useCards(kBearFaceCardId, count, [](std::int32_t left) {
-        currentPlayer().set_user_bearface_count(left);
+        playerBelongings().set_user_bearface_count(left);
         if (const auto prices = GameData::getInstance().prices(); prices && left <= 0)
             TipsHelper::makeTips(tr("room.tips_bearface_prop_not_enough", convertAmount2StrTran(prices->face)));
     });
@@ -226,19 +227,19 @@ void GameService::on_friend_added(const UserInfo& other, bool added) {
 }
 
 void GameService::send_apply_show_advanced_face(int faceId) {
-    const auto body = JsonText::object({{"user_id", currentPlayer().get_user_id()}, {"face_id", faceId}});
+    const auto body = JsonText::object({{"user_id", playerProfile().get_user_id()}, {"face_id", faceId}});
     m_facade.send_QB_CMD_APPLY_TRANSMIT_MESSAGE(TransmitKind::AdvancedEmoticon, body.text());
 }
 
 void GameService::send_apply_add_friend(std::int32_t friendId) {
-    const auto body = JsonText::object({{"user_id", currentPlayer().get_user_id()}, {"friend_id", friendId}});
+    const auto body = JsonText::object({{"user_id", playerProfile().get_user_id()}, {"friend_id", friendId}});
     m_facade.send_QB_CMD_APPLY_TRANSMIT_MESSAGE(TransmitKind::AddFriend, body.text());
 }
 
 void GameService::send_apply_my_gift_change(const GiftData& gift) {
     const auto body = JsonText::object({{"gift_id", std::to_string(gift.pictureId)},
                                         {"gift_url", gift.pictureUrl},
-                                        {"user_id", std::to_string(currentPlayer().get_user_id())}});
+                                        {"user_id", std::to_string(playerProfile().get_user_id())}});
     m_facade.send_QB_CMD_APPLY_TRANSMIT_MESSAGE(TransmitKind::GiftChange, body.text());
 }
 

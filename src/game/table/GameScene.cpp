@@ -1,7 +1,7 @@
 #include "game/table/GameScene.h"
 
 #include "app/PlayAudioHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerRoom.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/service/GameService.h"
 #include "game/table/GameBackGroundLayer.h"
@@ -30,7 +30,7 @@ bool GameScene::init(bool, GAME_MODE mode) {
 
 void GameScene::onEnter() {
     Scene::onEnter();
-    currentPlayer().set_user_status(USER_STATUS::Table);
+    playerRoom().set_user_status(USER_STATUS::Table);
     PlayAudioHelper::getInstance().playBackgroundMusic(PlayAudioHelper::kTableMusic);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "app/ImageHelper.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+}
 
 struct GiftData;
 

@@ -2,7 +2,7 @@
 
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/widgets/ListView.h"
 #include "hall/feedback/FeedBackData.h"
 #include "hall/feedback/FeedBackQuestionListItem.h"
@@ -68,7 +68,7 @@ void FeedBackDlg::CreateSubPage() {
 void FeedBackDlg::onEnter() {
     CommonPopupDlgBase::onEnter();
     RequestData();
-    currentPlayer().setHasNewFeedBack(0);
+    playerNotices().setHasNewFeedBack(0);
 }
 
 void FeedBackDlg::OnTopTabChangeHandler(int index) {

@@ -2,7 +2,7 @@
 
 #include "app/ImageHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/NineSlice.h"
 #include "hall/feedback/FeedBackData.h"
 #include "ui/widgets/Makers.h"
@@ -42,7 +42,7 @@ void FeedBackQuestionListItem::showHead(Speaker speaker) {
     auto* head = m_headFrame->add(create<Sprite>(), {.at = kHeadSize.center()});
     if (speaker == Speaker::Support)
         return head->setPicture("sys_icon_8080.png");
-    head->setPicture(currentPlayer().get_user_sex() != 0 ? "feed_back_page_system_head_img1.png"
+    head->setPicture(playerProfile().get_user_sex() != 0 ? "feed_back_page_system_head_img1.png"
                                                          : "feed_back_page_system_head_img.png");
     ImageHelper::instance().updateMyselfHeadImage(head, [](Sprite* sprite, bool) { sprite->stretchTo(kHeadSize); });
 }

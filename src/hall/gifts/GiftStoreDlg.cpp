@@ -2,8 +2,9 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
+#include "data/player/PlayerBelongings.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
@@ -130,7 +131,7 @@ void GiftStoreDlg::onExit() {
 void GiftStoreDlg::loadStore() {
     LoadingHelper::getInstance().ShowSmallLoading(false, this);
     const ConfigHelpMgr& config = ConfigHelpMgr::getInstance();
-    const ApiParam param = {{"user_id", currentPlayer().get_user_id()},
+    const ApiParam param = {{"user_id", currentUserId()},
                             {"language_v", config.get_language_v()},
                             {"by_channel", JsonText::verbatim(config.get_channel_v())}};
     callApi("getGiftData", "Gift", "getstoregifts", param, [self = RefPtr(this)](const HttpResponseData& reply) {
@@ -149,7 +150,7 @@ void GiftStoreDlg::loadStore() {
 
 void GiftStoreDlg::loadOwnedGifts() {
     if (showsOwnGifts())
-        return showOwnedGifts(currentPlayer().get_user_gifts(), GiftData::ListKind::Own);
+        return showOwnedGifts(playerBelongings().get_user_gifts(), GiftData::ListKind::Own);
     if (isRunning())
         LoadingHelper::getInstance().ShowSmallLoading(false, this);
     callApi("getUserGiftData", "Gift", "getusergifts", {{"player_id", m_friendId}},

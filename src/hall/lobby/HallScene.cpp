@@ -1,7 +1,7 @@
 #include "hall/lobby/HallScene.h"
 
 #include "app/PlayAudioHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerRoom.h"
 #include "hall/lobby/HallView.h"
 
 bool HallScene::createHall() {
@@ -15,6 +15,6 @@ bool HallScene::createHall() {
 
 void HallScene::onEnter() {
     Scene::onEnter();
-    currentPlayer().set_user_status(USER_STATUS::Hall);
+    playerRoom().set_user_status(USER_STATUS::Hall);
     PlayAudioHelper::getInstance().playBackgroundMusic(PlayAudioHelper::kLobbyMusic);
 }

@@ -9,8 +9,10 @@
 #include "app/CommonCustomEventType.h"
 #include "app/Language.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Director.h"
 #include "hall/friends/FriendDlg.h"
@@ -156,7 +158,7 @@ void HallView::startSession() {
     m_lastOfferedTableId = 0;
     m_isWelcomeDue = true;
 
-    const CurrentPlayerInfo& player = currentPlayer();
+    const PlayerNotices& player = playerNotices();
     setActivityShine(player.get_activity_flag() == Activity_Flag::New);
     setNewFeedBackTip(player.getHasNewFeedBack() >= 1);
     setNewMsgTip(player.get_user_msg_status());
@@ -164,7 +166,7 @@ void HallView::startSession() {
 
 void HallView::onEnter() {
     ModelLayer::onEnter();
-    setActivityRoomlistFlag(currentPlayer().get_activity_config_data().hasRankAct());
+    setActivityRoomlistFlag(playerNotices().get_activity_config_data().hasRankAct());
     m_offers->onEnter();
     playEnterAction();
 }
@@ -192,7 +194,7 @@ void HallView::onEnterActionDone() {
 }
 
 void HallView::showRegisterAward() {
-    if (!currentPlayer().get_register_awardInfo().isPending())
+    if (!playerAwards().get_register_awardInfo().isPending())
         return afterRegisterAward();
     openOnScene(create<RegisterAwardDlg>(), zOrder::dialog);
 }
@@ -203,7 +205,7 @@ void HallView::afterRegisterAward() {
 }
 
 void HallView::ShowSystemNotice() {
-    if (currentPlayer().getUserBaseInfo().isRegister != 0)
+    if (playerProfile().getUserBaseInfo().isRegister != 0)
         return;
     auto* board = create<SystemAwardNoticeDlg>();
     board->closedCallback = [] { events().raise(kSystemNoticeDestroyedEvent); };

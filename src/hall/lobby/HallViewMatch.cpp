@@ -1,7 +1,8 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "engine/scene/Director.h"
 #include "game/table/GameScene.h"
 #include "hall/lobby/HallEvents.h"
@@ -17,7 +18,7 @@ namespace {
 bool canAffordCheapestRoom() {
     const ConfigHelpMgr::RoomTable& limits = ConfigHelpMgr::getInstance().get_room_chips_limit();
     return limits.empty() ||
-           std::cmp_greater_equal(currentPlayer().get_user_total_chips(), limits.begin()->second.front());
+           std::cmp_greater_equal(playerProfile().get_user_total_chips(), limits.begin()->second.front());
 }
 
 Scene* pushTable(bool enterFlag, GAME_MODE mode) {
@@ -44,13 +45,13 @@ void HallView::playAtBlind(std::int64_t blind) {
 }
 
 void HallView::goToTable(const std::string& gameServer, std::int32_t roomId) {
-    currentPlayer().set_gamesvr_hostname(gameServer);
-    currentPlayer().set_room_id(roomId);
+    playerProfile().set_gamesvr_hostname(gameServer);
+    playerProfile().set_room_id(roomId);
     pushTableOfKnownRoom(GAME_MODE::Classic);
 }
 
 void HallView::offerWayBackToTable(std::int32_t tableId) {
-    if (currentPlayer().get_user_status() != USER_STATUS::Hall || tableId == m_lastOfferedTableId)
+    if (playerRoom().get_user_status() != USER_STATUS::Hall || tableId == m_lastOfferedTableId)
         return;
     m_lastOfferedTableId = tableId;
     auto* dialog = TipDlg::makeDlg(tr("common.common_tip_label"), tr("room.back_room_content"),

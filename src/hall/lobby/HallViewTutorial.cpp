@@ -2,7 +2,7 @@
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "hall/LobbyTimes.h"
 #include "hall/lobby/HallView.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
@@ -126,7 +126,7 @@ void HallView::dropHallWizardTips() {
 }
 
 RookieHelperLayer2* HallView::addRegisterHelperLayer(Node* node) {
-    if (!currentPlayer().get_register_awardInfo().isPending())
+    if (!playerAwards().get_register_awardInfo().isPending())
         return nullptr;
     return node->add(create<RookieHelperLayer2>(),
                      {.at = {0, 0}, .anchor = anchor::bottomLeft, .z = kRegisterHelperZ, .tag = kRegisterHelperTag});

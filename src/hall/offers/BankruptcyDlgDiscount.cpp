@@ -1,7 +1,7 @@
 #include "app/CommonCustomEventType.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/layout/LayoutFile.h"
 #include "hall/offers/BankRuptPayButton.h"
 #include "hall/offers/BankruptcyDlg.h"
@@ -25,7 +25,7 @@ std::string channelPicture(const StoreChipData& offer) {
 } // namespace
 
 void BankruptcyDlg::initDiscountDlg() {
-    const BankruptcyData record = currentPlayer().getBankruptcyData();
+    const BankruptcyData record = playerAwards().getBankruptcyData();
     m_layout = contentLayer->add(loadLayout("views/bankrupt.csb"), {.hidden = true});
     m_panel = m_layout->require("Panel_content");
     m_payButton =
@@ -72,7 +72,7 @@ void BankruptcyDlg::takeOffers(const HttpResponseData& reply) {
     const auto channels = reply.records<StorePayTypeData>();
     if (!channels)
         return;
-    for (StoreChipData offer : currentPlayer().getBankruptcyData().list) {
+    for (StoreChipData offer : playerAwards().getBankruptcyData().list) {
         for (const StorePayTypeData& channel : *channels)
             if (channel.payId == offer.merchant)
                 offer.imageId = channel.imageId;

@@ -1,6 +1,6 @@
 #include "hall/offers/BankruptcyHelper.h"
 
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "net/http/Api.h"
 #include "ui/tips/LoadingHelper.h"
 
@@ -34,8 +34,8 @@ void BankruptcyHelper::fetchOffer(bool justWentBankrupt, std::function<void(cons
             [done = std::move(done)](const HttpResponseData& reply) {
                 const auto offer = reply.record<BankruptcyData>();
                 if (offer) {
-                    currentPlayer().setBankruptcyData(*offer);
-                    currentPlayer().setIsBankRuptcyDiscount(offer->time > 0);
+                    playerAwards().setBankruptcyData(*offer);
+                    playerAwards().setIsBankRuptcyDiscount(offer->time > 0);
                 }
                 done(reply, offer.has_value());
             });

@@ -3,8 +3,8 @@
 #include "app/CommonCustomEventType.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Format.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
 #include "data/records/StoreRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -42,7 +42,7 @@ HallOffers::HallOffers(Node& view)
 }
 
 void HallOffers::onEnter() {
-    if (currentPlayer().getIsBankRuptcyDiscount()) {
+    if (playerAwards().getIsBankRuptcyDiscount()) {
         makeBankRuptDiscountIcon();
         requestBankruptcyData();
     } else {
@@ -90,7 +90,7 @@ void HallOffers::startBobbing() {
 void HallOffers::requestBankruptcyData() {
     BankruptcyHelper::fetchOffer(false, [this, kept = RefPtr(&m_view)](const HttpResponseData& reply, bool stored) {
         if (stored)
-            openBankruptSchedule(currentPlayer().getBankruptcyData().time);
+            openBankruptSchedule(playerAwards().getBankruptcyData().time);
         else if (!reply.ok())
             removeBankRuptDiscountIcon();
     });
@@ -116,7 +116,7 @@ void HallOffers::openBankruptSchedule(int seconds) {
 void HallOffers::showSecondsLeft(int seconds) {
     m_secondsLeft = seconds;
     if (seconds <= 0) {
-        currentPlayer().setIsBankRuptcyDiscount(false);
+        playerAwards().setIsBankRuptcyDiscount(false);
         return removeBankRuptDiscountIcon();
     }
     makeBankRuptDiscountIcon();

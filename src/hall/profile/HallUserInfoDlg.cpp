@@ -6,8 +6,8 @@
 #include "app/StringUtils.h"
 #include "app/Tr.h"
 #include "bank/BankHelper.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Sprite.h"
@@ -98,7 +98,7 @@ void HallUserInfoDlg::onEnter() {
     RequestDashboardData();
 
     // A social account brings its own name and picture.
-    const bool editable = currentPlayer().get_user_type() != UserBaseInfo::kFacebook;
+    const bool editable = playerProfile().get_user_type() != UserBaseInfo::kFacebook;
     m_root->require<Widget>("Button_head")->setEnabled(editable);
     m_root->require("Sprite_edit")->setVisible(editable);
     m_nameField.setEditable(editable);

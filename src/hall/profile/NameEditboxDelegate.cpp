@@ -2,7 +2,7 @@
 
 #include "app/StringUtils.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/Notify.h"
 #include "engine/widgets/TextField.h"
 
@@ -28,7 +28,7 @@ void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, fl
             editBoxReturn();
         layOut();
     });
-    showName(currentPlayer().get_user_name());
+    showName(playerProfile().get_user_name());
 }
 
 void NameEditboxDelegate::showName(const std::string& name) {
@@ -44,7 +44,7 @@ void NameEditboxDelegate::setEditable(bool editable) {
 void NameEditboxDelegate::editBoxReturn() {
     const std::string name = m_editBox->text();
     m_editBox->setText("");
-    if (name.empty() || name == currentPlayer().get_user_name())
+    if (name.empty() || name == playerProfile().get_user_name())
         return;
     m_label->setText(name);
     notify(m_onEnter, name);

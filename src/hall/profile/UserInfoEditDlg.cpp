@@ -4,7 +4,7 @@
 #include "app/ImageHelper.h"
 #include "app/Tr.h"
 #include "app/bridge/DeviceBridge.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/FileIo.h"
 #include "engine/http/HttpClient.h"
 #include "engine/layout/LayoutFile.h"
@@ -123,12 +123,12 @@ void UserInfoEditDlg::takeAlbumResult() {
 }
 
 void UserInfoEditDlg::recoverMyInfo() {
-    setSex(currentPlayer().get_user_sex());
+    setSex(playerProfile().get_user_sex());
     ImageHelper::instance().updateMyselfHeadImage(m_head, [](Sprite* head, bool) { head->stretchTo(kHeadSize); });
 }
 
 void UserInfoEditDlg::OnSaveUserInfo() {
-    const CurrentPlayerInfo& player = currentPlayer();
+    const PlayerProfile& player = playerProfile();
     const std::string name = m_acceptedName.empty() ? player.get_user_name() : m_acceptedName;
     const bool hasNewIcon = m_selectedIcon != kNoIcon && m_selectedIcon != player.get_user_img_id();
     if (name == player.get_user_name() && m_sex == player.get_user_sex() && !m_photo && !hasNewIcon)

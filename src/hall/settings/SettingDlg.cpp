@@ -6,7 +6,8 @@
 #include "app/StringUtils.h"
 #include "app/Tr.h"
 #include "app/UserDefaultHelper.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "hall/LobbyTimes.h"
@@ -140,7 +141,7 @@ Node* SettingDlg::createSwitchItem(const std::string& background, const std::str
 
 Node* SettingDlg::createAccountItem() {
     constexpr ButtonSkin kSkin{"setting_logout1.png", "setting_logout2.png", "setting_logout2.png", {68, 0, 4, 56}};
-    Node* row = createItemNode(kFirstRow, "account", longStringFormatShort(currentPlayer().get_user_name(), 28, 370));
+    Node* row = createItemNode(kFirstRow, "account", longStringFormatShort(playerProfile().get_user_name(), 28, 370));
     addAtEnd(*row, makeButton(tr("setting.logout"), {.size = {140, 56}, .skin = kSkin, .padding = 40},
                               [this] { onAccountLogout(); }));
     return row;
@@ -150,7 +151,7 @@ Node* SettingDlg::createFeedBackItem() {
     Node* row = createItemButton(kFirstRow, "feedback", "setting.feedback", [this] { onFeedback(); });
     Node* dot = row->add(create<Sprite>("hall_freechip_tip.png"), {.at = {rowWidth() - 20, kRowHeight - 10},
                                                                    .name = "sp_tip",
-                                                                   .hidden = currentPlayer().getHasNewFeedBack() == 0});
+                                                                   .hidden = playerNotices().getHasNewFeedBack() == 0});
     subscriptions().listen(CommonCustomEventType::FEED_BACK_HAS_DEAL_WITH_EVENT,
                            [dot](int answers) { dot->setVisible(answers != 0); });
     return row;
@@ -197,7 +198,7 @@ void SettingDlg::onHelp() const {
 }
 
 void SettingDlg::onUpdate() {
-    const VersionData& online = currentPlayer().getOnlineVersionData();
+    const VersionData& online = playerNotices().getOnlineVersionData();
     if (online.name != ConfigHelpMgr::getInstance().get_version_v() && !online.changes.lines.empty())
         create<VersionUpdateDlg>(online)->showOnScene();
     else

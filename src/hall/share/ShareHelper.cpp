@@ -5,7 +5,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/StringUtils.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "data/records/SocialRecords.h"
 #include "engine/scene/Director.h"
 #include "hall/share/ShareEntryDlg.h"
@@ -108,7 +108,7 @@ CommonPopupDlgBase* ShareHelper::createInviteDialog() {
 
 void ShareHelper::inviteFriends() {
     foregroundListener().cancel();
-    social().invite({{"message", "welcome to kelvo!"}, {"uid", std::to_string(currentPlayer().get_user_id())}},
+    social().invite({{"message", "welcome to kelvo!"}, {"uid", std::to_string(playerProfile().get_user_id())}},
                     onInvited);
 }
 
@@ -133,12 +133,12 @@ void ShareHelper::makeFbShareDialog(const ShareCommonParam& share) {
 
 void ShareHelper::createInvitionShare() {
     ShareCommonParam share;
-    share.name = tr("friends.fb_share_dlg_name", currentPlayer().get_user_id());
+    share.name = tr("friends.fb_share_dlg_name", playerProfile().get_user_id());
     share.caption = tr("friends.fb_share_dlg_caption");
     share.desc = tr("friends.fb_share_dlg_desc");
     share.pic = ConfigHelpMgr::getInstance().get_phpsvr_hostname() + "/images/feed_img/feed_invite_u_game2.jpg";
     share.callback = onFeedResult;
-    createShareDialog(share, currentPlayer().get_user_type());
+    createShareDialog(share, playerProfile().get_user_type());
 }
 
 void ShareHelper::imageShare(const std::string& path) {

@@ -1,5 +1,6 @@
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
+#include "data/player/PlayerAwards.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipPage.h"
 #include "hall/store/StoreDlg.h"
@@ -27,7 +28,7 @@ bool startBankruptcyCountdown(const auto& packs) {
     BankruptcyData countdown;
     countdown.state = BankruptcyData::kCountingDown;
     countdown.time = found->bankruptTime;
-    currentPlayer().setBankruptcyData(countdown);
+    playerAwards().setBankruptcyData(countdown);
     return true;
 }
 
@@ -62,7 +63,7 @@ void StoreDlg::initLocalPayData() {
 }
 
 void StoreDlg::RequestHistoryData() {
-    request("getOrderInfoByUserId", "order", {{"user_id", currentPlayer().get_user_id()}}, &StoreDlg::onHistory);
+    request("getOrderInfoByUserId", "order", {{"user_id", currentUserId()}}, &StoreDlg::onHistory);
 }
 
 void StoreDlg::onChipList(const HttpResponseData& reply) {

@@ -4,8 +4,11 @@
 #include "app/KeyedCiphers.h"
 #include "app/Screens.h"
 #include "app/StringUtils.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerDevice.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/FileIo.h"
 
 #include <fmt/format.h>
@@ -21,7 +24,7 @@ const ConfigHelpMgr& config() {
 }
 
 std::uint32_t userId() {
-    return static_cast<std::uint32_t>(currentPlayer().get_user_id());
+    return static_cast<std::uint32_t>(playerProfile().get_user_id());
 }
 
 std::string urlOf(std::string_view host, const std::string& directory, const std::string& entry,
@@ -60,7 +63,7 @@ std::string formSafe(std::string_view json) {
 
 /// How every form begins. Some name the device too, after the user's type.
 JsonText identity(const JsonText::Members& device, int api) {
-    JsonText object = JsonText::object({{"user_id", userId()}, {"user_type", currentPlayer().get_user_type()}});
+    JsonText object = JsonText::object({{"user_id", userId()}, {"user_type", playerProfile().get_user_type()}});
     for (const auto& [key, value] : device)
         object.add(key, value);
     return object.add("language_v", config().get_language_v())
@@ -77,7 +80,7 @@ std::string finished(JsonText object, const std::string& param) {
 
 std::string plainBody(const ApiParam& param) {
     JsonText object = identity({}, config().get_api_v());
-    if (const std::string& token = currentPlayer().get_user_token(); !token.empty())
+    if (const std::string& token = playerProfile().get_user_token(); !token.empty())
         object.add("token", UrlEncode(token));
     return "request=" + finished(object, formSafe(param.text));
 }
@@ -117,8 +120,7 @@ HttpRequest HttpRequestHelper::makePaymentHttpRequestApi(std::string tag, std::s
 
 HttpRequest HttpRequestHelper::makeHttpRequestApiS(std::string tag, std::string_view module, std::string_view action,
                                                    const ApiParam& param) {
-    const std::string text =
-        finished(identity({{"IEMI", currentPlayer().getIMEI()}}, config().get_api_v()), param.text);
+    const std::string text = finished(identity({{"IEMI", playerDevice().getIMEI()}}, config().get_api_v()), param.text);
     return post(std::move(tag), apiUrl(module, action), "request=" + UrlEncode(QB_Encrypt(text)));
 }
 
@@ -126,9 +128,8 @@ std::optional<HttpRequest> HttpRequestHelper::makeUploadRequestApi(const std::fi
     const auto bytes = readFile(file);
     if (!bytes || bytes->empty())
         return std::nullopt;
-    const JsonText sender =
-        identity({{"user_account", currentPlayer().get_user_account()}, {"IEMI", currentPlayer().getIMEI()}},
-                 config().get_api());
+    const JsonText sender = identity(
+        {{"user_account", playerProfile().get_user_account()}, {"IEMI", playerDevice().getIMEI()}}, config().get_api());
     return upload("uploadHead", apiUrl("Userinfo", "uploadImg"), *bytes,
                   {"request:" + finished(sender, {}), kBinaryContent});
 }
@@ -184,11 +185,11 @@ int HttpRequestHelper::handleActivityStateResponse(const HttpResponse& response)
     if (reply["code"].asInt() != 0 || !freeChips)
         return -1;
 
-    FreeChipDatas summary = currentPlayer().get_free_chip_datas();
+    FreeChipDatas summary = playerAwards().get_free_chip_datas();
     summary.decode(freeChips);
     playerHub().notify_event(summary);
     if (const auto flag = state["activityFlag"].asString())
-        currentPlayer().set_activity_flag(Activity_Flag{convertStrToInt(*flag)});
+        playerNotices().set_activity_flag(Activity_Flag{convertStrToInt(*flag)});
     if (const auto gamesLeft = state["curLeftRound"].asInt())
         screens().setFreeChipGamesLeft(*gamesLeft);
     return 0;

@@ -1,7 +1,9 @@
 #include "app/Keys.h"
 #include "app/cipher/BaseTool.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerTasks.h"
 #include "data/records/JsonFields.h"
 #include "net/http/HttpRequestHelper.h"
 
@@ -97,10 +99,10 @@ void HttpRequestHelper::requestIsFriends(std::int32_t otherId, ValueCallback<boo
 
 void HttpRequestHelper::requestFreeChipDatas(Callback<FreeChipDatas> callback) {
     callApi("freechipInfo", "Other", "freechipstips", {}, [callback](const HttpResponseData& reply) {
-        FreeChipDatas summary = currentPlayer().get_free_chip_datas();
+        FreeChipDatas summary = playerAwards().get_free_chip_datas();
         if (!summary.decode(reply.result()))
             return tell(callback, kFailed, nullptr);
-        currentPlayer().set_free_chip_datas(summary);
+        playerAwards().set_free_chip_datas(summary);
         tell(callback, 0, &summary);
     });
 }
@@ -135,7 +137,7 @@ void HttpRequestHelper::ActiveBoxAward(Callback<std::int64_t> callback) {
     callApi("queryBoxAward", "Box", "main", {{"act", "resetBox"}}, [callback](const HttpResponseData& reply) {
         std::optional<std::int64_t> chips;
         if (const auto claim = reply.record<BoxClaimReply>()) {
-            CountBoxAwardInfo box = currentPlayer().get_countbox_award_info();
+            CountBoxAwardInfo box = playerAwards().get_countbox_award_info();
             chips = claim->chips.value_or(box.getCurStepAmount());
             box.step += box.step < std::numeric_limits<std::int32_t>::max();
             box.duration = 0;
@@ -159,8 +161,8 @@ void HttpRequestHelper::requestNewTaskDatas(std::function<void(int)> callback) {
     callApi("Task", "Task", "tasknew", {{"act", "gettasklist"}}, [callback](const HttpResponseData& reply) {
         const auto state = reply.record<NewTask::TaskData>();
         if (state) {
-            currentPlayer().newTaskData() = *state;
-            currentPlayer().checkNewTaskStatus();
+            playerTasks().newTaskData() = *state;
+            playerTasks().checkNewTaskStatus();
         }
         tell(callback, state ? 0 : kFailed);
     });
@@ -170,7 +172,7 @@ void HttpRequestHelper::requestNewRefreshTask(std::int32_t taskId, ValueCallback
     callApi("refreshTask", "Task", "tasknew", {{"tid", taskId}, {"act", "changetask"}},
             [callback](const HttpResponseData& reply) {
                 const Json result = reply.result();
-                JsonFields(result).integer("spend", currentPlayer().newTaskData().refreshCost);
+                JsonFields(result).integer("spend", playerTasks().newTaskData().refreshCost);
                 tell(callback, result.isObject() ? 0 : failureCode(reply),
                      decodeRecord<NewTask::ItemData>(result["task"]));
             });
@@ -244,7 +246,7 @@ void HttpRequestHelper::preSaveOrderInfo(Ref* owner, const std::map<std::string,
                                          ValueCallback<std::string> callback) {
     if (!owner)
         return;
-    JsonText order = JsonText::object({{"user_id", static_cast<std::uint32_t>(currentPlayer().get_user_id())}});
+    JsonText order = JsonText::object({{"user_id", static_cast<std::uint32_t>(currentUserId())}});
     for (const char* key : {"product_id", "product_price", "product_type", "buy_discount", "by_channel", "by_merchant"})
         order.add(key, fields.contains(key) ? fields.at(key) : "");
     if (fields.contains("source"))

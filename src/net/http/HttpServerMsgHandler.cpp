@@ -1,8 +1,8 @@
 #include "net/http/HttpServerMsgHandler.h"
 
 #include "app/cipher/UrlCoding.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/render/Pictures.h"
 #include "net/http/HttpRequestHelper.h"
 
@@ -30,7 +30,7 @@ const std::map<UserStatType, StatRequest> kStatRequests = {
 
 void HttpServerMsgHandler::queryUserBaseInfo(bool secondGroup) {
     callApi("userLogin", "Userinfo", "getuserinfo", {{"type", secondGroup ? 1 : 0}}, [](const HttpResponseData& reply) {
-        if (UserBaseInfo profile = currentPlayer().getUserBaseInfo(); profile.decode(reply.result()))
+        if (UserBaseInfo profile = playerProfile().getUserBaseInfo(); profile.decode(reply.result()))
             playerHub().notify_event(profile);
     });
 }

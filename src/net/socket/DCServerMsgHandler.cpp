@@ -2,8 +2,9 @@
 
 #include "app/Screens.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "engine/core/Shared.h"
 #include "net/protocol/LobbyMessages.h"
 #include "net/protocol/SessionMessages.h"
@@ -22,7 +23,7 @@ struct UnsentLogin {
 
 void logInWithToken() {
     QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_DCENTER);
-    login.token = currentPlayer().get_user_token();
+    login.token = playerProfile().get_user_token();
     bool& unsent = engine::shared<UnsentLogin>().unsent;
     unsent = !QB_APP_DCenter_Proxy::instance().send_request_immediatly(login);
     if (unsent)
@@ -30,7 +31,7 @@ void logInWithToken() {
 }
 
 bool isPastLogin() {
-    return currentPlayer().get_user_status() != USER_STATUS::Login;
+    return playerRoom().get_user_status() != USER_STATUS::Login;
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void DCServerMsgHandler::on_session_open() {
 
 void DCServerMsgHandler::on_session_fail() {
     m_reconnectDelay = std::min(m_reconnectDelay * 2, kLongestReconnectDelay);
-    const USER_STATUS status = currentPlayer().get_user_status();
+    const USER_STATUS status = playerRoom().get_user_status();
     if (status == USER_STATUS::Hall || status == USER_STATUS::RoomList)
         screens().showTip(tr("common.common_network_reconnect_tips"));
     m_timers.once("DC_RECONNECT_TIMER", m_reconnectDelay, [] { QB_APP_DCenter_Proxy::instance().reconnect(); });

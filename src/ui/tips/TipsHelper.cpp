@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/ZOrder.h"
 #include "ui/widgets/Makers.h"

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/core/Geometry.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+}
 
 /// Short messages that need no answer and go by themselves. The texts are ready for display.
 class TipsHelper {

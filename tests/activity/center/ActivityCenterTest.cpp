@@ -6,7 +6,8 @@
 #include "activity/wheel/WheelOfLove2016Dlg.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
 #include "hall/feedback/FeedBackDlg.h"
@@ -292,7 +293,7 @@ TEST_F(ActivityCenter, ACollectedAwardPaysOnTheServerAndInTheLobby) {
     setGames(5);
     const std::int64_t before = serverChips();
     open(0);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 1);
     tap("Panel_act1/Button_1");
     waitFor("confirm");
     EXPECT_TRUE(showsText("2000"));
@@ -301,7 +302,7 @@ TEST_F(ActivityCenter, ACollectedAwardPaysOnTheServerAndInTheLobby) {
 
     EXPECT_TRUE(find("Panel_act1/Sprite_mask"));
     EXPECT_FALSE(find("Panel_act1/Button_1"));
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 0);
     goBack();
     EXPECT_EQ(get<Label>("Text_money").text(), convertAmount2StrTran(before + 2000));
 }
@@ -386,7 +387,7 @@ TEST_F(ActivityCenter, TheLoginListLightsTheLobbyForWhatIsNew) {
         offer(list);
         center.loadActivitiesData();
         run(0.5f);
-        return currentPlayer().get_activity_flag();
+        return playerNotices().get_activity_flag();
     };
     EXPECT_EQ(load("[]"), Activity_Flag::None);
     EXPECT_FALSE(find("Sprite_activity_shine"));
@@ -420,12 +421,12 @@ TEST_F(ActivityCenter, ACountThatSeemsReachedAsksTheServerAndCountsAnAwardWaitin
     record.activityId = 1;
     center.calcAvtivityGameCountCallback(record);
     run(0.5f);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 0);
 
     setGames(5);
     center.calcAvtivityGameCountCallback(record);
     run(0.5f);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 1);
     EXPECT_EQ(callCount("Activitycenter.getstatus"), 2u);
 }
 

@@ -1,6 +1,6 @@
 #include "activity/center/ActivityCenterDlg.h"
 #include "activity/center/GameCountManager.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "game/TableFixture.h"
 #include "game/report/FinalReportView.h"
 #include "server/api/Activities.h"
@@ -32,7 +32,7 @@ TEST_F(ActivityFlow, RoundsTipTheirWayToTheTargetAndTheAwardIsCollectedFromTheTi
     playAgain();
     player.finishRound();
     activityTips::waitForTip(game, "Daily games");
-    game.waitUntil([] { return currentPlayer().get_free_chip_datas().activityCenter == 1; }, "the award's red dot");
+    game.waitUntil([] { return playerAwards().get_free_chip_datas().activityCenter == 1; }, "the award's red dot");
     EXPECT_TRUE(GameCountManager::getInstance().records().empty()) << "a reached target counts no further";
 
     const std::int64_t before = game.serverChips();
@@ -42,5 +42,5 @@ TEST_F(ActivityFlow, RoundsTipTheirWayToTheTargetAndTheAwardIsCollectedFromTheTi
     game.tap("Panel_act1/Button_1");
     game.waitFor("confirm");
     EXPECT_EQ(game.serverChips(), before + 2000);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().activityCenter, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().activityCenter, 0);
 }

@@ -1,6 +1,6 @@
 #include "activity/center/GameCountManager.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerBelongings.h"
 #include "game/TableFixture.h"
 #include "hall/gifts/GiftItem.h"
 #include "hall/gifts/GiftStoreDlg.h"
@@ -36,11 +36,11 @@ struct DeedsAtTheTable : TableFixture {
 
 TEST_F(DeedsAtTheTable, EveryPropThrownCountsWhetherACardOrChipsPaidForIt) {
     const std::int32_t other = service().getUseridBySeatid(1);
-    currentPlayer().set_user_interact_count(1);
+    playerBelongings().set_user_interact_count(1);
     service().applyInteractPropCallback("daoju-2", other);
     EXPECT_EQ(counted(STATISTICS_INTERACT_PROP), 1);
 
-    currentPlayer().set_user_interact_count(0);
+    playerBelongings().set_user_interact_count(0);
     service().applyInteractPropCallback("daoju-2", other);
     EXPECT_EQ(counted(STATISTICS_INTERACT_PROP), 1) << "not before it is paid for";
     game.waitUntil([&] { return requests(QB_CMD_APPLY_USE_PROPS) == 2; }, "the second prop");

@@ -4,7 +4,9 @@
 #include "activity/rank/ActivityRankListItem.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "engine/widgets/ListView.h"
 #include "hall/profile/ShowOrSubmitAwardDlg.h"
 #include "server/api/Prizes.h"
@@ -43,7 +45,7 @@ std::string awardJson(const std::string& rank, const std::string& desc3, int awa
 }
 
 std::int32_t ownId() {
-    return static_cast<std::int32_t>(currentPlayer().get_user_id());
+    return static_cast<std::int32_t>(playerProfile().get_user_id());
 }
 
 /// What the server keeps of where the goods of yesterday's race go.
@@ -56,7 +58,7 @@ server::PrizeContact goodsContact(const Harness& game) {
 struct ActivityRanks : testing::Test, Harness {
     ActivityRanks() {
         logIn();
-        waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); }, "the ranking's blinds");
+        waitUntil([] { return playerNotices().get_activity_config_data().hasRankAct(); }, "the ranking's blinds");
         onServer([](server::World& world) { world.faults.startRecording(); });
     }
 
@@ -192,12 +194,12 @@ TEST_F(ActivityRanks, YesterdaysRunnerUpCollectsChipsOnce) {
     social::placeYesterday(*this, 2);
     open();
     click("tab1");
-    const std::int64_t before = currentPlayer().get_user_total_chips();
+    const std::int64_t before = playerProfile().get_user_total_chips();
     tap(rankRow(0).find("getAward"));
     waitUntil([&] { return topmost<ActivityRankAwardChargeCardDlg>(); }, "the award");
     EXPECT_TRUE(showsText("Your 2nd place wins "));
     EXPECT_TRUE(showsText("20,000 chips"));
-    waitUntil([&] { return currentPlayer().get_user_total_chips() == before + 20'000; }, "the prize");
+    waitUntil([&] { return playerProfile().get_user_total_chips() == before + 20'000; }, "the prize");
     const auto asked = onServer([](server::World& world) { return world.faults.calls(kCall); });
     EXPECT_EQ(asked.back()["act"].asString(), "getReward");
     EXPECT_EQ(asked.back()["tab"].asInt64(), 1);
@@ -229,7 +231,7 @@ TEST_F(ActivityRanks, TheWinnersGoodsAskWhereToGoAndRememberTheAnswer) {
     EXPECT_EQ(goodsContact(*this).email, "sam@example.org");
     EXPECT_EQ(goodsContact(*this).tel, "+1 555 0100");
 
-    const std::int64_t before = currentPlayer().get_user_total_chips();
+    const std::int64_t before = playerProfile().get_user_total_chips();
     open();
     click("tab1");
     tap(rankRow(0).find("getAward"));
@@ -425,13 +427,13 @@ TEST(ActivityRankScores, ATableWithoutRowsShowsItsHeader) {
 struct ActivityRankLogin : testing::Test, Harness {
     ActivityRankLogin() {
         logIn();
-        waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); }, "the ranking's blinds");
+        waitUntil([] { return playerNotices().get_activity_config_data().hasRankAct(); }, "the ranking's blinds");
     }
 };
 
 TEST_F(ActivityRankLogin, ShowsTheWaitingAwardOnceAndStoresWhereTheRankingCounts) {
     EXPECT_FALSE(topmost<ActivityRankAwardChargeCardDlg>());
-    EXPECT_THAT(currentPlayer().get_activity_config_data().types, ElementsAre(1));
+    EXPECT_THAT(playerNotices().get_activity_config_data().types, ElementsAre(1));
     EXPECT_TRUE(get("Button_tamo_roomlist/rank_tag").isVisible());
 
     social::placeYesterday(*this, 3);
@@ -448,16 +450,16 @@ TEST_F(ActivityRankLogin, AwardsWaitWhileThePlayerIsAtATable) {
     answer(*this, kCall,
            fmt::format(R"({{"display": {{"blind": ["500", 7, "1000"], "type": [1]}}, "reward": [{}, {}]}})",
                        awardJson("1", "First prize"), awardJson("2", "A mug", ActivityRankAwardData::kGoods)));
-    currentPlayer().set_user_status(USER_STATUS::Table);
+    playerRoom().set_user_status(USER_STATUS::Table);
     ActivityRankHelper::queryActRankAwardOnLogin();
     run(0.6f);
     EXPECT_FALSE(topmost<DlgBase>([](DlgBase& dialog) {
         return dynamic_cast<ActivityRankAwardChargeCardDlg*>(&dialog) || dynamic_cast<ShowOrSubmitAwardDlg*>(&dialog);
     }));
-    EXPECT_THAT(currentPlayer().get_activity_config_data().blinds, ElementsAre(500, 1000));
-    EXPECT_EQ(currentPlayer().get_activity_config_data().rewards.size(), 2u);
+    EXPECT_THAT(playerNotices().get_activity_config_data().blinds, ElementsAre(500, 1000));
+    EXPECT_EQ(playerNotices().get_activity_config_data().rewards.size(), 2u);
 
-    currentPlayer().set_user_status(USER_STATUS::Hall);
+    playerRoom().set_user_status(USER_STATUS::Hall);
     ActivityRankHelper::queryActRankAwardOnLogin();
     run(0.6f);
     EXPECT_TRUE(topmost<ShowOrSubmitAwardDlg>());

@@ -6,7 +6,7 @@
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
@@ -99,7 +99,7 @@ TEST_F(Awards, ANewPlayerClaimsADayAtATimeAndClosesTheGiftsOnlyOnceClaimed) {
     EXPECT_TRUE(gifts.cell(0)->gettedMark()->isVisible());
     EXPECT_FALSE(gifts.claimButton()->isEnabled());
     EXPECT_EQ(serverChips(), before + kFirstRegisterChips);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().registerAward, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().registerAward, 0);
 
     // After the first day the guide lights the last day's gift, and a touch anywhere closes the gifts.
     RookieHelperLayer3* lastDay = guide(gifts);
@@ -140,7 +140,7 @@ TEST_F(Awards, AFacebookPlayerInvitedByAFriendHearsWhoAfterTheFirstDay) {
     script().appRequests = platform::Script::Answer{platform::kSucceeded, R"([{"id": "1"}])"};
     tap(waitFor("Button_facebook"));
     RegisterAwardDlg& gifts = awaitRegisterAward();
-    currentPlayer().setInviteFriendName("Ann Rivers");
+    playerAwards().setInviteFriendName("Ann Rivers");
     tap(gifts.claimButton());
     waitForText(tr("login.fb_invited_content", "Ann Rivers"));
     EXPECT_FALSE(gifts.closeButton->isVisible());
@@ -175,8 +175,8 @@ TEST_F(Awards, AClaimThatFailsCanBeTriedAgainAndOneThatConfirmsNoDayEndsTheGifts
     EXPECT_TRUE(gifts.closeButton->isVisible());
     EXPECT_FALSE(gifts.claimButton()->isEnabled());
     EXPECT_FALSE(gifts.cell(0)->gettedMark()->isVisible());
-    EXPECT_EQ(currentPlayer().get_register_awardInfo().dayIndex, RegisterAwardInfo::kDays);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().registerAward, 0);
+    EXPECT_EQ(playerAwards().get_register_awardInfo().dayIndex, RegisterAwardInfo::kDays);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().registerAward, 0);
     EXPECT_EQ(serverChips(), before);
 }
 
@@ -238,7 +238,7 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     answerDialog(tr("common.common_confirm_btn_label"));
     // The dot goes out, and today's cell stays today's when the month shows again.
     EXPECT_FALSE(isSignDotLit());
-    EXPECT_EQ(currentPlayer().get_sign_award_info().isAward, 0);
+    EXPECT_EQ(playerAwards().get_sign_award_info().isAward, 0);
     click(month.closeButton);
     auto& again = open<DailySignDlg>("Button_sign");
     run(1);
@@ -262,7 +262,7 @@ TEST_F(Awards, SigningInOnConsecutiveDaysStampsEachDayOnceAndPutsTheDotOut) {
     waitUntil([this] { return topmost<ShowAwardModelDlg>(); }, "the award of the day");
     EXPECT_EQ(tomorrow.cell(0)->giftState(), Day::Past);
     EXPECT_TRUE(tomorrow.cell(1)->isMarkShown());
-    EXPECT_EQ(currentPlayer().get_sign_award_info().signedTimes, 2);
+    EXPECT_EQ(playerAwards().get_sign_award_info().signedTimes, 2);
     EXPECT_FALSE(isSignDotLit());
 }
 
@@ -407,7 +407,7 @@ TEST_F(Awards, TheLoginAwardRollsItsChipsAndCountsDownToTheNext) {
     // What the dialog counted down is where the next one starts.
     EXPECT_FALSE(topmost<LoginAwardDlg>());
     EXPECT_LT(kept->award().outTime, waiting - 3);
-    EXPECT_EQ(currentPlayer().get_login_award_info().outTime, kept->award().outTime);
+    EXPECT_EQ(playerAwards().get_login_award_info().outTime, kept->award().outTime);
 }
 
 TEST_F(Awards, TheLoginAwardOpensWhenItsCountdownEnds) {

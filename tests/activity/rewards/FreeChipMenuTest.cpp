@@ -8,8 +8,9 @@
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "app/Format.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/text/Label.h"
@@ -120,9 +121,9 @@ TEST_F(FreeChipMenuTest, LightsADotWhereSomethingWaitsAndTheNewMarkOfActivities)
     for (const char* name : {"Button_sign", "Button_activity", "Button_regist", "Button_box"})
         EXPECT_TRUE(dotOf(name)) << name;
 
-    currentPlayer().set_activity_flag(Activity_Flag::New);
+    playerNotices().set_activity_flag(Activity_Flag::New);
     EXPECT_TRUE(entry("Button_activity").find("new_icon")->isVisible());
-    currentPlayer().set_activity_flag(Activity_Flag::Seen);
+    playerNotices().set_activity_flag(Activity_Flag::Seen);
     EXPECT_FALSE(entry("Button_activity").find("new_icon")->isVisible());
 }
 
@@ -146,7 +147,7 @@ TEST_F(FreeChipMenuTest, EachEntryClosesTheMenuAndOpensItsDialog) {
     EXPECT_EQ(topmost<DailySignDlg>(), sign.get()) << "the sign-in dialog is kept";
     sign->removeFromParent();
 
-    currentPlayer().set_register_awardInfo(registerDay(1, 1));
+    playerAwards().set_register_awardInfo(registerDay(1, 1));
     open();
     click(&entry("Button_regist"));
     ASSERT_TRUE(topmost<RegisterAwardDlg>());
@@ -157,17 +158,17 @@ TEST_F(FreeChipMenuTest, EachEntryClosesTheMenuAndOpensItsDialog) {
 
 TEST_F(FreeChipMenuTest, TheActivityEntryOpensTheCenterOnlyWhenThereAreActivities) {
     FreeChipMenu& menu = open();
-    currentPlayer().set_activity_flag(Activity_Flag::None);
+    playerNotices().set_activity_flag(Activity_Flag::None);
     click(&entry("Button_activity"));
     EXPECT_TRUE(menu.isRunning());
     EXPECT_TRUE(showsText(tr("freechip.no_activity_button_label")));
     EXPECT_FALSE(topmost<ActivityCenterDlg>());
 
-    currentPlayer().set_activity_flag(Activity_Flag::New);
+    playerNotices().set_activity_flag(Activity_Flag::New);
     script().calls.clear();
     click(&entry("Button_activity"));
     EXPECT_FALSE(menu.isRunning());
-    EXPECT_EQ(currentPlayer().get_activity_flag(), Activity_Flag::Seen);
+    EXPECT_EQ(playerNotices().get_activity_flag(), Activity_Flag::Seen);
     ASSERT_TRUE(topmost<ActivityCenterDlg>());
     EXPECT_EQ(topmost<ActivityCenterDlg>()->z(), 500);
     EXPECT_THAT(script().calls, Contains("logEvent ClickActivityInTable"));

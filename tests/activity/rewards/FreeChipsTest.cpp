@@ -2,8 +2,9 @@
 #include "activity/rewards/FreechipMgr.h"
 #include "app/Screens.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerProfile.h"
 #include "login/LoginHelper.h"
 #include "support/Harness.h"
 
@@ -33,7 +34,7 @@ struct FreeChips : testing::Test, Harness {
         return *answer;
     }
 
-    static bool boxIsReady() { return currentPlayer().get_free_chip_datas().boxAward > 0; }
+    static bool boxIsReady() { return playerAwards().get_free_chip_datas().boxAward > 0; }
 
     std::size_t summaryQueries() const { return callCount("Other.freechipstips"); }
 
@@ -55,7 +56,7 @@ TEST_F(FreeChips, TheBoxOpensAfterItsTimeAndEachClaimPaysItsStep) {
     EXPECT_EQ(box.getLeftTime(), 60);
     EXPECT_FALSE(boxIsReady());
 
-    const std::int64_t chips = currentPlayer().get_user_total_chips();
+    const std::int64_t chips = playerProfile().get_user_total_chips();
     EXPECT_EQ(access(CountBoxAward::Claim).code, -3) << "a box that is not ready pays nothing";
 
     stayInBackground(61);
@@ -64,8 +65,8 @@ TEST_F(FreeChips, TheBoxOpensAfterItsTimeAndEachClaimPaysItsStep) {
     const Answer claimed = access(CountBoxAward::Claim);
     ASSERT_EQ(claimed.code, 0);
     EXPECT_EQ(std::get<std::int64_t>(claimed.data), 500);
-    waitUntil([&] { return currentPlayer().get_user_total_chips() == chips + 500; }, "the chips of the box");
-    EXPECT_EQ(currentPlayer().get_countbox_award_info().step, 2);
+    waitUntil([&] { return playerProfile().get_user_total_chips() == chips + 500; }, "the chips of the box");
+    EXPECT_EQ(playerAwards().get_countbox_award_info().step, 2);
     EXPECT_FALSE(boxIsReady()) << "the next step starts from nothing";
 }
 

@@ -5,7 +5,7 @@
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "engine/scene/Sprite.h"
 #include "hall/notices/SystemAwardNoticeDlg.h"
 #include "server/World.h"
@@ -153,7 +153,7 @@ TEST_F(NewcomerFlow, ANewAccountIsWelcomedGuidedThroughTheLobbyAndComesBackOnThe
     EXPECT_FALSE(topmost<WizardTips>()) << "the tutorial is over";
     signIn();
     EXPECT_FALSE(isLit("Button_sign"));
-    EXPECT_EQ(currentPlayer().get_sign_award_info().signedTimes, 2);
+    EXPECT_EQ(playerAwards().get_sign_award_info().signedTimes, 2);
     claimLoginAward();
     EXPECT_FALSE(isLit("Button_login"));
 

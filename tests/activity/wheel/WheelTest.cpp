@@ -9,7 +9,8 @@
 #include "app/CommonCustomEventType.h"
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
@@ -184,20 +185,20 @@ TEST_F(Wheel, TheLightsTurnEverySecondFrameWhileTheWheelIsOnStage) {
 TEST_F(Wheel, AChipPrizeReachesThePurseAndTheTicker) {
     giveSpins(1, {5});
     open();
-    const std::int64_t before = currentPlayer().get_user_total_chips();
+    const std::int64_t before = playerProfile().get_user_total_chips();
     spin();
     EXPECT_TRUE(showsText("You won 10,000 chips."));
     EXPECT_TRUE(topmost<WheelShowDlg>());
     dismissAward();
     EXPECT_FALSE(topmost<WheelShowDlg>());
-    waitUntil([&] { return currentPlayer().get_user_total_chips() == before + 10000; }, "the prize's chips");
+    waitUntil([&] { return playerProfile().get_user_total_chips() == before + 10000; }, "the prize's chips");
     EXPECT_TRUE(isGreyed());
     EXPECT_TRUE(startIsEnabled());
 
     topmost<WheelDlg>()->destroy();
     run(0.5f);
     open();
-    EXPECT_TRUE(showsText(currentPlayer().get_user_name()));
+    EXPECT_TRUE(showsText(playerProfile().get_user_name()));
 }
 
 TEST_F(Wheel, SpinsBoughtInTheStoreLightTheStartButtonAgain) {
@@ -413,7 +414,7 @@ TEST_F(Wheel, TheShortcutsGoWhereThePlayerIs) {
         const auto closing = events().listen(CommonCustomEventType::CUSTOM_EVENT_CLOSE_ACTIVITY_CENTER_DLG,
                                              [&] { raised = closeCenter; });
         const auto playing = events().listen(kPlayNowEvent, [&] { raised = kPlayNowEvent.name; });
-        currentPlayer().set_user_status(c.status);
+        playerRoom().set_user_status(c.status);
         wheel->activeButtonAction(wheel, nullptr, nullptr, {.type = c.action});
         run(0.5f);
         EXPECT_EQ(raised, c.event) << c.action;

@@ -1,6 +1,6 @@
 #include "app/PlayAudioHelper.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
 #include "game/TableFixture.h"
 #include "game/extras/ChatHelper.h"
 #include "game/extras/ChatRecord.h"
@@ -21,7 +21,7 @@ struct TableTalk : TableFixture {
     static float panelOpens() { return tableTimes::kChatPanelPop + tableTimes::kShortestStep; }
     static float panelCloses() { return tableTimes::kChatPanelPop + tableTimes::kChatPop; }
     /// A line that fits its bubble waits as long as the shortest scroll, then as long as any line that has scrolled.
-    static constexpr float kShortLineStays = 2 * tableTimes::kChatReadSeconds;
+    static float shortLineStays() { return 2 * tableTimes::kChatReadSeconds; }
 
     TableTalk() { startRound(); }
 
@@ -108,11 +108,11 @@ TEST_F(TableTalk, ShortLineAfterAScrollingOneStaysInItsBubble) {
     hear(1, std::string(120, 'w'));
     game.run(tableTimes::kChatPop + tableTimes::kChatScrollDelay); // the long line starts scrolling
     hear(1, "hi");
-    game.run(tableTimes::kChatPop + kShortLineStays * 4 / 5);
+    game.run(tableTimes::kChatPop + shortLineStays() * 4 / 5);
     const Label* text = game.topmost<Label>([&](Label& label) { return label.isBelow(bubble); });
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->isClippedAt(text->worldBox().center()));
-    game.run(tableTimes::kChatPop + kShortLineStays / 5);
+    game.run(tableTimes::kChatPop + shortLineStays() / 5);
     EXPECT_FALSE(bubble->isVisible());
 }
 
@@ -164,7 +164,7 @@ TEST_F(TableTalk, EveryFacePlaysAndOnlyThePremiumOnesCost) {
 
 TEST_F(TableTalk, PropsArePaidForAndTheThirdMustWait) {
     const std::int64_t chips = chipsOnServer();
-    currentPlayer().set_user_interact_count(0);
+    playerBelongings().set_user_interact_count(0);
     for (int i = 0; i < 3; ++i)
         service().applyInteractPropCallback("daoju-2", service().getUseridBySeatid(1));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 2u);
@@ -177,7 +177,7 @@ TEST_F(TableTalk, PropsArePaidForAndTheThirdMustWait) {
     game.waitForText(tr("room.tips_chips_not_enough"));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 2u);
 
-    currentPlayer().set_user_interact_count(1);
+    playerBelongings().set_user_interact_count(1);
     service().applyInteractPropCallback("daoju-2", service().getUseridBySeatid(1));
     EXPECT_EQ(requests(QB_CMD_APPLY_USE_PROPS), 3u);
     EXPECT_EQ(chipsOnServer(), chips - 2 * prices().prop);

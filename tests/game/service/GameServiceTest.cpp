@@ -1,6 +1,6 @@
 #include "app/AppEvents.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Settings.h"
@@ -131,14 +131,14 @@ TEST_F(TableSession, ARefusedBuyInOrARoomWithoutThePlayerEndsAtTheRoomList) {
 
 TEST_F(TableSession, UnreachableTableOffersToReconnectOrToLogIn) {
     startRound();
-    const std::string address = currentPlayer().get_gamesvr_hostname();
+    const std::string address = playerProfile().get_gamesvr_hostname();
     const auto loseServer = [&] {
-        currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+        playerProfile().set_gamesvr_hostname("127.0.0.1:1");
         events().raise(kMatchRoomDataComplete);
         game.waitForText(tr("common.common_reconnect_label"));
     };
     loseServer();
-    currentPlayer().set_gamesvr_hostname(address);
+    playerProfile().set_gamesvr_hostname(address);
     game.stayInBackground(1);
     game.run(kComingBackSeconds);
     EXPECT_FALSE(service().isUpToDate());
@@ -184,11 +184,11 @@ TEST_F(TableSession, NothingIsHeardAfterLeaving) {
 // On purpose: a match heard behind the question would open a line while the player is still asked whether to.
 TEST_F(TableSession, NothingReconnectsBehindTheQuestionWhetherTo) {
     startRound();
-    const std::string address = currentPlayer().get_gamesvr_hostname();
-    currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+    const std::string address = playerProfile().get_gamesvr_hostname();
+    playerProfile().set_gamesvr_hostname("127.0.0.1:1");
     events().raise(kMatchRoomDataComplete);
     game.waitForText(tr("common.common_reconnect_label"));
-    currentPlayer().set_gamesvr_hostname(address);
+    playerProfile().set_gamesvr_hostname(address);
     const auto entries = requests(QB_CMD_ENTER_AREA);
     events().raise(kMatchRoomDataComplete);
     game.run(kComingBackSeconds);
@@ -255,7 +255,7 @@ TEST_F(TableSession, FriendIsFollowedWhenTheRoundIsOver) {
     player.catchUp();
     const int friendsTable =
         game.onServer([](server::World& world) { return world.tables.match(GAME_MODE::Classic, world.rooms[0]).id(); });
-    service().followFriend(currentPlayer().get_gamesvr_hostname(), friendsTable);
+    service().followFriend(playerProfile().get_gamesvr_hostname(), friendsTable);
     game.answerDialog(tr("common.common_confirm_btn_label"));
     game.run(Stage::kAnswer);
     EXPECT_NE(player.standing().tableId, friendsTable);
@@ -361,7 +361,7 @@ TEST_F(TableSession, KeptConnectFailuresAreSentOnceAndThenForgotten) {
     // Long enough for the API's calls to reach the server.
     constexpr float kReportsArrive = 0.5f;
     settings().set(kKey, "not a list");
-    currentPlayer().set_gamesvr_hostname("127.0.0.1:1");
+    playerProfile().set_gamesvr_hostname("127.0.0.1:1");
     for (const int reason : {4, 7})
         GameMessageFacade::saveLogConnectFailLocal(reason, kKey);
     for (int twice = 0; twice < 2; ++twice)

@@ -1,4 +1,4 @@
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "game/TableFixture.h"
 #include "game/table/GameScene.h"
 
@@ -58,7 +58,7 @@ TEST_P(OverlongName, StillEntersTheRoomAndTakesASeat) {
     game.onPlayer([&](server::World&, server::Player& me) { me.name = name; });
     game.restartClient();
     game.logIn();
-    ASSERT_EQ(currentPlayer().get_user_name(), name);
+    ASSERT_EQ(playerProfile().get_user_name(), name);
 
     player.sitDown(GAME_MODE::Classic);
     game.waitUntil([&] { return service().isUpToDate(); }, "the room");

@@ -1,5 +1,5 @@
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/widgets/TextField.h"
 #include "hall/feedback/FeedBackData.h"
 #include "hall/feedback/FeedBackQuestionListItem.h"
@@ -43,12 +43,12 @@ TEST_F(Feedback, ArrivesIntactAndIsAnswered) {
     EXPECT_TRUE(showsText(text));
     EXPECT_FALSE(find("scrollBar")) << "one bubble fits";
 
-    waitUntil([] { return currentPlayer().getHasNewFeedBack() == 1; }, "the answer", 25);
+    waitUntil([] { return playerNotices().getHasNewFeedBack() == 1; }, "the answer", 25);
     restartClient();
     logIn();
     EXPECT_TRUE(find("Button_setting/sp_tip"));
     open();
-    EXPECT_EQ(currentPlayer().getHasNewFeedBack(), 0);
+    EXPECT_EQ(playerNotices().getHasNewFeedBack(), 0);
     const std::vector<std::string> shown = texts();
     const auto answer = std::ranges::find_if(shown, [](const std::string& line) { return line.starts_with("Thanks"); });
     EXPECT_NE(std::find(answer, shown.end(), text), shown.end()) << "the answer stands above its message";

@@ -1,8 +1,9 @@
 #include "server/api/Gifts.h"
 
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
 #include "game/table/GameView.h"
 #include "game/table/TableEvents.h"
 #include "hall/gifts/GiftItem.h"
@@ -55,7 +56,7 @@ protected:
         return onServer([&](server::World& world) { return world.players.find(playerId)->shownGiftPicture; });
     }
 
-    static int me() { return currentPlayer().get_user_id(); }
+    static int me() { return currentUserId(); }
 };
 
 TEST_F(Gifts, AreBoughtTakenDownShownAndSold) {
@@ -193,7 +194,7 @@ TEST_F(Gifts, ASaleConfirmedAfterThePageClosedStillCounts) {
     EXPECT_FALSE(topmost<PropItemDetailDlg>());
     dialog->removeFromParent();
     onServer([](server::World& world) { world.faults.clear(); });
-    waitUntil([] { return currentPlayer().get_user_gifts().size() == 1; });
+    waitUntil([] { return playerBelongings().get_user_gifts().size() == 1; });
 }
 
 TEST_F(Gifts, TheOwnGiftsPageTakesDownAndShowsAGift) {
@@ -216,7 +217,7 @@ TEST_F(Gifts, TheOwnGiftsPageTakesDownAndShowsAGift) {
 TEST_F(Gifts, TheOwnGridShowsABarOnlyWhileItHasMoreThanItShows) {
     // With the add button, five gifts take a second row.
     for (const int gifts : {1, 5}) {
-        while (std::ssize(currentPlayer().get_user_gifts()) < gifts) {
+        while (std::ssize(playerBelongings().get_user_gifts()) < gifts) {
             give(me(), kRose);
             HttpServerMsgHandler::queryUserGifts(me());
             run(0.3f);

@@ -1,8 +1,9 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/ResourceLoader.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/armature/Armature.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
@@ -66,7 +67,7 @@ TEST_F(Lobby, TheActivitiesShineOnlyWhileAnActivityIsNew) {
         std::int32_t awardsWaiting;
     } cases[] = {{Activity_Flag::None, 1}, {Activity_Flag::New, 0}, {Activity_Flag::Seen, 2}, {Activity_Flag::New, 1}};
     for (const auto& [flag, awardsWaiting] : cases) {
-        currentPlayer().set_activity_flag(flag);
+        playerNotices().set_activity_flag(flag);
         playerHub().notify_free_chip_flag(&FreeChipDatas::activityCenter, awardsWaiting);
         EXPECT_EQ(find("Sprite_activity_shine") != nullptr, flag == Activity_Flag::New)
             << static_cast<int>(flag) << " with " << awardsWaiting;
@@ -147,7 +148,7 @@ TEST_F(Lobby, QuickMatchSaysWhyItFailedTwiceAndReturns) {
 
 TEST_F(Lobby, ALoginTooLongToSendSaysSoInsteadOfAFullHouse) {
     ExpectedProblems problems;
-    currentPlayer().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
+    playerProfile().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
     QB_APP_DCenter_Proxy& dataCenter = QB_APP_DCenter_Proxy::instance();
     dataCenter.shutdown();
     dataCenter.open(ConfigHelpMgr::getInstance().get_dcentersvr_hostname());
@@ -163,7 +164,7 @@ TEST_F(Lobby, ALoginTooLongToSendSaysSoInsteadOfAFullHouse) {
 TEST_F(Lobby, ATableLoginTooLongToSendSaysSoAndReturns) {
     ExpectedProblems problems;
     tap("Button_playnow");
-    currentPlayer().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
+    playerProfile().set_user_token(std::string(QB_Msg_Header::kMaxBodyLength, 't'));
     waitForText(tr("login.token_unsent"));
     waitUntil([this] { return !isAtTable(); }, "the way out of the table", 4);
 }

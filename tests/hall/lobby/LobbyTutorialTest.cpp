@@ -1,8 +1,8 @@
 #include "activity/rewards/RookieHelperLayer2.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerAwards.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginHelper.h"
 #include "support/Harness.h"
@@ -183,7 +183,7 @@ TEST_F(LobbyTutorial, TheRegisterGuideDimsTheScreenOnlyWhileTodaysGiftWaits) {
     EXPECT_EQ(guide->tag(), 202);
     EXPECT_EQ(guide->position(), Vec2(0, 0));
 
-    RegisterAwardInfo over = currentPlayer().get_register_awardInfo();
+    RegisterAwardInfo over = playerAwards().get_register_awardInfo();
     over.dayIndex = RegisterAwardInfo::kDays;
     playerHub().notify_event(over);
     EXPECT_FALSE(HallView::addRegisterHelperLayer(runningScene()));

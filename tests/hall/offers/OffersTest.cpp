@@ -1,6 +1,8 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/CurrentUser.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerBelongings.h"
 #include "hall/offers/BankRuptPayButton.h"
 #include "hall/offers/BankruptcyDlg.h"
 #include "hall/offers/RechargeGiftDlg.h"
@@ -21,7 +23,7 @@ protected:
     Offers() { logIn(); }
 
     void loseEverything() {
-        onServer([id = currentPlayer().get_user_id()](server::World& world) {
+        onServer([id = currentUserId()](server::World& world) {
             server::Player& player = *world.players.find(id);
             world.bookRound(player, {.room = world.rooms.front(), .rank = 4, .chips = -player.chips});
         });
@@ -89,7 +91,7 @@ TEST_F(Offers, WithoutChannelsNothingCanBePaidAndTheOfferRunsOut) {
     run(3);
     EXPECT_FALSE(showsOffer());
     EXPECT_FALSE(find("HALL_DISCOUNT_BTN"));
-    EXPECT_FALSE(currentPlayer().getIsBankRuptcyDiscount());
+    EXPECT_FALSE(playerAwards().getIsBankRuptcyDiscount());
 }
 
 TEST_F(Offers, AFailedResultIsNoPayment) {
@@ -105,7 +107,7 @@ TEST_F(Offers, AFailedResultIsNoPayment) {
 }
 
 TEST_F(Offers, ChipsInTheBankRuleOutReliefAndABrokePlayerGetsItAtLogin) {
-    const auto setBank = [&, id = currentPlayer().get_user_id()](std::int64_t deposit) {
+    const auto setBank = [&, id = currentUserId()](std::int64_t deposit) {
         onServer([&](server::World& world) { world.players.find(id)->bankChips = deposit; });
     };
     setBank(1000);
@@ -149,8 +151,8 @@ TEST_F(Offers, TheFirstPurchaseUnlocksThePackOnce) {
     click("receiveBtn");
     waitUntil([&] { return !topmost<RechargeGiftDlg>(); });
     EXPECT_FALSE(find("HALL_FIRSTPAY_BTN"));
-    EXPECT_EQ(currentPlayer().get_user_gifts().size(), 1u);
-    EXPECT_EQ(currentPlayer().get_user_interact_count(), 30);
+    EXPECT_EQ(playerBelongings().get_user_gifts().size(), 1u);
+    EXPECT_EQ(playerBelongings().get_user_interact_count(), 30);
 
     callApi("", "Other", "firstPack", {{"act", 1}});
     run(0.2f);

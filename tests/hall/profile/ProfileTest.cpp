@@ -1,7 +1,7 @@
 #include "app/Format.h"
 #include "app/Tr.h"
 #include "bank/BankDialog.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
@@ -65,7 +65,7 @@ TEST_F(Profile, ARenameShowsEverywhere) {
     run(0.1f);
     const std::string name = R"(A"\&+%ж89012345678)";
     EXPECT_EQ(stored().name, name);
-    EXPECT_EQ(currentPlayer().get_user_name(), name);
+    EXPECT_EQ(playerProfile().get_user_name(), name);
     EXPECT_THAT(get<Label>("Panel_user/Text_name").text(), testing::StartsWith("A\"\\&"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(Profile, AReplyAfterClosingEndsTheSpinner) {
     click("close");
     ASSERT_FALSE(dialog->isRunning());
     mendServer();
-    waitUntil([] { return currentPlayer().get_user_name() == "Late"; });
+    waitUntil([] { return playerProfile().get_user_name() == "Late"; });
     EXPECT_FALSE(LoadingHelper::getInstance().parent());
 }
 
@@ -174,14 +174,14 @@ TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {
 TEST_F(Profile, TheServerTakesAPhotoOnlyFromItsAccount) {
     openEditor();
     pickPhoto();
-    currentPlayer().set_user_account("somebody else");
+    playerProfile().set_user_account("somebody else");
     tap("Button_confrim");
     waitForText("Not saved. Unknown account.");
     EXPECT_NE(stored().imageId, server::Player::kOwnPicture);
 }
 
 TEST_F(Profile, ASocialAccountCannotBeEdited) {
-    currentPlayer().set_user_type(UserBaseInfo::kFacebook);
+    playerProfile().set_user_type(UserBaseInfo::kFacebook);
     openEditor();
     EXPECT_FALSE(topmost<UserInfoEditDlg>());
     EXPECT_FALSE(find("edit_name"));

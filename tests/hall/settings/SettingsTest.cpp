@@ -2,7 +2,7 @@
 
 #include "app/PlayAudioHelper.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
 #include "hall/feedback/FeedBackDlg.h"
@@ -64,12 +64,12 @@ TEST_F(SettingsDialog, ASwitchThatCantBeSavedSaysSoAndIsKeptByTheNextSaveThatCan
 }
 
 TEST_F(SettingsDialog, OpensAtTheFeedbackRowWhenAnAnswerWaits) {
-    currentPlayer().setHasNewFeedBack(2);
+    playerNotices().setHasNewFeedBack(2);
     open();
     EXPECT_FALSE(find("Button_setting/sp_tip"));
     const Node& dot = get("bt_feedback/sp_tip");
     EXPECT_FALSE(dot.isClippedAt(dot.worldPosition()));
-    currentPlayer().setHasNewFeedBack(0);
+    playerNotices().setHasNewFeedBack(0);
     EXPECT_FALSE(dot.isVisible());
 }
 
@@ -78,13 +78,13 @@ TEST_F(SettingsDialog, OffersOnlyAnotherVersionThatListsChanges) {
     VersionData online;
     online.name = "1.0.1";
     online.changes.lines = {"New rooms"};
-    currentPlayer().setOnlineVersionData(online);
+    playerNotices().setOnlineVersionData(online);
     tap("bt_update");
     EXPECT_TRUE(showsText(tr("setting.no_version_update_tip")));
     EXPECT_FALSE(showsText("New rooms"));
 
     online.name = "1.2.0";
-    currentPlayer().setOnlineVersionData(online);
+    playerNotices().setOnlineVersionData(online);
     tap("bt_update");
     EXPECT_TRUE(showsText("New rooms"));
 }

@@ -2,7 +2,7 @@
 
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipAndGoldItem.h"
 #include "hall/store/StoreChipPage.h"
@@ -289,7 +289,7 @@ TEST_F(Store, AnOfferCountsDownUntilItIsBought) {
     });
     const std::int64_t before = clientChips();
     open();
-    EXPECT_NEAR(currentPlayer().getBankruptcyData().time, 300, 2);
+    EXPECT_NEAR(playerAwards().getBankruptcyData().time, 300, 2);
     shopping::buy(*this, 0);
     EXPECT_EQ(clientChips(), before + 2000);
     EXPECT_FALSE(showsText("$0.49"));

@@ -1,7 +1,11 @@
 #include "app/Keys.h"
 #include "app/cipher/BaseTool.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/PropConsumer.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerBelongings.h"
+#include "data/player/PlayerNotices.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerTasks.h"
 #include "engine/core/FileIo.h"
 #include "engine/render/Pictures.h"
 #include "net/http/HttpRequestHelper.h"
@@ -138,36 +142,36 @@ TEST_F(HttpCalls, TheOwnerLivesUntilTheReply) {
 
 TEST_F(HttpCalls, OnlyLookingAtTheSignInPublishesIt) {
     answerWith(1, R"({"is_award":1})", [&] { Helper::requestActiveSignAward(owner, {}); });
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().signAward, 0);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().signAward, 0);
     answerWith(1, R"({"is_award":1})", [&] { Helper::querySignAwardInfo(owner, 1, {}); });
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().signAward, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().signAward, 1);
 }
 
 TEST_F(HttpCalls, ClaimingABoxStartsTheNext) {
     answerWith(1, R"({"step":1,"duration":60,"conf":[[60,100],[120,200]]})", [] { Helper::requestBoxAwardInfo({}); });
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().boxAward, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().boxAward, 1);
 
     std::int64_t won = 0;
     const auto claim = [&] { Helper::ActiveBoxAward([&](int, const std::int64_t* chips) { won = *chips; }); };
     answerWith(1, "{}", claim);
     EXPECT_EQ(won, 100);
-    EXPECT_EQ(currentPlayer().get_countbox_award_info().getLeftTime(), 120);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().boxAward, 0);
+    EXPECT_EQ(playerAwards().get_countbox_award_info().getLeftTime(), 120);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().boxAward, 0);
     answerWith(1, R"({"chips":250})", claim);
     EXPECT_EQ(won, 250);
-    EXPECT_EQ(currentPlayer().get_countbox_award_info().getLeftTime(), -1);
+    EXPECT_EQ(playerAwards().get_countbox_award_info().getLeftTime(), -1);
 }
 
 TEST_F(HttpCalls, TheTaskCenterIsStored) {
     answerWith(1, R"({"spend":5,"box":{"boxaward":[{"boxstatus":2}]}})", [] { Helper::requestNewTaskDatas({}); });
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
 
     int taskId = 0;
     answerWith(1, R"({"spend":8,"task":{"id":6}})", [&] {
         Helper::requestNewRefreshTask(4, [&](int, const NewTask::ItemData& task) { taskId = task.id; });
     });
     EXPECT_EQ(taskId, 6);
-    EXPECT_EQ(currentPlayer().newTaskData().refreshCost, 8);
+    EXPECT_EQ(playerTasks().newTaskData().refreshCost, 8);
 }
 
 TEST_F(HttpCalls, PayingForAPropIsSigned) {
@@ -202,8 +206,8 @@ TEST_F(HttpCalls, OlderRepliesNeedTheirPrefixAndCode) {
     EXPECT_EQ(Helper::handleActivityStateResponse(
                   {200, R"(response={"code":0,"ret":{"freechipsTipInfo":{"task":1},"activityFlag":"2"}})"}),
               0);
-    EXPECT_EQ(currentPlayer().get_free_chip_datas().task, 1);
-    EXPECT_EQ(currentPlayer().get_activity_flag(), Activity_Flag::Seen);
+    EXPECT_EQ(playerAwards().get_free_chip_datas().task, 1);
+    EXPECT_EQ(playerNotices().get_activity_flag(), Activity_Flag::Seen);
 }
 
 TEST_F(HttpCalls, FailedQueriesKeepWhatIsHeldExceptProps) {
@@ -212,23 +216,23 @@ TEST_F(HttpCalls, FailedQueriesKeepWhatIsHeldExceptProps) {
     answerWith(1, R"({"user_id":"7","user_chips":"5"})", queryProfile);
     answerWith(1, "[]", queryProfile);
     EXPECT_EQ(api.lastCall(), R"(Userinfo.getuserinfo {"type":1})");
-    EXPECT_EQ(currentPlayer().get_user_name(), "Ann");
-    EXPECT_EQ(currentPlayer().get_user_total_chips(), 5);
+    EXPECT_EQ(playerProfile().get_user_name(), "Ann");
+    EXPECT_EQ(playerProfile().get_user_total_chips(), 5);
 
     const auto queryGifts = [] { HttpServerMsgHandler::queryUserGifts(7); };
     answerWith(1, "[{}]", queryGifts);
     answerWith(0, "[]", queryGifts);
-    EXPECT_THAT(currentPlayer().get_user_gifts(), ElementsAre(Field(&GiftData::listKind, GiftData::ListKind::Own)));
+    EXPECT_THAT(playerBelongings().get_user_gifts(), ElementsAre(Field(&GiftData::listKind, GiftData::ListKind::Own)));
     answerWith(1, "{}", queryGifts);
-    EXPECT_THAT(currentPlayer().get_user_gifts(), IsEmpty());
+    EXPECT_THAT(playerBelongings().get_user_gifts(), IsEmpty());
 
     answerWith(1, R"({"props":[{"card_type":"9","card_count":"2"},{"card_type":"9","card_count":"5"}]})",
                HttpServerMsgHandler::queryUserProps);
     answerWith(1, "\"text\"", HttpServerMsgHandler::queryUserProps);
-    EXPECT_THAT(currentPlayer().get_user_props(), SizeIs(2));
-    EXPECT_EQ(currentPlayer().get_user_interact_count(), 5);
+    EXPECT_THAT(playerBelongings().get_user_props(), SizeIs(2));
+    EXPECT_EQ(playerBelongings().get_user_interact_count(), 5);
     answerWith(0, "{}", HttpServerMsgHandler::queryUserProps);
-    EXPECT_THAT(currentPlayer().get_user_props(), IsEmpty());
+    EXPECT_THAT(playerBelongings().get_user_props(), IsEmpty());
 }
 
 TEST_F(HttpCalls, AHeadPictureIsCachedOnlyWhenItIsOne) {

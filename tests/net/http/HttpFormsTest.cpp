@@ -1,7 +1,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/KeyedCiphers.h"
 #include "app/cipher/UrlCoding.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerProfile.h"
 #include "engine/core/FileIo.h"
 #include "engine/storage/Files.h"
 #include "net/http/HttpRequestHelper.h"
@@ -59,9 +59,9 @@ protected:
         ASSERT_EQ(ConfigHelpMgr::replaceHostFile(Json::parse(hostFile.text())), std::nullopt);
 
         platform::services().device = std::make_unique<Phone>();
-        currentPlayer().setUserBaseInfo(decodeRecord<UserBaseInfo>(
+        playerProfile().setUserBaseInfo(decodeRecord<UserBaseInfo>(
             Json::parse(R"({"user_id":"4000000000","user_type":"3","user_account":"a\r\nb"})")));
-        currentPlayer().set_user_token("t+/=");
+        playerProfile().set_user_token("t+/=");
     }
 
     void TearDown() override { close(m_listener); }
@@ -112,7 +112,7 @@ TEST_F(HttpForms, ACallAndItsReply) {
 }
 
 TEST_F(HttpForms, WhatIsEmptyIsLeftOut) {
-    currentPlayer().set_user_token("");
+    playerProfile().set_user_token("");
     callPaymentApi("pay", "", "");
     EXPECT_THAT(
         serve(),

@@ -1,7 +1,8 @@
 #include "app/Screens.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
+#include "data/player/PlayerRoom.h"
 #include "net/socket/SocketFixture.h"
 #include "support/WireNotation.h"
 
@@ -20,7 +21,7 @@ protected:
     DataCenterSession() {
         useSteppedTime();
         setScreens(std::make_unique<RecordedScreens>());
-        currentPlayer().set_user_token("tok");
+        playerProfile().set_user_token("tok");
         playerHub().init();
         startListening();
         proxy.open("127.0.0.1", port);
@@ -52,13 +53,13 @@ protected:
 // line for a while would then wait many minutes for the data center after every later cut.
 TEST_F(DataCenterSession, RetriesMoreSlowlyUpToAMinuteAndTellsThePlayerOnlyAwayFromTheTable) {
     refuseAndExpectRetryAfter(2);
-    currentPlayer().set_user_status(USER_STATUS::Table);
+    playerRoom().set_user_status(USER_STATUS::Table);
     refuseAndExpectRetryAfter(4);
     EXPECT_TRUE(shown().tips.empty());
 
     // A line that opened brings the wait back to its start.
     expectLogin();
-    currentPlayer().set_user_status(USER_STATUS::Hall);
+    playerRoom().set_user_status(USER_STATUS::Hall);
     hangUp();
     for (const double seconds : {2, 4, 8, 16, 32, 60, 60})
         refuseAndExpectRetryAfter(seconds);
@@ -75,7 +76,7 @@ TEST_F(DataCenterSession, ForgedSessionEventsNeitherLogInAgainNorSlowTheRetries)
     coins.coins = 77;
     write(forged + QB_Message(QB_CMD_SESSION_REOPEN).toFrame(FrameType::RequestAnswer, 200)->bytes() +
           coins.toFrame(FrameType::Request, 1)->bytes());
-    runUntil([] { return currentPlayer().get_user_coins() == 77; });
+    runUntil([] { return playerProfile().get_user_coins() == 77; });
     EXPECT_EQ(readFrame().type, FrameType::RequestAnswer); // the coins' acknowledgement, and no login
     settle();
     EXPECT_LT(peek(), 0);
@@ -90,7 +91,7 @@ TEST_F(DataCenterSession, ForgedSessionEventsNeitherLogInAgainNorSlowTheRetries)
 
 TEST_F(DataCenterSession, ForwardsNotificationsUntilALoginElsewhereEndsBothSessions) {
     expectLogin();
-    currentPlayer().set_user_status(USER_STATUS::Table);
+    playerRoom().set_user_status(USER_STATUS::Table);
     QB_APP_Game_Proxy::instance().client().close();
     QB_PlayerCoinsChange_Request coins;
     coins.coins = 77;
@@ -98,7 +99,7 @@ TEST_F(DataCenterSession, ForwardsNotificationsUntilALoginElsewhereEndsBothSessi
     write(QB_Request(QB_CMD_PLAYER_LOGIN_ELSEWHERE), FrameType::Notify, 2);
     runUntil([&] { return proxy.client().state() == SocketClient::State::ShutDown; });
     EXPECT_EQ(QB_APP_Game_Proxy::instance().client().state(), SocketClient::State::ShutDown);
-    EXPECT_EQ(currentPlayer().get_user_coins(), 77);
+    EXPECT_EQ(playerProfile().get_user_coins(), 77);
     frame(0.11);
     EXPECT_EQ(shown().logins, 1);
 }

@@ -1,7 +1,7 @@
 #include "activity/rank/ActivityRankAwardChargeCardDlg.h"
 #include "activity/rank/ActivityRankListDlg.h"
 #include "activity/rank/ActivityRankSpecDlg.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerNotices.h"
 #include "server/api/Winnings.h"
 #include "support/Social.h"
 #include "tour/Stops.h"
@@ -17,7 +17,7 @@ constexpr int kActivityCenterZ = 500;
 void logInAsWinner(Harness& game) {
     game.logIn();
     // The awards that wait at this login are the login stop's.
-    game.waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); });
+    game.waitUntil([] { return playerNotices().get_activity_config_data().hasRankAct(); });
     game.onPlayer([](server::World& world, server::Player& player) {
         player.name = "Tester with a rather long name";
         player.areas.get<server::DailyWinnings>() = {
@@ -101,7 +101,7 @@ const tour::Stops kStops{
     {"activity-rank-award-login",
      [](Harness& game) {
          game.logIn();
-         game.waitUntil([] { return currentPlayer().get_activity_config_data().hasRankAct(); });
+         game.waitUntil([] { return playerNotices().get_activity_config_data().hasRankAct(); });
          social::placeYesterday(game, 2);
          game.restartClient();
          game.logIn();

@@ -4,7 +4,7 @@
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/rewards/RookieHelperLayer3.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
 #include "server/World.h"
 #include "tour/Stops.h"
 #include "ui/dialogs/CommShowDlg.h"
@@ -54,7 +54,7 @@ const tour::Stops kStops{
      [](Harness& game) {
          game.script().appRequests = platform::Script::Answer{platform::kSucceeded, R"([{"id": "1"}])"};
          RegisterAwardDlg& gifts = newPlayersGifts(game, "Button_facebook");
-         currentPlayer().setInviteFriendName("Ann Rivers");
+         playerAwards().setInviteFriendName("Ann Rivers");
          game.tap(gifts.claimButton());
          game.waitUntil([&] { return game.topmost<CommShowDlg1>(); }, "who invited the player");
          game.run(0.5f);

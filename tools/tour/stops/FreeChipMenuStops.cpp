@@ -1,6 +1,6 @@
 #include "activity/rewards/FreeChipMenu.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
 #include "server/World.h"
 #include "support/TablePlayer.h"
 #include "tour/Stops.h"
@@ -32,7 +32,7 @@ void lightEveryDot() {
     summary.registerAward = 1;
     summary.boxAward = 1;
     playerHub().notify_event(summary);
-    currentPlayer().set_activity_flag(Activity_Flag::New);
+    playerNotices().set_activity_flag(Activity_Flag::New);
 }
 
 const tour::Stops kStops{
@@ -78,7 +78,7 @@ const tour::Stops kStops{
     {"freechip-menu-no-activity",
      [](Harness& game) {
          FreeChipMenu& menu = openAtTable(game);
-         currentPlayer().set_activity_flag(Activity_Flag::None);
+         playerNotices().set_activity_flag(Activity_Flag::None);
          game.tap(menu.find("Button_activity"));
          game.run(0.5f);
      }},

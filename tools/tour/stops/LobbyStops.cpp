@@ -1,5 +1,5 @@
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerNotices.h"
 #include "hall/settings/SettingDlg.h"
 #include "roomlist/RoomListTopBtn.h"
 #include "roomlist/RoomListView.h"
@@ -28,8 +28,8 @@ void showEveryMark(Harness& game) {
     ranking.blinds = {100};
     playerHub().notify_event(ranking);
     playerHub().notify_has_new_msg(true);
-    currentPlayer().set_activity_flag(Activity_Flag::New);
-    currentPlayer().setHasNewFeedBack(1);
+    playerNotices().set_activity_flag(Activity_Flag::New);
+    playerNotices().setHasNewFeedBack(1);
     game.run(0.4f);
 }
 

@@ -1,6 +1,7 @@
 #include "activity/center/ActivityCenterDlg.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
+#include "data/player/PlayerAwards.h"
+#include "data/player/PlayerNotices.h"
 #include "game/report/FinalReportView.h"
 #include "server/World.h"
 #include "server/api/Activities.h"
@@ -37,7 +38,7 @@ void finishDailyGames(Harness& game) {
     game.logIn();
     TablePlayer player = sitDown(game, {.pileSize = 3});
     player.finishRound();
-    game.waitUntil([] { return currentPlayer().get_free_chip_datas().activityCenter == 1; }, "the award's notice");
+    game.waitUntil([] { return playerAwards().get_free_chip_datas().activityCenter == 1; }, "the award's notice");
     game.waitFor(fmt::format("{}/seconds", FinalReportView::kName), 20);
     player.playAgain();
     game.tap("FreeChipBtn");
@@ -49,7 +50,7 @@ void beginNewDay(Harness& game) {
     ActivityCenterDlg::open();
     game.run(1);
     game.pressBack();
-    game.waitUntil([] { return currentPlayer().get_activity_flag() == Activity_Flag::Seen; }, "the activities seen");
+    game.waitUntil([] { return playerNotices().get_activity_flag() == Activity_Flag::Seen; }, "the activities seen");
     const std::int64_t now = engine::clock().wallSeconds();
     game.server().advance(static_cast<double>(server::Agenda::kSecondsPerDay - now % server::Agenda::kSecondsPerDay));
     game.waitFor("Sprite_activity_shine");

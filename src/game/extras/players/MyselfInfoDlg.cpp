@@ -2,8 +2,8 @@
 
 #include "app/Tr.h"
 #include "bank/BankHelper.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/player/PlayerProfile.h"
 #include "hall/friends/FriendDlg.h"
 #include "hall/gifts/GoodsPicture.h"
 #include "hall/gifts/PropItemDetailDlg.h"
@@ -21,7 +21,7 @@ constexpr float kPropScale = 0.45f;
 } // namespace
 
 bool MyselfInfoDlg::init() {
-    initUI(currentPlayer().get_user_id(), currentPlayer().get_user_name());
+    initUI(playerProfile().get_user_id(), playerProfile().get_user_name());
     setCaption(m_presentButton, "room.buyPresent_info");
     setCaption(m_secondButton, "room.myFriends_charactors");
     m_secondButton->setOnClick([this] { openFriends(); });

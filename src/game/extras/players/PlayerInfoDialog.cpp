@@ -5,8 +5,8 @@
 #include "app/ImageHelper.h"
 #include "app/StringUtils.h"
 #include "app/Tr.h"
-#include "data/CurrentPlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerBelongings.h"
 #include "engine/layout/LayoutFile.h"
 #include "game/extras/ChatHelper.h"
 #include "game/table/GameData.h"
@@ -34,7 +34,7 @@ bool PlayerInfoDialog::init(std::int32_t userId, const std::string& nickname, in
     setCaption(m_addFriendButton, "common.common_add_friend_label");
     m_secondButton->setVisible(false);
     askWhetherFriends();
-    makePropsSrollers(getProps(), currentPlayer().get_user_interact_count() <= 0);
+    makePropsSrollers(getProps(), playerBelongings().get_user_interact_count() <= 0);
     makeHidePlayerChatButton();
     registerHandler();
     return true;

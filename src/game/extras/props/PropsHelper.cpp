@@ -3,6 +3,7 @@
 #include "app/PlayAudioHelper.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/widgets/CircleMoveAct.h"
 #include "ui/ZOrder.h"
