@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#if __has_include(<malloc.h>)
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
