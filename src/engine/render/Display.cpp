@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,6 +43,14 @@ bool fellBackOnNoDisplay() {
 /// threads. A first figure: the moving screens' frames at 1136x640 and 2272x1280 all fall below it, and the frames of
 /// a scene change or an opening dialog above it.
 constexpr float kMostSmallFramePixels = 100'000;
+
+/// The C library keeps in its heap what a texture's copy and the driver's work for it freed, megabytes of it, while
+/// the following frames need little.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 float areaOf(const std::vector<Rect>& rects) {
     float area = 0;
@@ -132,8 +143,9 @@ void Display::present(DrawList& list) {
     if (!whole && list.looksLike(m_shown))
         return;
     std::swap(list, m_shown);
-    Framebuffer::bindWindow();
     if (!m_canvas) {
+        useWindowContext();
+        Framebuffer::bindWindow();
         const Rect window({}, m_windowPixels);
         m_renderer->draw(m_shown, m_viewport, colors::black, {&window, 1});
         SDL_GL_SwapWindow(m_window.get());
@@ -145,7 +157,9 @@ void Display::present(DrawList& list) {
     const std::vector<Rect>& drawn = m_canvas->plan(m_shown, colors::black);
     if (drawn.empty() || (m_backBufferFits && presentSmall(drawn)))
         return;
+    useWindowContext();
     showingBy(false);
+    Framebuffer::bindWindow();
     m_canvas->drawPlanned(*m_renderer, m_shown);
     ++m_framesShown.inWindowContext;
     if (m_backBufferFits) {
@@ -180,20 +194,29 @@ bool Display::presentSmall(const std::vector<Rect>& damage) {
     }
     std::ranges::sort(textures);
     textures.erase(std::ranges::unique(textures).begin(), textures.end());
-    std::vector<std::pair<Texture*, Image>> pictures =
-        m_renderer->picturesMissingIn(m_smallFrames->renderer(), textures);
+    Renderer& small = m_smallFrames->renderer();
+    if (std::ranges::any_of(textures, [&](Texture* texture) { return !small.has(*texture); })) {
+        useWindowContext();
+        if (!m_renderer->copyMissing(
+                small, textures, [&] { return m_smallFrames->begin(m_windowPixels); }, [&] { m_smallFrames->end(); }))
+            return false;
+        giveBackFreedMemory();
+    }
     if (!m_smallFrames->begin(m_windowPixels))
         return false;
-    m_smallFrames->renderer().adopt(pictures);
-    pictures.clear();
     showingBy(true);
     Framebuffer::bindWindow();
-    m_canvas->drawPlanned(m_smallFrames->renderer(), m_shown);
+    m_canvas->drawPlanned(small, m_shown);
     for (const Rect& part : damage)
         m_smallFrames->show(part);
-    m_smallFrames->end();
+    m_smallFrames->send();
     ++m_framesShown.inSmallFrameContext;
     return true;
+}
+
+void Display::useWindowContext() {
+    if (m_smallFrames)
+        m_smallFrames->end();
 }
 
 void Display::showingBy(bool smallFrames) {
@@ -206,6 +229,7 @@ void Display::showingBy(bool smallFrames) {
 }
 
 Image Display::readWindow() {
+    useWindowContext();
     if (m_smallFrames)
         m_smallFrames->finish();
     if (m_parts)
@@ -225,6 +249,7 @@ Renderer& Display::renderer() {
             failWithSdlError("can't draw off screen");
         createWindow("", SDL_WINDOW_HIDDEN);
     }
+    useWindowContext();
     return *m_renderer;
 }
 

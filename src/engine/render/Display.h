@@ -81,6 +81,8 @@ private:
     void createWindow(const std::string& title, std::uint32_t flags);
     /// Shows the planned damage through the small frames' context, if it is small enough and that context can.
     bool presentSmall(const std::vector<Rect>& damage);
+    /// Makes the window's context current, where small frames left theirs so.
+    void useWindowContext();
     /// Waits until the other context's frames are shown, before this one's land over them.
     void showingBy(bool smallFrames);
 

@@ -290,10 +290,15 @@ std::unique_ptr<SmallFrameContext> SmallFrameContext::forCurrentWindow() {
 
 SmallFrameContext::SmallFrameContext(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
 
-SmallFrameContext::~SmallFrameContext() = default;
+SmallFrameContext::~SmallFrameContext() {
+    end();
+}
 
 bool SmallFrameContext::begin(Size windowPixels) {
     Connection& connection = *m_connection;
+    if (m_current && connection.madeFor == windowPixels)
+        return true;
+    end();
     if (connection.madeFor != windowPixels) {
         // A GLX window learns the window's size as it is made.
         connection.glx.destroyWindow(connection.display, connection.window);
@@ -301,6 +306,8 @@ bool SmallFrameContext::begin(Size windowPixels) {
                                                         connection.windowContext.drawable, nullptr);
         connection.madeFor = windowPixels;
     }
+    // Made current, the driver may read the window's size again, and the display server may have one that the game
+    // has not heard of yet. While the context stays current its back buffer keeps the size that it has.
     unsigned width = 0, height = 0;
     connection.glx.queryDrawable(connection.display, connection.window, GLX_WIDTH, &width);
     connection.glx.queryDrawable(connection.display, connection.window, GLX_HEIGHT, &height);
@@ -309,6 +316,7 @@ bool SmallFrameContext::begin(Size windowPixels) {
         connection.makeWindowContextCurrent();
         return false;
     }
+    m_current = true;
     return true;
 }
 
@@ -318,8 +326,14 @@ void SmallFrameContext::show(const Rect& pixels) {
                                     static_cast<int>(pixels.height));
 }
 
-void SmallFrameContext::end() {
+void SmallFrameContext::send() {
     m_connection->glx.flush(m_connection->display);
+}
+
+void SmallFrameContext::end() {
+    if (!std::exchange(m_current, false))
+        return;
+    send();
     m_connection->makeWindowContextCurrent();
 }
 

@@ -42,12 +42,14 @@ public:
     SmallFrameContext(const SmallFrameContext&) = delete;
     SmallFrameContext& operator=(const SmallFrameContext&) = delete;
 
-    /// Makes this context current, with its GLX window made again if the window's size changed since. False, with the
-    /// window's context current still, when its back buffer has not got these pixels.
+    /// Makes this context current, unless it is, with its GLX window made again if the window's size changed since.
+    /// False, with the window's context current, when its back buffer has not got these pixels.
     bool begin(Size windowPixels);
-    /// Shows part of this context's back buffer in the window.
+    /// Shows part of this context's back buffer in the window, once `sent`.
     void show(const Rect& pixels);
-    /// Makes the window's context current again.
+    /// Sends what was asked of the display server so far, staying current.
+    void send();
+    /// Makes the window's context current again, unless it is.
     void end();
     /// Waits until the display server has shown what this context showed, so that what the window's context shows
     /// next lands over it.
@@ -61,6 +63,8 @@ private:
 
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Renderer> m_renderer;
+    /// Whether this context is current rather than the window's. Small frames in a row stay in it.
+    bool m_current = false;
 };
 
 /// What the display server shows in the window whose context is current, as the game sees it: from the top left, with

@@ -236,10 +236,13 @@ void Renderer::bind(Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, uploaded->name());
 }
 
-std::vector<std::pair<Texture*, Image>> Renderer::picturesMissingIn(const Renderer& other,
-                                                                    std::span<Texture* const> textures) {
-    std::vector<std::pair<Texture*, Image>> pictures;
+bool Renderer::copyMissing(Renderer& other, std::span<Texture* const> textures, const std::function<bool()>& toOther,
+                           const std::function<void()>& back) {
+    // Large enough that a texture goes across in a few bands, each of which makes both contexts current once.
+    constexpr int kBandBytes = 1 << 20;
+    std::vector<std::uint8_t> band;
     GLuint framebuffer = 0;
+    bool copied = true;
     for (Texture* const texture : textures) {
         if (texture->m_uploaded[other.m_slot])
             continue;
@@ -247,25 +250,37 @@ std::vector<std::pair<Texture*, Image>> Renderer::picturesMissingIn(const Render
             glGenFramebuffers(1, &framebuffer);
         bind(texture);
         const auto [width, height] = texture->m_pixels;
-        Image picture(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->m_uploaded[m_slot]->name(),
-                               0);
-        // Rows as uploaded, so that they go up again as they are.
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels());
-        pictures.emplace_back(texture, std::move(picture));
+        const int rowsInBand = std::max(1, kBandBytes / std::max(width * 4, 1));
+        band.resize(static_cast<std::size_t>(width) * 4 * std::min(rowsInBand, height));
+        GLuint made = 0;
+        for (int row = 0; row < height && copied; row += rowsInBand) {
+            const int rows = std::min(rowsInBand, height - row);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   texture->m_uploaded[m_slot]->name(), 0);
+            // Rows as uploaded, so that they go up again as they are.
+            glReadPixels(0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            if (!(copied = toOther()))
+                break;
+            if (!made)
+                made = makeTexture(width, height, nullptr);
+            glBindTexture(GL_TEXTURE_2D, made);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            back();
+        }
+        if (!copied) {
+            // Half copied: deleted as the other context next draws.
+            if (made)
+                other.m_deadTextures->push_back(made);
+            break;
+        }
+        texture->m_uploaded[other.m_slot].emplace(made, other.m_deadTextures);
     }
     if (framebuffer) {
         Framebuffer::bindWindow();
         glDeleteFramebuffers(1, &framebuffer);
     }
-    return pictures;
-}
-
-void Renderer::adopt(std::vector<std::pair<Texture*, Image>>& pictures) {
-    for (auto& [texture, picture] : pictures)
-        texture->m_uploaded[m_slot].emplace(makeTexture(picture.width(), picture.height(), picture.pixels()),
-                                            m_deadTextures);
+    return copied;
 }
 
 void Renderer::setVertices(const DrawList& list) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <functional>
 #include <span>
 
 namespace engine {
@@ -52,12 +53,15 @@ public:
     /// Draws the list whole off screen and reads it back.
     Image drawToImage(const DrawList& list, Color background);
 
-    /// The pictures of those textures that `other` has not got, as this renderer's context holds them, premultiplied;
-    /// uploaded here first where they were not. This context must be current.
-    std::vector<std::pair<Texture*, Image>> picturesMissingIn(const Renderer& other,
-                                                              std::span<Texture* const> textures);
-    /// Takes the pictures from another renderer's `picturesMissingIn`. This context must be current.
-    void adopt(std::vector<std::pair<Texture*, Image>>& pictures);
+    /// Whether this renderer's context has the texture on the graphics card.
+    bool has(const Texture& texture) const { return texture.m_uploaded[m_slot].has_value(); }
+    /// Copies the textures among these that `other` has not got out of this renderer's context into other's, a band
+    /// of rows at a time through one small buffer, so that no whole picture is held beside the two copies; uploads
+    /// them here first where they were not. This context must be current, and is again after. `toOther` makes
+    /// other's context current and says whether it could; where it could not, the texture that it was copying is
+    /// left out of other's context, and this returns false. `back` makes this context current again.
+    bool copyMissing(Renderer& other, std::span<Texture* const> textures, const std::function<bool()>& toOther,
+                     const std::function<void()>& back);
 
 private:
     void bind(Texture* texture);

@@ -63,6 +63,15 @@ private:
     int m_frames = 0;
 };
 
+/// A picture of more rows than the contexts pass across at once, each pixel its own, so that a row out of place shows.
+RefPtr<Texture> largeNoise() {
+    Image image(640, 520);
+    std::uint32_t state = 12345;
+    for (std::uint8_t *pixel = image.pixels(), *end = pixel + 640 * 520 * 4; pixel != end; ++pixel)
+        *pixel = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    return makeRef<Texture>(std::move(image));
+}
+
 void resizeWindow(int width, int height) {
     SDL_Window* const window = SDL_GL_GetCurrentWindow();
     SDL_SetWindowSize(window, width, height);
@@ -104,11 +113,13 @@ TEST(SmallFrames, AndTheWindowsShowWhatTheListsDrawWhole) {
     Node* fox = porthole->add(create<Sprite>("gallery/fox.png"), {.at = {60, 60}});
     auto* count = stage.add(create<Label>("0", "", 24), {.at = {900, 80}});
     Node* panel = stage.add(create<ColorLayer>(Color(200, 90, 40, 180), Size(460, 300)), {.at = {200, 200}});
+    const RefPtr<Texture> noise = largeNoise();
+    Node* large = nullptr;
 
     InAWindow window;
     const auto framesShown = [] { return display().framesShown(); };
-    // Small changes, with a picture that no frame drew yet; then a large one, which the window's context draws in
-    // part; and a whole frame.
+    // Small changes, with pictures that no frame drew yet, one of them larger than the contexts pass across at once;
+    // then a large one, which the window's context draws in part; and a whole frame.
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             chip->setPosition(chip->position() + Vec2(7, 3));
@@ -116,6 +127,10 @@ TEST(SmallFrames, AndTheWindowsShowWhatTheListsDrawWhole) {
             count->setText(std::to_string(frame));
             if (frame == frames / 3)
                 stage.add(create<Sprite>("gallery/button.png"), {.at = {1000, 500}});
+            if (!large && frame == frames / 2)
+                large = stage.add(create<Sprite>(Frame(noise.get())), {.at = {800, 420}, .size = {200, 150}});
+            else if (large)
+                large->setPosition(large->position() + Vec2(-1, 1));
             if (frame % 5 == 4)
                 panel->setPosition(panel->position() + Vec2(12, -8));
             if (frame == frames - 2)
