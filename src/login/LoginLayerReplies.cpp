@@ -19,6 +19,16 @@ int failureCodeOf(const HttpResponse& reply) {
     return reply.status == LoginLayer::Success ? LoginLayer::Unreadable : reply.status;
 }
 
+/// Hands the player-state hub each record that was read, in the order given.
+template <class... Records>
+void handOn(const std::optional<Records>&... records) {
+    const auto one = [](const auto& record) {
+        if (record)
+            playerHub().notify_event(*record);
+    };
+    (one(records), ...);
+}
+
 void takeLobbyFlags(const LoginRewards& rewards) {
     if (const auto count = rewards.newActivities)
         playerNotices().set_activity_flag(*count >= 1 ? Activity_Flag::New : Activity_Flag::Seen);
@@ -54,8 +64,7 @@ int LoginLayer::DecodeLoginResponseInfo(const std::string& text) {
         return Refused;
     }
     // What came before a missing member stays taken, in the order that the answer gives it.
-    if (reply.profile)
-        playerHub().notify_event(*reply.profile);
+    handOn(reply.profile);
     if (reply.onlineVersion)
         playerNotices().setOnlineVersionData(*reply.onlineVersion);
     if (reply.inviteAward)
@@ -91,16 +100,7 @@ int LoginLayer::DecodeAwardsResponseInfo(const std::string& text) {
     LoginRewards rewards(playerAwards().get_free_chip_datas());
     const bool whole = rewards.decode(Json::parse(text)["loginReward"]);
     // The awards before a missing one are handed on all the same.
-    if (rewards.signIn)
-        playerHub().notify_event(*rewards.signIn);
-    if (rewards.registration)
-        playerHub().notify_event(*rewards.registration);
-    if (rewards.login)
-        playerHub().notify_event(*rewards.login);
-    if (rewards.box)
-        playerHub().notify_event(*rewards.box);
-    if (rewards.freeChips)
-        playerHub().notify_event(*rewards.freeChips);
+    handOn(rewards.signIn, rewards.registration, rewards.login, rewards.box, rewards.freeChips);
     if (!whole)
         return Unreadable;
     takeLobbyFlags(rewards);
