@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -119,12 +120,71 @@ void setMasking(const DrawList::Batch& batch) {
     glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : batch.step == AddMask ? GL_INCR : GL_DECR);
 }
 
-void clear(const Rect& area, Color background) {
+void clear(const Rect& area, Color background, bool colour, bool stencil) {
+    const GLbitfield buffers = (colour ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0);
+    if (!buffers)
+        return;
     setScissor(area);
     glDisable(GL_STENCIL_TEST);
     glColorMask(true, true, true, true);
     glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(buffers);
+}
+
+/// Whether the six vertices from `corners` are a quad as the list draws one, a fan (a, b, c), (a, c, d) of an upright
+/// rectangle, in opaque paint, that holds all of `area`'s pixels, points being `scale` pixels large from `origin`.
+bool coversArea(const Vertex* corners, Vec2 scale, Vec2 origin, const Rect& area) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
+    if (corners[3].position != a || corners[4].position != c ||
+        std::any_of(corners, corners + 6, [](const Vertex& corner) { return corner.color.a != 255; }))
+        return false;
+    const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    // A pixel is drawn when its centre is inside, half a pixel in from the area's edges; this leaves room for rounding.
+    constexpr float kRoom = 0.25f;
+    return upright && origin.x + std::min(a.x, c.x) * scale.x <= area.x + kRoom &&
+           origin.x + std::max(a.x, c.x) * scale.x >= area.maxX() - kRoom &&
+           origin.y + std::min(a.y, c.y) * scale.y <= area.y + kRoom &&
+           origin.y + std::max(a.y, c.y) * scale.y >= area.maxY() - kRoom;
+}
+
+/// What of the list an area needs, in the target's pixels.
+struct AreaPlan {
+    /// Nothing drawn before this batch can show there: it starts with a quad that hides the whole area.
+    std::size_t firstBatch = 0;
+    int firstVertex = 0;
+    bool clearsColour = true;
+    /// Masks are added there, and they start from an empty stencil.
+    bool clearsStencil = false;
+    /// Masks removed after the last batch that reads the stencil change nothing that shows.
+    std::optional<std::size_t> lastStencilRead;
+};
+
+AreaPlan planArea(const DrawList& list, const Rect& viewport, const Rect& area, const auto& touches) {
+    using enum DrawList::Step;
+    const Vec2 scale(viewport.width / list.size().width, viewport.height / list.size().height);
+    AreaPlan plan;
+    int first = 0;
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        const bool hides = batch.step == Draw && batch.maskDepth == 0 && (!batch.texture || batch.texture->opaque()) &&
+                           touches(index) && toPixels(batch.clip, list.size(), viewport).intersection(area) == area;
+        for (int vertex = 0; hides && vertex + 6 <= batch.vertexCount; vertex += 3)
+            if (coversArea(list.vertices().data() + first + vertex, scale, viewport.origin(), area)) {
+                plan = {.firstBatch = index, .firstVertex = first, .clearsColour = false};
+                break;
+            }
+        first += batch.vertexCount;
+    }
+    // Each mask's batches lie within the mask's own, so where no mask is added the stencil is never read.
+    for (std::size_t index = plan.firstBatch; index < list.batches().size(); ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        if (!touches(index) || (batch.step == Draw && batch.maskDepth == 0) || batch.step == RemoveMask)
+            continue;
+        plan.clearsStencil |= batch.step == AddMask;
+        plan.lastStencilRead = index;
+    }
+    return plan;
 }
 
 } // namespace
@@ -199,13 +259,17 @@ void Renderer::draw(const DrawList& list, const Rect& viewport, Color background
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     setVertices(list);
     for (const Rect& area : areas) {
-        clear(area, background);
-        int first = 0;
-        for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        const auto touches = [&](std::size_t index) {
+            return bounds.empty() || !bounds[index].intersection(area).size().isEmpty();
+        };
+        const AreaPlan plan = planArea(list, viewport, area, touches);
+        clear(area, background, plan.clearsColour, plan.clearsStencil);
+        int first = plan.firstVertex;
+        for (std::size_t index = plan.firstBatch; index < list.batches().size(); ++index) {
             const DrawList::Batch& batch = list.batches()[index];
             const Rect clip = toPixels(batch.clip, list.size(), viewport).intersection(area);
-            const bool touches = bounds.empty() || !bounds[index].intersection(area).size().isEmpty();
-            if (touches && !clip.size().isEmpty()) {
+            const bool needed = batch.step != DrawList::Step::RemoveMask || index < plan.lastStencilRead;
+            if (needed && touches(index) && !clip.size().isEmpty()) {
                 bind(batch.texture ? batch.texture : m_white.get());
                 setScissor(clip);
                 setMasking(batch);

@@ -45,9 +45,9 @@ public:
     /// Throws when the shaders are refused.
     explicit Renderer(Slot slot = kWindow);
 
-    /// Clears the bound target within `areas` and draws the list into `viewport` there, leaving the rest as it was.
-    /// The areas are in the target's pixels. Given `bounds`, the pixels that each batch may touch, it skips the
-    /// batches that touch no area.
+    /// Draws the list into `viewport` over the background within `areas` of the bound target, leaving the rest as it
+    /// was. The areas are in the target's pixels. Given `bounds`, the pixels that each batch may touch, it skips the
+    /// batches that touch no area; within an area, it skips what an opaque quad hides.
     void draw(const DrawList& list, const Rect& viewport, Color background, std::span<const Rect> areas,
               std::span<const Rect> bounds = {});
     /// Draws the list whole off screen and reads it back.

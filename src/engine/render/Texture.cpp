@@ -9,6 +9,6 @@ std::uint64_t lastSerial = 0;
 
 Texture::Texture(Image image, float density)
     : m_size(Size(image.width(), image.height()) / density), m_pixels(image.width(), image.height()),
-      m_serial(++lastSerial), m_image(std::move(image)) {}
+      m_serial(++lastSerial), m_opaque(image.opaque()), m_image(std::move(image)) {}
 
 } // namespace engine

@@ -18,6 +18,8 @@ public:
     Size size() const { return m_size; }
     /// Never used twice, unlike an address.
     std::uint64_t serial() const { return m_serial; }
+    /// Whether every pixel is opaque, so that the picture hides whatever it is drawn over.
+    bool opaque() const { return m_opaque; }
 
 private:
     friend class Renderer;
@@ -42,6 +44,7 @@ private:
     /// As uploaded, since GL ES can't tell a texture's size.
     std::pair<int, int> m_pixels;
     std::uint64_t m_serial;
+    bool m_opaque;
     /// Until it is first drawn.
     std::optional<Image> m_image;
     /// In the window's context, and in the small frames' where one drew it.

@@ -1,10 +1,14 @@
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -22,7 +26,109 @@ Frame twoTone() {
     return textures().put("two tone", *Image::fromPixels(12, 12, pixels));
 }
 
+/// Draws `list` over what `before` drew, only within `area`, and `list` whole afresh, and says where within the area
+/// the two first differ.
+std::optional<Vec2> drawnPartlyDiffers(const DrawList& before, const DrawList& list, const Rect& area) {
+    Renderer& renderer = display().renderer();
+    const Rect whole({}, list.size());
+    const Framebuffer kept(static_cast<int>(whole.width), static_cast<int>(whole.height));
+    renderer.draw(before, whole, colors::black, {&whole, 1});
+    renderer.draw(list, whole, colors::black, {&area, 1});
+    const Framebuffer afresh(static_cast<int>(whole.width), static_cast<int>(whole.height));
+    renderer.draw(list, whole, colors::black, {&whole, 1});
+    const Image partly = kept.read(), wholly = afresh.read();
+    for (auto y = static_cast<int>(area.y); y < static_cast<int>(area.maxY()); ++y)
+        for (auto x = static_cast<int>(area.x); x < static_cast<int>(area.maxX()); ++x)
+            if (shownAt(partly, x, y) != shownAt(wholly, x, y))
+                return Vec2(x, y);
+    return std::nullopt;
+}
+
+Transform turned(float degrees, Vec2 to) {
+    const float turn = radians(degrees);
+    return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), to.x, to.y};
+}
+
 } // namespace
+
+// Drawing within an area starts at the last quad that hides all of it, and clears the stencil only where masks are
+// added. What only nearly hides the area must not be taken for a cover: red from the frame before would show.
+TEST(Drawing, OnlyWhatHidesAWholeAreaSavesDrawingWhatIsUnderIt) {
+    Stage stage;
+    constexpr Size kList(200, 100);
+    const Rect area(50, 30, 40, 30);
+    const Rect around(40, 20, 60, 50);
+    std::string pixels(2 * 2 * 4, '\xFF');
+    pixels[3] = 0;
+    const Frame holed = textures().put("holed", *Image::fromPixels(2, 2, pixels));
+    const Frame solid = textures().put("solid", *Image::fromPixels(1, 1, "\x10\x80\x10\xFF"));
+    // A batch of its own, under each candidate.
+    const Frame blue = textures().put("blue", *Image::fromPixels(1, 1, std::string("\0\0\xFF\xFF", 4)));
+
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> cover;
+    } cases[] = {
+        {"an opaque fill", [&](DrawList& list) { list.fill({{}, colors::white}, around); }},
+        {"an opaque picture", [&](DrawList& list) { list.picture({{}, colors::white}, solid, around); }},
+        {"a fill that misses the first column's centres",
+         [&](DrawList& list) { list.fill({{}, colors::white}, {50.6f, 20, 50, 50}); }},
+        {"a fill that is nearly opaque", [&](DrawList& list) { list.fill({{}, Color(255, 255, 255, 254)}, around); }},
+        {"a picture with a transparent pixel", [&](DrawList& list) { list.picture({{}, colors::white}, holed, around); }},
+        {"a thin bar whose corners span the area",
+         [&](DrawList& list) { list.fill({turned(30, area.center()), colors::white}, {-60, -3, 120, 6}); }},
+        {"a fill within a mask",
+         [&](DrawList& list) {
+             list.pushEllipseClip({}, area);
+             list.fill({{}, colors::white}, around);
+             list.popEllipseClip({}, area);
+         }},
+        {"a fill within a clip that leaves part out",
+         [&](DrawList& list) {
+             list.pushClip({60, 0, 200, 100});
+             list.fill({{}, colors::white}, around);
+             list.popClip();
+         }},
+        {"an opaque fill under a mask that moved",
+         [&](DrawList& list) {
+             list.fill({{}, colors::white}, around);
+             list.pushEllipseClip({}, {60, 35, 20, 20});
+             list.fill({{}, colors::yellow}, around);
+             list.popEllipseClip({}, {60, 35, 20, 20});
+         }},
+    };
+    for (const auto& [name, cover] : cases) {
+        SCOPED_TRACE(name);
+        DrawList before, list;
+        before.reset(kList, 1);
+        before.fill({{}, colors::red}, {{}, kList});
+        // The mask stays in the stencil of the frame before, where nothing needed it removed.
+        before.pushEllipseClip({}, {50, 30, 25, 25});
+        before.fill({{}, colors::red}, around);
+        before.popEllipseClip({}, {50, 30, 25, 25});
+        list.reset(kList, 1);
+        list.picture({{}, colors::white}, blue, {{}, kList});
+        cover(list);
+        list.fill({{}, colors::green}, {70, 40, 6, 6});
+        EXPECT_EQ(drawnPartlyDiffers(before, list, area), std::nullopt);
+    }
+}
+
+TEST(Drawing, ANestedMaskIsRemovedWhereTheOuterOneIsReadAgain) {
+    Stage stage;
+    DrawList list;
+    list.reset({200, 100}, 1);
+    list.pushEllipseClip({}, {0, 0, 100, 100});
+    list.pushEllipseClip({}, {30, 30, 40, 40});
+    list.fill({{}, colors::green}, {0, 0, 100, 100});
+    list.popEllipseClip({}, {30, 30, 40, 40});
+    list.fill({{}, colors::yellow}, {0, 0, 50, 100});
+    list.popEllipseClip({}, {0, 0, 100, 100});
+    const Image picture = display().renderer().drawToImage(list, colors::black);
+    EXPECT_EQ(shownAt(picture, 45, 50), colors::yellow) << "within both, the outer mask's own fill";
+    EXPECT_EQ(shownAt(picture, 55, 50), colors::green);
+    EXPECT_EQ(shownAt(picture, 5, 5), colors::black) << "outside both";
+}
 
 TEST(Drawing, ClipsFadesAndSlicesLandOnTheRightPixels) {
     Stage stage;
