@@ -122,16 +122,6 @@ Color Image::at(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
-bool Image::opaque() const {
-    for (int y = 0; y < height(); ++y) {
-        const std::uint8_t* const row = pixels() + y * m_surface->pitch;
-        for (int x = 0; x < width(); ++x)
-            if (row[x * kBytesPerPixel + 3] != 255)
-                return false;
-    }
-    return true;
-}
-
 std::optional<std::pair<int, int>> Image::firstDifference(const Image& other) const {
     const auto rowBytes = static_cast<std::size_t>(width()) * kBytesPerPixel;
     for (int y = 0; y < height(); ++y)

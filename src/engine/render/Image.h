@@ -31,8 +31,6 @@ public:
     int height() const;
     std::uint8_t* pixels() const;
     Color at(int x, int y) const;
-    /// Whether no pixel lets anything under it show through.
-    bool opaque() const;
     /// Where the other picture, of the same size, first differs from this one, counting from the top left.
     std::optional<std::pair<int, int>> firstDifference(const Image& other) const;
 

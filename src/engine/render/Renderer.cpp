@@ -133,7 +133,8 @@ void clear(const Rect& area, Color background, bool colour, bool stencil) {
 
 /// Whether the six vertices from `corners` are a quad as the list draws one, a fan (a, b, c), (a, c, d) of an upright
 /// rectangle, in opaque paint, that holds all of `area`'s pixels, points being `scale` pixels large from `origin`.
-bool coversArea(const Vertex* corners, Vec2 scale, Vec2 origin, const Rect& area) {
+bool coversArea(const Vertex* corners, Texture* texture, Vec2 scale, Vec2 origin, const Rect& area) {
+    const Vertex* const ends[] = {corners, corners + 1, corners + 2, corners + 5};
     const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
     if (corners[3].position != a || corners[4].position != c ||
         std::any_of(corners, corners + 6, [](const Vertex& corner) { return corner.color.a != 255; }))
@@ -142,10 +143,17 @@ bool coversArea(const Vertex* corners, Vec2 scale, Vec2 origin, const Rect& area
                          (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
     // A pixel is drawn when its centre is inside, half a pixel in from the area's edges; this leaves room for rounding.
     constexpr float kRoom = 0.25f;
-    return upright && origin.x + std::min(a.x, c.x) * scale.x <= area.x + kRoom &&
-           origin.x + std::max(a.x, c.x) * scale.x >= area.maxX() - kRoom &&
-           origin.y + std::min(a.y, c.y) * scale.y <= area.y + kRoom &&
-           origin.y + std::max(a.y, c.y) * scale.y >= area.maxY() - kRoom;
+    if (!upright || origin.x + std::min(a.x, c.x) * scale.x > area.x + kRoom ||
+        origin.x + std::max(a.x, c.x) * scale.x < area.maxX() - kRoom ||
+        origin.y + std::min(a.y, c.y) * scale.y > area.y + kRoom ||
+        origin.y + std::max(a.y, c.y) * scale.y < area.maxY() - kRoom)
+        return false;
+    if (!texture)
+        return true;
+    Rect uv(ends[0]->uv, Size());
+    for (const Vertex* end : ends)
+        uv = uv.united({end->uv, Size()});
+    return texture->opaque(uv);
 }
 
 /// What of the list an area needs, in the target's pixels.
@@ -167,10 +175,10 @@ AreaPlan planArea(const DrawList& list, const Rect& viewport, const Rect& area, 
     int first = 0;
     for (std::size_t index = 0; index < list.batches().size(); ++index) {
         const DrawList::Batch& batch = list.batches()[index];
-        const bool hides = batch.step == Draw && batch.maskDepth == 0 && (!batch.texture || batch.texture->opaque()) &&
-                           touches(index) && toPixels(batch.clip, list.size(), viewport).intersection(area) == area;
-        for (int vertex = 0; hides && vertex + 6 <= batch.vertexCount; vertex += 3)
-            if (coversArea(list.vertices().data() + first + vertex, scale, viewport.origin(), area)) {
+        const bool mayHide = batch.step == Draw && batch.maskDepth == 0 && touches(index) &&
+                             toPixels(batch.clip, list.size(), viewport).intersection(area) == area;
+        for (int vertex = 0; mayHide && vertex + 6 <= batch.vertexCount; vertex += 3)
+            if (coversArea(list.vertices().data() + first + vertex, batch.texture, scale, viewport.origin(), area)) {
                 plan = {.firstBatch = index, .firstVertex = first, .clearsColour = false};
                 break;
             }

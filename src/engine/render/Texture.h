@@ -18,8 +18,9 @@ public:
     Size size() const { return m_size; }
     /// Never used twice, unlike an address.
     std::uint64_t serial() const { return m_serial; }
-    /// Whether every pixel is opaque, so that the picture hides whatever it is drawn over.
-    bool opaque() const { return m_opaque; }
+    /// Whether every pixel that drawing the part `uv` (in fractions of the picture, from its top left) may read is
+    /// opaque, so that the part hides whatever it is drawn over.
+    bool opaque(const Rect& uv) const;
 
 private:
     friend class Renderer;
@@ -44,7 +45,10 @@ private:
     /// As uploaded, since GL ES can't tell a texture's size.
     std::pair<int, int> m_pixels;
     std::uint64_t m_serial;
-    bool m_opaque;
+    /// For each square of `kOpaqueCell` pixels, row by row from the top left, whether all its pixels are opaque.
+    static constexpr int kOpaqueCell = 8;
+    int m_cellColumns;
+    std::vector<bool> m_opaqueCells;
     /// Until it is first drawn.
     std::optional<Image> m_image;
     /// In the window's context, and in the small frames' where one drew it.

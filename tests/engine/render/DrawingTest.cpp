@@ -62,6 +62,11 @@ TEST(Drawing, OnlyWhatHidesAWholeAreaSavesDrawingWhatIsUnderIt) {
     pixels[3] = 0;
     const Frame holed = textures().put("holed", *Image::fromPixels(2, 2, pixels));
     const Frame solid = textures().put("solid", *Image::fromPixels(1, 1, "\x10\x80\x10\xFF"));
+    // Transparent on the left third.
+    std::string edgedPixels;
+    for (int x = 0; x < 24; ++x)
+        edgedPixels += x < 8 ? std::string(4, '\0') : std::string("\x20\x60\x20\xFF", 4);
+    Texture* const edged = textures().put("edged", *Image::fromPixels(24, 1, edgedPixels));
     // A batch of its own, under each candidate.
     const Frame blue = textures().put("blue", *Image::fromPixels(1, 1, std::string("\0\0\xFF\xFF", 4)));
 
@@ -75,6 +80,10 @@ TEST(Drawing, OnlyWhatHidesAWholeAreaSavesDrawingWhatIsUnderIt) {
          [&](DrawList& list) { list.fill({{}, colors::white}, {50.6f, 20, 50, 50}); }},
         {"a fill that is nearly opaque", [&](DrawList& list) { list.fill({{}, Color(255, 255, 255, 254)}, around); }},
         {"a picture with a transparent pixel", [&](DrawList& list) { list.picture({{}, colors::white}, holed, around); }},
+        {"the opaque part of a picture",
+         [&](DrawList& list) { list.picture({{}, colors::white}, {edged, {12, 0, 12, 1}}, around); }},
+        {"an opaque part that smoothing blends with the transparent pixel beside it",
+         [&](DrawList& list) { list.picture({{}, colors::white}, {edged, {8, 0, 16, 1}}, area); }},
         {"a thin bar whose corners span the area",
          [&](DrawList& list) { list.fill({turned(30, area.center()), colors::white}, {-60, -3, 120, 6}); }},
         {"a fill within a mask",
