@@ -13,7 +13,8 @@ std::uint64_t lastSerial = 0;
 Texture::Texture(Image image, float density)
     : m_size(Size(image.width(), image.height()) / density), m_pixels(image.width(), image.height()),
       m_serial(++lastSerial), m_cellColumns((image.width() + kOpaqueCell - 1) / kOpaqueCell),
-      m_opaqueCells(static_cast<std::size_t>(m_cellColumns) * ((image.height() + kOpaqueCell - 1) / kOpaqueCell), true) {
+      m_opaqueCells(static_cast<std::size_t>(m_cellColumns) * ((image.height() + kOpaqueCell - 1) / kOpaqueCell),
+                    true) {
     const std::uint8_t* alpha = image.pixels() + 3;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x, alpha += 4)

@@ -74,18 +74,38 @@ TEST(Drawing, OnlyWhatHidesAWholeAreaSavesDrawingWhatIsUnderIt) {
         const char* name;
         std::function<void(DrawList&)> cover;
     } cases[] = {
-        {"an opaque fill", [&](DrawList& list) { list.fill({{}, colors::white}, around); }},
-        {"an opaque picture", [&](DrawList& list) { list.picture({{}, colors::white}, solid, around); }},
+        {"an opaque fill",
+         [&](DrawList& list) {
+             list.fill({{}, colors::white}, around);
+         }},
+        {"an opaque picture",
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, solid, around);
+         }},
         {"a fill that misses the first column's centres",
-         [&](DrawList& list) { list.fill({{}, colors::white}, {50.6f, 20, 50, 50}); }},
-        {"a fill that is nearly opaque", [&](DrawList& list) { list.fill({{}, Color(255, 255, 255, 254)}, around); }},
-        {"a picture with a transparent pixel", [&](DrawList& list) { list.picture({{}, colors::white}, holed, around); }},
+         [&](DrawList& list) {
+             list.fill({{}, colors::white}, {50.6f, 20, 50, 50});
+         }},
+        {"a fill that is nearly opaque",
+         [&](DrawList& list) {
+             list.fill({{}, Color(255, 255, 255, 254)}, around);
+         }},
+        {"a picture with a transparent pixel",
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, holed, around);
+         }},
         {"the opaque part of a picture",
-         [&](DrawList& list) { list.picture({{}, colors::white}, {edged, {12, 0, 12, 1}}, around); }},
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, {edged, {12, 0, 12, 1}}, around);
+         }},
         {"an opaque part that smoothing blends with the transparent pixel beside it",
-         [&](DrawList& list) { list.picture({{}, colors::white}, {edged, {8, 0, 16, 1}}, area); }},
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, {edged, {8, 0, 16, 1}}, area);
+         }},
         {"a thin bar whose corners span the area",
-         [&](DrawList& list) { list.fill({turned(30, area.center()), colors::white}, {-60, -3, 120, 6}); }},
+         [&](DrawList& list) {
+             list.fill({turned(30, area.center()), colors::white}, {-60, -3, 120, 6});
+         }},
         {"a fill within a mask",
          [&](DrawList& list) {
              list.pushEllipseClip({}, area);
