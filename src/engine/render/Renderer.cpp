@@ -276,7 +276,8 @@ void Renderer::draw(const DrawList& list, const Rect& viewport, Color background
         for (std::size_t index = plan.firstBatch; index < list.batches().size(); ++index) {
             const DrawList::Batch& batch = list.batches()[index];
             const Rect clip = toPixels(batch.clip, list.size(), viewport).intersection(area);
-            const bool needed = batch.step != DrawList::Step::RemoveMask || index < plan.lastStencilRead;
+            const bool needed =
+                batch.step != DrawList::Step::RemoveMask || (plan.lastStencilRead && index < *plan.lastStencilRead);
             if (needed && touches(index) && !clip.size().isEmpty()) {
                 bind(batch.texture ? batch.texture : m_white.get());
                 setScissor(clip);
