@@ -150,10 +150,21 @@ bool coversArea(const Vertex* corners, Texture* texture, Vec2 scale, Vec2 origin
         return false;
     if (!texture)
         return true;
-    Rect uv(ends[0]->uv, Size());
-    for (const Vertex* end : ends)
-        uv = uv.united({end->uv, Size()});
-    return texture->opaque(uv);
+    // Only the part of the picture that lands on the area need be opaque. Its place in the picture follows the
+    // quad's sides from `a` linearly.
+    const Vec2 across = b - a, down = d - a;
+    const auto share = [&](Vec2 from, Vec2 side) {
+        return std::clamp((from.x * side.x + from.y * side.y) / (side.x * side.x + side.y * side.y), 0.f, 1.f);
+    };
+    std::optional<Rect> uv;
+    for (const Vec2 corner :
+         {area.origin(), Vec2(area.maxX(), area.y), Vec2(area.x, area.maxY()), Vec2(area.maxX(), area.maxY())}) {
+        const Vec2 from(((corner.x - origin.x) / scale.x) - a.x, ((corner.y - origin.y) / scale.y) - a.y);
+        const Vec2 at = ends[0]->uv + (ends[1]->uv - ends[0]->uv) * share(from, across) +
+                        (ends[3]->uv - ends[0]->uv) * share(from, down);
+        uv = uv ? uv->united({at, Size()}) : Rect(at, Size());
+    }
+    return texture->opaque(*uv);
 }
 
 /// What of the list an area needs, in the target's pixels.

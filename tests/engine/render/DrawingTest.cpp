@@ -98,6 +98,18 @@ TEST(Drawing, OnlyWhatHidesAWholeAreaSavesDrawingWhatIsUnderIt) {
          [&](DrawList& list) {
              list.picture({{}, colors::white}, {edged, {12, 0, 12, 1}}, around);
          }},
+        {"a picture that is transparent only beside the area",
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, edged, {14, 20, 96, 50});
+         }},
+        {"a mirrored picture, transparent under the area's right",
+         [&](DrawList& list) {
+             list.picture({{}, colors::white}, edged, {110, 20, -96, 50});
+         }},
+        {"a picture turned a quarter, transparent under the area's bottom",
+         [&](DrawList& list) {
+             list.picture({Transform{0, 1, -1, 0, 50, 55}, colors::white}, edged, {-48, -40, 96, 80});
+         }},
         {"an opaque part that smoothing blends with the transparent pixel beside it",
          [&](DrawList& list) {
              list.picture({{}, colors::white}, {edged, {8, 0, 16, 1}}, area);
