@@ -76,10 +76,7 @@ void Director::step() {
 void Director::stepNodes(float seconds) {
     if (!m_shown)
         return;
-    m_shown->forEachInTree([&](Node& node) {
-        if (node.needsStep())
-            m_stepping.push_back(&node);
-    });
+    m_shown->collectStepping(m_stepping);
     for (Node* node : m_stepping)
         node->step(seconds);
     m_stepping.clear();

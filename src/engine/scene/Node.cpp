@@ -52,6 +52,7 @@ void Node::attach(Node* node, const Placement& placement, Children& list) {
     node->place(placement);
     node->m_isPart = &list == &m_parts;
     insertByZ(list, node);
+    addStepping(node->m_steppingInTree);
     if (m_running)
         node->enter();
 }
@@ -85,8 +86,10 @@ void Node::removeFromParent() {
 void Node::detach() {
     exit();
     // Checked only now, as an exit handler may have removed the node itself.
-    if (m_parent)
+    if (m_parent) {
+        m_parent->addStepping(-m_steppingInTree);
         eraseNode(siblings(), this);
+    }
     m_parent = nullptr;
 }
 
@@ -327,19 +330,51 @@ void Node::run(ActionPtr action, int tag) {
     if (!action)
         return;
     action->start(*this);
+    const bool stepped = needsStep();
     m_actions.push_back(std::make_shared<RunningAction>(std::move(action), tag));
+    stepsChanged(stepped);
 }
 
 void Node::stopAction(int tag) {
+    const bool stepped = needsStep();
     for (const auto& running : m_actions)
         if (running->tag == tag)
             running->stopped = true;
     std::erase_if(m_actions, [](const auto& running) { return running->stopped; });
+    stepsChanged(stepped);
 }
 
 void Node::stopAllActions() {
+    const bool stepped = needsStep();
     for (const auto& running : std::exchange(m_actions, {}))
         running->stopped = true;
+    stepsChanged(stepped);
+}
+
+void Node::setUpdating(bool updating) {
+    const bool stepped = needsStep();
+    m_updating = updating;
+    stepsChanged(stepped);
+}
+
+void Node::stepsChanged(bool stepped) {
+    if (needsStep() != stepped)
+        addStepping(stepped ? -1 : 1);
+}
+
+void Node::addStepping(int nodes) {
+    for (Node* node = this; node && nodes != 0; node = node->m_parent)
+        node->m_steppingInTree += nodes;
+}
+
+void Node::collectStepping(Children& stepping) {
+    if (m_steppingInTree > 0)
+        inDrawingOrder(
+            [&] {
+                if (needsStep())
+                    stepping.emplace_back(this);
+            },
+            [&](Node& node) { node.collectStepping(stepping); });
 }
 
 bool Node::hasAction(int tag) const {
@@ -358,8 +393,11 @@ void Node::step(float seconds) {
         running->elapsed += seconds;
         const bool ends = running->action->isOverAt(running->elapsed);
         running->action->seek(*this, ends ? running->action->duration() : running->elapsed);
-        if (ends)
+        if (ends) {
+            const bool stepped = needsStep();
             std::erase(m_actions, running);
+            stepsChanged(stepped);
+        }
     }
     if (m_updating && m_running)
         update(seconds);

@@ -214,7 +214,7 @@ public:
     /// These wait while the node is off stage.
     Timers& timers() { return m_timers; }
     /// Whether `update` is called on each frame on stage. Unlike a timer, this survives being removed and added.
-    void setUpdating(bool updating) { m_updating = updating; }
+    void setUpdating(bool updating);
     /// Called each time the node leaves the stage.
     void setOnExit(std::function<void()> callback) { m_onExit = std::move(callback); }
     /// Receives the values of `act::tween` by name.
@@ -316,6 +316,11 @@ private:
     void exit();
     void stopSubtree();
     bool needsStep() const { return m_updating || hasActions(); }
+    /// Keeps the count of nodes that step, in this one's tree and above, after `needsStep` may have changed.
+    void stepsChanged(bool stepped);
+    void addStepping(int nodes);
+    /// Those that need a step, in drawing order; trees where none does are passed over.
+    void collectStepping(Children& stepping);
     void step(float seconds);
 
     Node* m_parent = nullptr;
@@ -333,6 +338,8 @@ private:
     bool m_leaving = false;
     bool m_updating = false;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
+    /// How many nodes in this one's tree, itself among them, need a step.
+    int m_steppingInTree = 0;
     Timers m_timers;
     Subscriptions m_subscriptions;
     std::function<void()> m_onExit;

@@ -141,6 +141,49 @@ TEST_F(SceneTest, TheShownListenerHearsOfEachSceneThatStaysOnScreen) {
     EXPECT_THAT(log, ElementsAre("+login", "-login", "+room list", "-room list", "+table", "-table", "+room list"));
 }
 
+// Each frame passes over the trees where nothing steps; the nodes that need a step get one wherever they are moved.
+TEST_F(SceneTest, EveryNodeThatNeedsAStepGetsOneWhereverItIsMoved) {
+    struct Counting : Node {
+        int updates = 0;
+        void update(float /*seconds*/) override { ++updates; }
+    };
+    Node* left = stage.add(create<Node>());
+    Node* right = stage.add(create<Node>());
+    auto* beside = left->add(create<Counting>());
+    beside->setUpdating(true);
+    const RefPtr<Node> branch = left->add(create<Node>());
+    auto* deep = branch->add(create<Node>())->add(create<Counting>());
+    deep->setUpdating(true);
+    stage.step();
+    EXPECT_EQ(deep->updates, 1);
+
+    right->add(branch.get());
+    stage.step();
+    EXPECT_EQ(deep->updates, 2) << "moved to a tree where nothing stepped";
+    branch->removeFromParent();
+    stage.step();
+    stage.add(branch.get());
+    stage.step();
+    EXPECT_EQ(deep->updates, 3) << "off stage for a frame, and back";
+    deep->setUpdating(false);
+    stage.step();
+    deep->setUpdating(true);
+    stage.step();
+    EXPECT_EQ(deep->updates, 4);
+
+    int calls = 0;
+    Node* waiting = create<Node>();
+    waiting->run(act::after(0, [&] { ++calls; }));
+    right->add(create<Node>())->add(waiting);
+    stage.step();
+    EXPECT_EQ(calls, 1) << "an action started before the node was on stage";
+    right->run(act::forever(act::delay(1)));
+    right->stopAllActions();
+    stage.step();
+    EXPECT_EQ(beside->updates, 8);
+    EXPECT_EQ(deep->updates, 6);
+}
+
 TEST_F(SceneTest, ACoveredScenePausesAndADroppedOneIsFreedInMidAction) {
     director().replaceScene(scene("lobby"));
     runningScene()->timers().once(0.5f, [&] { log.push_back("timer"); });
