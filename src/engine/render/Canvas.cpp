@@ -51,8 +51,17 @@ float areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-/// The pixels that the triangle may touch within its clip, when points are drawn `scale` pixels large from `origin`. A
-/// pixel is drawn when its centre is inside, and one more on each side leaves room for rounding.
+/// The pixels that drawing within `points` may touch within `clip`, when points are drawn `scale` pixels large from
+/// `origin`. A pixel is drawn when its centre is inside, and one more on each side leaves room for rounding.
+Rect pixelsOf(const Rect& points, Vec2 scale, Vec2 origin, const Rect& clip) {
+    if (!std::isfinite(points.maxX()) || !std::isfinite(points.maxY()))
+        return clip;
+    const Vec2 from(std::floor(origin.x + points.x * scale.x) - 1, std::floor(origin.y + points.y * scale.y) - 1);
+    const Vec2 to(std::ceil(origin.x + points.maxX() * scale.x) + 1, std::ceil(origin.y + points.maxY() * scale.y) + 1);
+    return Rect(from, Size(to.x - from.x, to.y - from.y)).intersection(clip);
+}
+
+/// The pixels that the triangle may touch within its clip.
 Rect boxOf(const Vertex* corners, Vec2 scale, Vec2 origin, const Rect& clip) {
     float left = std::numeric_limits<float>::infinity(), bottom = left, right = -left, top = -left;
     for (const Vertex* corner = corners; corner != corners + 3; ++corner) {
@@ -64,9 +73,7 @@ Rect boxOf(const Vertex* corners, Vec2 scale, Vec2 origin, const Rect& clip) {
         bottom = std::min(bottom, at.y);
         top = std::max(top, at.y);
     }
-    const Vec2 from(std::floor(origin.x + left * scale.x) - 1, std::floor(origin.y + bottom * scale.y) - 1);
-    const Vec2 to(std::ceil(origin.x + right * scale.x) + 1, std::ceil(origin.y + top * scale.y) + 1);
-    return Rect(from, Size(to.x - from.x, to.y - from.y)).intersection(clip);
+    return pixelsOf({left, bottom, right - left, top - bottom}, scale, origin, clip);
 }
 
 /// Merges the two patches whose merging adds the least area while there are too many, and also while merging adds
@@ -183,6 +190,7 @@ void Canvas::listShapes(const DrawList& list) {
     // At each depth of masks, drawing shows only within the last mask added: an ellipse, within its box.
     std::vector<Rect> masks{m_viewport};
     const Vertex* corners = list.vertices().data();
+    auto reach = list.reaches().begin();
     for (std::size_t index = 0; index < list.batches().size(); ++index) {
         const DrawList::Batch& batch = list.batches()[index];
         const Rect clip = toPixels(batch.clip, list.size(), m_viewport).intersection(m_viewport);
@@ -190,7 +198,12 @@ void Canvas::listShapes(const DrawList& list) {
         const Rect within = depth < masks.size() ? clip.intersection(masks[depth]) : clip;
         const std::uint64_t state = stateOf(batch, clip);
         for (int triangle = 0; triangle < batch.vertexCount; triangle += 3, corners += 3) {
-            const Rect box = boxOf(corners, scale, m_viewport.origin(), within);
+            const auto vertex = static_cast<std::size_t>(corners - list.vertices().data());
+            while (reach != list.reaches().end() && reach->firstVertex + reach->vertexCount <= vertex)
+                ++reach;
+            const bool reached = reach != list.reaches().end() && reach->firstVertex <= vertex;
+            const Rect box = boxOf(corners, scale, m_viewport.origin(),
+                                   reached ? pixelsOf(reach->box, scale, m_viewport.origin(), within) : within);
             if (box.size().isEmpty())
                 continue;
             m_bounds[index] = joined(m_bounds[index], box);

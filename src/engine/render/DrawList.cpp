@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -19,13 +21,26 @@ void DrawList::reset(Size size, float pixelsPerPoint) {
     m_pixelsPerPoint = pixelsPerPoint;
     m_vertices.clear();
     m_batches.clear();
+    m_reaches.clear();
     m_clips.assign(1, {{}, size});
     m_maskDepth = 0;
 }
 
 void DrawList::picture(const Paint& paint, const Frame& frame, const Rect& area) {
-    if (frame)
-        quad(Step::Draw, paint, frame, area);
+    if (!frame)
+        return;
+    const std::size_t first = m_vertices.size();
+    quad(Step::Draw, paint, frame, area);
+    const Transform& turn = paint.transform;
+    if (frame.reach == 0 || (turn.b == 0 && turn.c == 0) || m_vertices.size() == first)
+        return;
+    // Turned, a round picture still changes nothing beyond the ellipse that holds what it shows, grown by the reach of
+    // smoothing: it reads the picture's pixels up to one away on each side, less than this added share holds.
+    const float grown = frame.reach + 3 / (std::min(frame.rect.width, frame.rect.height) * frame.texture->density());
+    const float across = std::abs(area.width) / 2 * grown, down = std::abs(area.height) / 2 * grown;
+    const Vec2 center = turn.apply(area.center());
+    const Vec2 half(std::hypot(turn.a * across, turn.c * down), std::hypot(turn.b * across, turn.d * down));
+    m_reaches.push_back({first, m_vertices.size() - first, {center - half, Size(2 * half.x, 2 * half.y)}});
 }
 
 void DrawList::fan(const Paint& paint, const Frame& frame, const Rect& area, std::span<const Vec2> corners) {

@@ -39,6 +39,13 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    /// A run of triangles that changes no pixel beyond `box`, in points, which is tighter than their corners.
+    struct Reach {
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        Rect box;
+    };
+
     /// Empties the list for an area of that size, drawn at the given pixels to a point.
     void reset(Size size, float pixelsPerPoint);
 
@@ -60,6 +67,8 @@ public:
     float pixelsPerPoint() const { return m_pixelsPerPoint; }
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<Batch>& batches() const { return m_batches; }
+    /// In the order of their vertices.
+    const std::vector<Reach>& reaches() const { return m_reaches; }
     bool looksLike(const DrawList& other) const;
 
 private:
@@ -71,6 +80,7 @@ private:
     float m_pixelsPerPoint = 1;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    std::vector<Reach> m_reaches;
     std::vector<Rect> m_clips;
     int m_maskDepth = 0;
 };

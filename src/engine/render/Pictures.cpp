@@ -72,7 +72,7 @@ bool FrameCache::addSheet(const std::string& listFile, Texture* texture) {
     if (!list || !texture)
         return false;
     for (const auto& [name, rect] : list["frames"].members())
-        put(name, {texture, rectOf(rect)});
+        put(name, {texture, rectOf(rect), texture->reachWithin(rectOf(rect))});
     return true;
 }
 

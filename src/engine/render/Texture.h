@@ -21,6 +21,13 @@ public:
     /// Whether every pixel that drawing the part `uv` (in fractions of the picture, from its top left) may read is
     /// opaque, so that the part hides whatever it is drawn over.
     bool opaque(const Rect& uv) const;
+    /// How much the ellipse that fits the part `part` (in points from the top left) must grow to hold the centres of
+    /// all its pixels that are not transparent, with those around the part that smoothing reads: 1 when they lie
+    /// within it. Unknown, 0, when no pixel shows or the pixels have gone to the graphics card.
+    float reachWithin(const Rect& part) const;
+    /// That of the whole picture.
+    float reach() const { return m_reach; }
+    float density() const { return static_cast<float>(m_pixels.first) / m_size.width; }
 
 private:
     friend class Renderer;
@@ -49,6 +56,7 @@ private:
     static constexpr int kOpaqueCell = 8;
     int m_cellColumns;
     std::vector<bool> m_opaqueCells;
+    float m_reach;
     /// Until it is first drawn.
     std::optional<Image> m_image;
     /// In the window's context, and in the small frames' where one drew it.
@@ -60,11 +68,14 @@ struct Frame {
     RefPtr<Texture> texture;
     /// In points from the texture's top left.
     Rect rect;
+    /// The growth of the ellipse that fits it that holds all that it shows, or 0 (see `Texture::reachWithin`).
+    float reach = 0;
 
     Frame() = default;
-    Frame(Texture* texture, const Rect& rect) : texture(texture), rect(rect) {}
+    Frame(Texture* texture, const Rect& rect, float reach = 0) : texture(texture), rect(rect), reach(reach) {}
     /// The whole texture.
-    Frame(Texture* texture) : Frame(texture, {{}, texture ? texture->size() : Size()}) {}
+    Frame(Texture* texture)
+        : Frame(texture, {{}, texture ? texture->size() : Size()}, texture ? texture->reach() : 0) {}
 
     Size size() const { return rect.size(); }
     /// `part` counts from this frame's top left.

@@ -145,6 +145,8 @@ private:
         const std::function<Node*()> makers[] = {
             [] { return create<Sprite>("gallery/chip.png"); },
             [] { return create<Sprite>("gallery/fox.png"); },
+            // Round: turned, it changes only the pixels within its circle's box.
+            [] { return create<Sprite>("gallery/rays.png"); },
             [&] {
                 return create<ColorLayer>(Color(number(0, 255), 90, 200, 160), Size(number(4, 300), number(4, 90)));
             },
@@ -259,5 +261,50 @@ TEST(Canvas, DrawsAgainWhatChangedPlaceInTheOrderOrLostItsTwin) {
         const std::vector<Rect> drawn = drawing.draw();
         ASSERT_FALSE(drawn.empty());
         EXPECT_LT(areaOf(drawn), 0.1f * areaOf({drawing.whole()}));
+    }
+}
+
+// A picture whose pixels lie within the circle that fits it changes, as it turns, only the square around that circle;
+// smoothing still reaches the pixels just beyond a hard edge. One pixel outside the circle makes it a square again.
+TEST(Canvas, ATurningRoundPictureRedrawsOnlyAroundItsCircle) {
+    constexpr int kSide = 40;
+    const auto disc = [](bool cornered) {
+        std::string pixels;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float across = x + 0.5f - kSide / 2.f, down = y + 0.5f - kSide / 2.f;
+                const bool shows = across * across + down * down <= kSide * kSide / 4.f || (cornered && x + y == 0);
+                pixels += shows ? std::string("\xF0\xF0\x20\xFF", 4) : std::string(4, '\0');
+            }
+        return *Image::fromPixels(kSide, kSide, pixels);
+    };
+    EXPECT_EQ(Texture(*Image::fromPixels(2, 2, std::string(16, '\0'))).reach(), 0) << "nothing shows";
+    EXPECT_LE(Texture(disc(false)).reach(), 1);
+    EXPECT_NEAR(Texture(disc(true)).reach(), std::sqrt(2.f), 0.05f);
+    // A part of a sheet, with a pixel of what lies beside it, which smoothing at its corner reads.
+    std::string beside(12 * 12 * 4, '\0');
+    beside.replace(0, 4, "\xFF\xFF\xFF\xFF");
+    EXPECT_GT(Texture(*Image::fromPixels(12, 12, beside)).reachWithin({1, 1, 10, 10}), 1.4f);
+    for (const bool cornered : {false, true}) {
+        SCOPED_TRACE(cornered ? "cornered" : "round");
+        Stage stage;
+        addStripes(stage);
+        textures().put("disc", disc(cornered));
+        Node* turning = stage.add(create<Sprite>("disc"), {.at = {300, 200}, .scale = 2});
+        BothWays drawing;
+        drawing.draw();
+        float most = 0;
+        for (int frame = 1; frame <= 12; ++frame) {
+            turning->setRotation(frame * 7.5f);
+            if (frame > 6)
+                turning->setScale(2, 1.2f);
+            stage.step();
+            most = std::max(most, areaOf(drawing.draw()));
+        }
+        // At 45 degrees the turned square's box is 113 pixels wide.
+        if (cornered)
+            EXPECT_GT(most, 110.f * 110);
+        else
+            EXPECT_LT(most, 90.f * 90);
     }
 }
