@@ -14,6 +14,8 @@ constexpr float kNear = 8;
 constexpr float kMostDamage = 0.5f;
 /// Each rectangle draws every batch that touches it again, so a few are enough.
 constexpr std::size_t kMostRectangles = 4;
+/// Triangles changed in place are few when at most one in this many is.
+constexpr std::size_t kFewChangedInPlace = 4;
 /// Damage scattered over more patches than this is drawn as one rectangle around them all.
 constexpr std::size_t kMostPatches = 32;
 
@@ -119,6 +121,19 @@ void keepCommon(const std::vector<Shape>& old, const std::vector<Shape>& now, st
     std::size_t oldEnd = old.size(), nowEnd = now.size();
     for (; oldEnd > start && nowEnd > start && old[oldEnd - 1].drawn == now[nowEnd - 1].drawn; --oldEnd, --nowEnd)
         oldKept[oldEnd - 1] = nowKept[nowEnd - 1] = true;
+
+    // Most often a few triangles changed in place. Keeping those that stayed where they were then keeps nearly all that
+    // can be kept, without the sorting below.
+    if (oldEnd - start == nowEnd - start) {
+        std::size_t changed = 0;
+        for (std::size_t index = start; index < oldEnd; ++index)
+            changed += old[index].drawn != now[index].drawn;
+        if (changed * kFewChangedInPlace <= oldEnd - start) {
+            for (std::size_t index = start; index < oldEnd; ++index)
+                oldKept[index] = nowKept[index] = old[index].drawn == now[index].drawn;
+            return;
+        }
+    }
 
     using Entry = std::pair<std::uint64_t, std::size_t>;
     const auto sorted = [start](const std::vector<Shape>& shapes, std::size_t end) {
