@@ -56,12 +56,12 @@ float Texture::reachWithin(const Rect& part) const {
         // In a row, the farthest pixels are the first and the last that show.
         const std::uint8_t* const row = m_image->pixels() + static_cast<std::ptrdiff_t>(y) * width * 4 + 3;
         int first = left, last = right - 1;
-        for (; first < right && row[first * 4] == 0; ++first) {
-        }
+        while (first < right && row[first * 4] == 0)
+            ++first;
         if (first == right)
             continue;
-        for (; last > first && row[last * 4] == 0; --last) {
-        }
+        while (last > first && row[last * 4] == 0)
+            --last;
         const float down = (y + 0.5f - center.y) / radii.y;
         for (const int x : {first, last}) {
             const float across = (x + 0.5f - center.x) / radii.x;
