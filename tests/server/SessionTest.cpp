@@ -357,6 +357,21 @@ TEST(Pictures, ComeOnlyFromTheirFolder) {
         EXPECT_THAT(fetch(server, "/pictures/" + name), HasSubstr(" 404 ")) << name;
 }
 
+/// The player's chips in the file, once they are those given or 5 s have passed; -1 for a player that it lacks.
+std::int64_t awaitSavedChips(const std::filesystem::path& file, PlayerId id, std::int64_t chips) {
+    const auto saved = [&] {
+        const Json state = Json::parse(engine::readFile(file).value_or(""));
+        for (const Json& player : state["players"].items())
+            if (player["id"].asInt() == id)
+                return player["chips"].asInt64().value_or(-1);
+        return std::int64_t{-1};
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (saved() != chips && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return saved();
+}
+
 TEST(StateFile, NoIdIsGivenTwiceThoughAKillLosesTheLastSecondsPlayers) {
     const engine::TemporaryFolder folder;
     const auto file = folder.path() / "state.json";
@@ -365,10 +380,10 @@ TEST(StateFile, NoIdIsGivenTwiceThoughAKillLosesTheLastSecondsPlayers) {
     for (const int players : {1, 999, 1, 1000, 3}) {
         Players run(file);
         for (int count = 0; count < players; ++count)
-            EXPECT_TRUE(given.insert(run.add({.account = fmt::format("guest {}", given.size())}).id).second);
+            EXPECT_TRUE(given.insert(run.add({.account = fmt::format("guest {}", given.size())})->id).second);
     }
     Players last(file);
-    EXPECT_GT(last.add({.account = "next"}).id, *given.rbegin());
+    EXPECT_GT(last.add({.account = "next"})->id, *given.rbegin());
 }
 
 TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
@@ -404,24 +419,49 @@ TEST(StateFile, TakesEachChangeWithinAboutASecondWhileTheServerRuns) {
     const Options options{.stateFile = folder.path() / "state.json"};
     LocalServer server(options);
     Guest guest(server, "ann");
-    const auto savedChips = [&] {
-        const Json state = Json::parse(engine::readFile(options.stateFile).value_or(""));
-        for (const Json& player : state["players"].items())
-            if (player["id"].asInt() == guest.id)
-                return player["chips"].asInt64().value_or(-1);
-        return std::int64_t{-1};
-    };
-    const auto awaitSaved = [&](std::int64_t chips) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (savedChips() != chips && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return savedChips();
-    };
     // The second change comes within the second after the first has been written, and nothing follows it.
     for (const std::int64_t chips : {4321, 8765}) {
         server.with([&](World& world) { world.players.find(guest.id)->chips = chips; });
-        EXPECT_EQ(awaitSaved(chips), chips);
+        EXPECT_EQ(awaitSavedChips(options.stateFile, guest.id, chips), chips);
     }
+}
+
+TEST(StateFile, ARegistrationWhoseIdCantBeKeptIsRefusedAndOtherChangesWaitForTheDisk) {
+    const engine::TemporaryFolder folder;
+    const auto kept = folder.path() / "kept";
+    const auto aside = folder.path() / "aside";
+    const Options options{.stateFile = kept / "state.json"};
+    LocalServer server(options);
+    testing::internal::CaptureStderr();
+    Guest ann(server, "ann");
+    ASSERT_EQ(logInAsGuest(server, "cal")["flag"].asInt(), 1);
+    const auto lastId = [&] { return server.with([](World& world) { return world.players.all().back().id; }); };
+    server.with([](World& world) {
+        // Up to the last id that the file has reserved.
+        while (world.players.add({.account = fmt::format("guest {}", world.players.all().size())})->id % 1000 != 0) {
+        }
+    });
+    const PlayerId lastReserved = lastId();
+    // Nothing can be written where the folder was.
+    std::filesystem::rename(kept, aside);
+    ASSERT_TRUE(engine::writeFileAtomically(kept, ""));
+
+    EXPECT_EQ(logInAsGuest(server, "bob")["flag"].asInt(), 0);
+    EXPECT_EQ(lastId(), lastReserved);
+    EXPECT_EQ(logInAsGuest(server, "cal")["flag"].asInt(), 1);
+    EXPECT_EQ(ann.call("Userinfo", "getuserinfo")["flag"].asInt(), 1);
+    EXPECT_EQ(ann.match().result, 0);
+    server.with([&](World& world) { world.players.find(ann.id)->chips = 4321; });
+
+    std::filesystem::remove(kept);
+    std::filesystem::rename(aside, kept);
+    const Json bob = logInAsGuest(server, "bob");
+    EXPECT_EQ(bob["flag"].asInt(), 1);
+    EXPECT_EQ(bob["success"]["baseInfo"]["user_id"].asString(), std::to_string(lastReserved + 1));
+    EXPECT_EQ(awaitSavedChips(options.stateFile, ann.id, 4321), 4321);
+    // As after a kill.
+    EXPECT_GT(Players(options.stateFile).add({.account = "dan"})->id, lastReserved + 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("can't write the state file"));
 }
 
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
@@ -479,6 +519,22 @@ TEST(StateFile, KeepsTheBankPasswordCheckShutAfterFiveWrongTries) {
     server->advance(60);
     EXPECT_EQ(bank("verification", "secreT"), std::pair(0, std::string("The password is wrong.")));
     EXPECT_EQ(bank("verification", "secret"), std::pair(1, std::string(R"({"chips":"7500","deposit":"2500"})")));
+}
+
+TEST(StateFile, AStartRemovesTheDraftsThatAKillLeftOfItAndNothingElse) {
+    const engine::TemporaryFolder folder;
+    const auto file = folder.path() / "state.json";
+    const std::map<std::string, bool> isDraft = {
+        {"state.json.q3ZrT0", true},  {"state.json.9aAbBz", true},     {"state.json.notes", false},
+        {"state.json.q3ZrT", false},  {"state.json.q3ZrT0.x", false},  {"state.json.q3-rT0", false},
+        {"other.json.q3ZrT0", false}, {"state.json.damaged-1", false}, {"sub/state.json.q3ZrT0", false}};
+    for (const auto& name : isDraft | std::views::keys)
+        engine::writeFileAtomically(folder.path() / name, "bytes");
+    LocalServer{{.stateFile = file}};
+
+    for (const auto& [name, draft] : isDraft)
+        EXPECT_NE(std::filesystem::exists(folder.path() / name), draft) << name;
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST(StateFile, IsRefusedAndLeftAloneWhenDamaged) {
