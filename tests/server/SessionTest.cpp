@@ -1,4 +1,5 @@
 #include "net/protocol/Handshake.h"
+#include "net/protocol/QB_Client_Parser.h"
 #include "server/Peers.h"
 #include "support/WireNotation.h"
 
@@ -217,7 +218,11 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     Wire slow(server, server.ports().api);
     slow.write("POST /?m=Client&a=login HTTP/1.1\r\nContent-Length: 10\r\n\r\nreq");
     Peer silent(server, server.ports().game);
-    Peer beating(server, server.ports().game);
+    Guest player(server, "ann");
+    player.openGameLine();
+    // Past the hello, a line has as long to log in, whatever it sends.
+    Peer strangerInTheLobby(server, server.ports().dataCenter);
+    Peer strangerAtTheTable(server, server.ports().game);
     // A byte at a time, each well within the time that a connection may be silent.
     Wire drippingHello(server, server.ports().game);
     drippingHello.read();
@@ -231,7 +236,8 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     std::size_t dripped = 0;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
          std::chrono::steady_clock::now() < end; ++dripped) {
-        beating.write(beat);
+        for (Wire* line : {&*player.lobby, &*player.game, &strangerInTheLobby, &strangerAtTheTable})
+            line->write(beat);
         drippingHello.write(drips.substr(dripped % drips.size(), 1));
         drippingRequest.write(request.substr(dripped % request.size(), 1));
         drippingFrame.write(beat.substr(dripped % beat.size(), 1));
@@ -241,7 +247,10 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     EXPECT_TRUE(mute.isClosed());
     EXPECT_TRUE(slow.isClosed());
     EXPECT_TRUE(silent.isClosed());
-    EXPECT_FALSE(beating.isClosed());
+    EXPECT_FALSE(player.lobby->isClosed());
+    EXPECT_FALSE(player.game->isClosed());
+    EXPECT_TRUE(strangerInTheLobby.isClosed());
+    EXPECT_TRUE(strangerAtTheTable.isClosed());
     EXPECT_TRUE(drippingHello.isClosed());
     EXPECT_TRUE(drippingRequest.isClosed());
     EXPECT_TRUE(drippingFrame.isClosed());
@@ -291,6 +300,26 @@ protected:
 
     static bool isWelcomed(Wire& wire) { return wire.read().size() == handshake::kChallengeSize; }
 
+    /// Says the hello and logs in to the game server. False when the server does not take the line in.
+    static bool logsIn(Wire& wire, const std::string& key, const std::string& token) {
+        const std::string challenge = wire.read();
+        if (challenge.size() != handshake::kChallengeSize)
+            return false;
+        QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
+        login.token = token;
+        wire.write(handshake::answerTo(challenge, key) + login.toFrame(FrameType::Request, 1)->bytes());
+        std::string reply;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             reply.size() <= QB_Msg_Header::kSize && std::chrono::steady_clock::now() < end;)
+            reply += wire.readUntilClosed(0.01);
+        FrameReader frames;
+        frames.append(std::string_view(reply).substr(1));
+        const auto answer = frames.next();
+        EXPECT_TRUE(reply.starts_with('\0') && answer) << "the line was let in, and its login not answered";
+        EXPECT_EQ(answer ? QB_Client_Parser::decode_repsonse(*answer)->as<QB_Response>()->result : -1, 0);
+        return true;
+    }
+
     /// The challenge, when it comes within the seconds.
     static std::string challengeOf(Wire& wire, double seconds) {
         std::string challenge;
@@ -316,19 +345,46 @@ TEST_F(Descriptors, RunningShortClosesTheConnectionsThatHaveWaitedLongestForThei
     EXPECT_TRUE(silent.front()->isClosed());
     EXPECT_FALSE(silent.back()->isClosed());
     EXPECT_EQ(told, "tamo-server: few file descriptors are left; closing the connections that have waited longest "
-                    "for their hello or their request\n");
+                    "for their hello, their login or their request\n");
 }
 
-TEST_F(Descriptors, WithOnlyLinesThatHaveSaidTheirHelloNoPortAcceptsUntilSomeClose) {
-    const std::string key = server.with([](World& world) { return world.keys.handshakeKey; });
+TEST_F(Descriptors, AShortageClosesOnlyAsManyAsTheReserveNeeds) {
+    std::vector<std::unique_ptr<Wire>> silent;
+    const auto closedCount = [&] { return std::ranges::count_if(silent, [](auto& wire) { return wire->isClosed(); }); };
+    // One at a time, each taken in before the next comes.
+    while (silent.size() < 30 && closedCount() == 0)
+        silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+
+    EXPECT_TRUE(silent.front()->isClosed());
+    EXPECT_LE(closedCount(), 2) << "of " << silent.size();
+}
+
+TEST_F(Descriptors, LinesThatHaveNotLoggedInAreClosedToMakeRoomButTheLoggedInAreNot) {
+    Guest player(server, "ann");
+    player.openGameLine();
+    std::vector<std::unique_ptr<Peer>> strangers; // each says its hello, and no more
+    for (int count = 0; count < 20; ++count)
+        strangers.push_back(
+            std::make_unique<Peer>(server, count % 2 ? server.ports().game : server.ports().dataCenter));
+
+    EXPECT_TRUE(strangers.front()->isClosed());
+    EXPECT_FALSE(strangers.back()->isClosed());
+    EXPECT_FALSE(player.lobby->isClosed());
+    EXPECT_FALSE(player.game->isClosed());
+}
+
+TEST_F(Descriptors, WithOnlyLinesThatHaveLoggedInNoPortAcceptsUntilSomeClose) {
+    const auto [key, tokens] = server.with([](World& world) {
+        std::vector<std::string> tokens;
+        for (int count = 0; count < 40; ++count)
+            tokens.push_back(Players::issueToken(*world.players.add({.account = fmt::format("guest {}", count)})));
+        return std::pair(world.keys.handshakeKey, tokens);
+    });
     std::vector<std::unique_ptr<Wire>> lines;
-    while (lines.size() < 40) {
+    for (const std::string& token : tokens) {
         lines.push_back(std::make_unique<Wire>(server, server.ports().game));
-        const std::string challenge = lines.back()->read();
-        if (challenge.size() != handshake::kChallengeSize)
+        if (!logsIn(*lines.back(), key, token))
             break;
-        lines.back()->write(handshake::answerTo(challenge, key));
-        EXPECT_EQ(lines.back()->read(), std::string(1, '\0'));
     }
     const std::size_t opened = lines.size();
     std::unique_ptr<Wire> waiting = std::move(lines.back());
