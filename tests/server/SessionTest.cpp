@@ -359,6 +359,22 @@ TEST_F(Descriptors, AShortageClosesOnlyAsManyAsTheReserveNeeds) {
     EXPECT_LE(closedCount(), 2) << "of " << silent.size();
 }
 
+TEST_F(Descriptors, InAShortageAPortThatIsCrowdedLeavesTheOthersTheirTurn) {
+    std::vector<std::unique_ptr<Wire>> silent;
+    do
+        silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+    while (silent.size() < 30 && !silent.front()->isClosed());
+    // More than the server takes in at a few looks, all waiting with the player before it looks again.
+    std::optional<Wire> player;
+    server.with([&](World&) {
+        for (int count = 0; count < 12; ++count)
+            silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+        player.emplace(server, server.ports().game);
+    });
+
+    EXPECT_EQ(player->read().size(), handshake::kChallengeSize);
+}
+
 TEST_F(Descriptors, LinesThatHaveNotLoggedInAreClosedToMakeRoomButTheLoggedInAreNot) {
     Guest player(server, "ann");
     player.openGameLine();

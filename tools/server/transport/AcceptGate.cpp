@@ -29,9 +29,11 @@ void AcceptGate::guard(evconnlistener* listener) {
     });
 }
 
-void AcceptGate::accepted() {
+void AcceptGate::accepted(evconnlistener* listener) {
+    // Only this port stops: were they all to stop, the port that the loop serves first could take every place that
+    // the closes free, and leave none to the others.
     if (isShort())
-        pause(nullptr);
+        pause(nullptr, listener);
 }
 
 AcceptGate::Ticket AcceptGate::waiting(std::function<void()> close) {
@@ -57,8 +59,11 @@ bool AcceptGate::isShort(std::size_t closing) const {
     return free + closing <= kReserve;
 }
 
-void AcceptGate::pause(const char* reason) {
-    setOpen(false);
+void AcceptGate::pause(const char* reason, evconnlistener* only) {
+    if (only)
+        evconnlistener_disable(only);
+    else
+        setOpen(false);
     evtimer_add(m_reopening.get(), &kPause);
     const auto now = std::chrono::steady_clock::now();
     if (now - m_lastPause > kQuietTime) {

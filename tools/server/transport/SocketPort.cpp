@@ -157,7 +157,7 @@ SocketPort::SocketPort(Listener listener, Service& service, std::string handshak
         port.m_connections.push_back(std::make_shared<Connection>(evconnlistener_get_base(listener), socket,
                                                                   port.m_service, port.m_handshakeKey, port.m_options,
                                                                   port.m_gate));
-        port.m_gate.accepted();
+        port.m_gate.accepted(listener);
     };
     evconnlistener_set_cb(m_listener.get(), accept, this);
     m_gate.guard(m_listener.get());
