@@ -103,10 +103,14 @@ Json post(LocalServer& server, const std::string& module, const std::string& act
     return Json::parse(reply.substr(reply.find("\r\n\r\n")));
 }
 
-Guest::Guest(LocalServer& server, const std::string& account) : server(server) {
+Json logInAsGuest(LocalServer& server, const std::string& account) {
     const JsonText form = JsonText::object({{"param", texts({{"user_account", account}, {"user_name", account}})}});
     const std::string cipher = BaseTool::AES_ecb128_encrypt(form.text(), keysOf(server).networkPassPhrase);
-    login = post(server, "Core", "indexs", "request=" + UrlEncode(cipher))["success"];
+    return post(server, "Core", "indexs", "request=" + UrlEncode(cipher));
+}
+
+Guest::Guest(LocalServer& server, const std::string& account) : server(server) {
+    login = logInAsGuest(server, account)["success"];
     id = std::stoi(login["baseInfo"]["user_id"].asString().value());
     token = login["qb_token"].asString().value();
     EXPECT_EQ(logIn(lobby.emplace(server, server.ports().dataCenter), QB_CMD_USER_TOKEN_LOGIN_DCENTER), 0);

@@ -78,6 +78,9 @@ private:
 std::string fetch(LocalServer& server, const std::string& target, const std::string& body = "");
 Json post(LocalServer& server, const std::string& module, const std::string& action, const std::string& body);
 
+/// The API's answer to a guest's login, which registers an account that it does not know.
+Json logInAsGuest(LocalServer& server, const std::string& account);
+
 /// A guest who has logged in to the API and the data center.
 class Guest {
 public:

@@ -1,4 +1,5 @@
 #include "net/protocol/Handshake.h"
+#include "net/protocol/QB_Client_Parser.h"
 #include "server/Peers.h"
 #include "support/WireNotation.h"
 
@@ -217,7 +218,11 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     Wire slow(server, server.ports().api);
     slow.write("POST /?m=Client&a=login HTTP/1.1\r\nContent-Length: 10\r\n\r\nreq");
     Peer silent(server, server.ports().game);
-    Peer beating(server, server.ports().game);
+    Guest player(server, "ann");
+    player.openGameLine();
+    // Past the hello, a line has as long to log in, whatever it sends.
+    Peer strangerInTheLobby(server, server.ports().dataCenter);
+    Peer strangerAtTheTable(server, server.ports().game);
     // A byte at a time, each well within the time that a connection may be silent.
     Wire drippingHello(server, server.ports().game);
     drippingHello.read();
@@ -231,7 +236,8 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     std::size_t dripped = 0;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
          std::chrono::steady_clock::now() < end; ++dripped) {
-        beating.write(beat);
+        for (Wire* line : {&*player.lobby, &*player.game, &strangerInTheLobby, &strangerAtTheTable})
+            line->write(beat);
         drippingHello.write(drips.substr(dripped % drips.size(), 1));
         drippingRequest.write(request.substr(dripped % request.size(), 1));
         drippingFrame.write(beat.substr(dripped % beat.size(), 1));
@@ -241,7 +247,10 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     EXPECT_TRUE(mute.isClosed());
     EXPECT_TRUE(slow.isClosed());
     EXPECT_TRUE(silent.isClosed());
-    EXPECT_FALSE(beating.isClosed());
+    EXPECT_FALSE(player.lobby->isClosed());
+    EXPECT_FALSE(player.game->isClosed());
+    EXPECT_TRUE(strangerInTheLobby.isClosed());
+    EXPECT_TRUE(strangerAtTheTable.isClosed());
     EXPECT_TRUE(drippingHello.isClosed());
     EXPECT_TRUE(drippingRequest.isClosed());
     EXPECT_TRUE(drippingFrame.isClosed());
@@ -291,6 +300,26 @@ protected:
 
     static bool isWelcomed(Wire& wire) { return wire.read().size() == handshake::kChallengeSize; }
 
+    /// Says the hello and logs in to the game server. False when the server does not take the line in.
+    static bool logsIn(Wire& wire, const std::string& key, const std::string& token) {
+        const std::string challenge = wire.read();
+        if (challenge.size() != handshake::kChallengeSize)
+            return false;
+        QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
+        login.token = token;
+        wire.write(handshake::answerTo(challenge, key) + login.toFrame(FrameType::Request, 1)->bytes());
+        std::string reply;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             reply.size() <= QB_Msg_Header::kSize && std::chrono::steady_clock::now() < end;)
+            reply += wire.readUntilClosed(0.01);
+        FrameReader frames;
+        frames.append(std::string_view(reply).substr(1));
+        const auto answer = frames.next();
+        EXPECT_TRUE(reply.starts_with('\0') && answer) << "the line was let in, and its login not answered";
+        EXPECT_EQ(answer ? QB_Client_Parser::decode_repsonse(*answer)->as<QB_Response>()->result : -1, 0);
+        return true;
+    }
+
     /// The challenge, when it comes within the seconds.
     static std::string challengeOf(Wire& wire, double seconds) {
         std::string challenge;
@@ -316,19 +345,62 @@ TEST_F(Descriptors, RunningShortClosesTheConnectionsThatHaveWaitedLongestForThei
     EXPECT_TRUE(silent.front()->isClosed());
     EXPECT_FALSE(silent.back()->isClosed());
     EXPECT_EQ(told, "tamo-server: few file descriptors are left; closing the connections that have waited longest "
-                    "for their hello or their request\n");
+                    "for their hello, their login or their request\n");
 }
 
-TEST_F(Descriptors, WithOnlyLinesThatHaveSaidTheirHelloNoPortAcceptsUntilSomeClose) {
-    const std::string key = server.with([](World& world) { return world.keys.handshakeKey; });
+TEST_F(Descriptors, AShortageClosesOnlyAsManyAsTheReserveNeeds) {
+    std::vector<std::unique_ptr<Wire>> silent;
+    const auto closedCount = [&] { return std::ranges::count_if(silent, [](auto& wire) { return wire->isClosed(); }); };
+    // One at a time, each taken in before the next comes.
+    while (silent.size() < 30 && closedCount() == 0)
+        silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+
+    EXPECT_TRUE(silent.front()->isClosed());
+    EXPECT_LE(closedCount(), 2) << "of " << silent.size();
+}
+
+TEST_F(Descriptors, InAShortageAPortThatIsCrowdedLeavesTheOthersTheirTurn) {
+    std::vector<std::unique_ptr<Wire>> silent;
+    do
+        silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+    while (silent.size() < 30 && !silent.front()->isClosed());
+    // More than the server takes in at a few looks, all waiting with the player before it looks again.
+    std::optional<Wire> player;
+    server.with([&](World&) {
+        for (int count = 0; count < 12; ++count)
+            silent.push_back(std::make_unique<Wire>(server, server.ports().dataCenter));
+        player.emplace(server, server.ports().game);
+    });
+
+    EXPECT_EQ(player->read().size(), handshake::kChallengeSize);
+}
+
+TEST_F(Descriptors, LinesThatHaveNotLoggedInAreClosedToMakeRoomButTheLoggedInAreNot) {
+    Guest player(server, "ann");
+    player.openGameLine();
+    std::vector<std::unique_ptr<Peer>> strangers; // each says its hello, and no more
+    for (int count = 0; count < 20; ++count)
+        strangers.push_back(
+            std::make_unique<Peer>(server, count % 2 ? server.ports().game : server.ports().dataCenter));
+
+    EXPECT_TRUE(strangers.front()->isClosed());
+    EXPECT_FALSE(strangers.back()->isClosed());
+    EXPECT_FALSE(player.lobby->isClosed());
+    EXPECT_FALSE(player.game->isClosed());
+}
+
+TEST_F(Descriptors, WithOnlyLinesThatHaveLoggedInNoPortAcceptsUntilSomeClose) {
+    const auto [key, tokens] = server.with([](World& world) {
+        std::vector<std::string> tokens;
+        for (int count = 0; count < 40; ++count)
+            tokens.push_back(Players::issueToken(*world.players.add({.account = fmt::format("guest {}", count)})));
+        return std::pair(world.keys.handshakeKey, tokens);
+    });
     std::vector<std::unique_ptr<Wire>> lines;
-    while (lines.size() < 40) {
+    for (const std::string& token : tokens) {
         lines.push_back(std::make_unique<Wire>(server, server.ports().game));
-        const std::string challenge = lines.back()->read();
-        if (challenge.size() != handshake::kChallengeSize)
+        if (!logsIn(*lines.back(), key, token))
             break;
-        lines.back()->write(handshake::answerTo(challenge, key));
-        EXPECT_EQ(lines.back()->read(), std::string(1, '\0'));
     }
     const std::size_t opened = lines.size();
     std::unique_ptr<Wire> waiting = std::move(lines.back());
@@ -357,6 +429,21 @@ TEST(Pictures, ComeOnlyFromTheirFolder) {
         EXPECT_THAT(fetch(server, "/pictures/" + name), HasSubstr(" 404 ")) << name;
 }
 
+/// The player's chips in the file, once they are those given or 5 s have passed; -1 for a player that it lacks.
+std::int64_t awaitSavedChips(const std::filesystem::path& file, PlayerId id, std::int64_t chips) {
+    const auto saved = [&] {
+        const Json state = Json::parse(engine::readFile(file).value_or(""));
+        for (const Json& player : state["players"].items())
+            if (player["id"].asInt() == id)
+                return player["chips"].asInt64().value_or(-1);
+        return std::int64_t{-1};
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (saved() != chips && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return saved();
+}
+
 TEST(StateFile, NoIdIsGivenTwiceThoughAKillLosesTheLastSecondsPlayers) {
     const engine::TemporaryFolder folder;
     const auto file = folder.path() / "state.json";
@@ -365,10 +452,10 @@ TEST(StateFile, NoIdIsGivenTwiceThoughAKillLosesTheLastSecondsPlayers) {
     for (const int players : {1, 999, 1, 1000, 3}) {
         Players run(file);
         for (int count = 0; count < players; ++count)
-            EXPECT_TRUE(given.insert(run.add({.account = fmt::format("guest {}", given.size())}).id).second);
+            EXPECT_TRUE(given.insert(run.add({.account = fmt::format("guest {}", given.size())})->id).second);
     }
     Players last(file);
-    EXPECT_GT(last.add({.account = "next"}).id, *given.rbegin());
+    EXPECT_GT(last.add({.account = "next"})->id, *given.rbegin());
 }
 
 TEST(StateFile, KeepsPlayersAndPushNumbersRiseAcrossARestart) {
@@ -404,24 +491,49 @@ TEST(StateFile, TakesEachChangeWithinAboutASecondWhileTheServerRuns) {
     const Options options{.stateFile = folder.path() / "state.json"};
     LocalServer server(options);
     Guest guest(server, "ann");
-    const auto savedChips = [&] {
-        const Json state = Json::parse(engine::readFile(options.stateFile).value_or(""));
-        for (const Json& player : state["players"].items())
-            if (player["id"].asInt() == guest.id)
-                return player["chips"].asInt64().value_or(-1);
-        return std::int64_t{-1};
-    };
-    const auto awaitSaved = [&](std::int64_t chips) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (savedChips() != chips && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return savedChips();
-    };
     // The second change comes within the second after the first has been written, and nothing follows it.
     for (const std::int64_t chips : {4321, 8765}) {
         server.with([&](World& world) { world.players.find(guest.id)->chips = chips; });
-        EXPECT_EQ(awaitSaved(chips), chips);
+        EXPECT_EQ(awaitSavedChips(options.stateFile, guest.id, chips), chips);
     }
+}
+
+TEST(StateFile, ARegistrationWhoseIdCantBeKeptIsRefusedAndOtherChangesWaitForTheDisk) {
+    const engine::TemporaryFolder folder;
+    const auto kept = folder.path() / "kept";
+    const auto aside = folder.path() / "aside";
+    const Options options{.stateFile = kept / "state.json"};
+    LocalServer server(options);
+    testing::internal::CaptureStderr();
+    Guest ann(server, "ann");
+    ASSERT_EQ(logInAsGuest(server, "cal")["flag"].asInt(), 1);
+    const auto lastId = [&] { return server.with([](World& world) { return world.players.all().back().id; }); };
+    server.with([](World& world) {
+        // Up to the last id that the file has reserved.
+        while (world.players.add({.account = fmt::format("guest {}", world.players.all().size())})->id % 1000 != 0) {
+        }
+    });
+    const PlayerId lastReserved = lastId();
+    // Nothing can be written where the folder was.
+    std::filesystem::rename(kept, aside);
+    ASSERT_TRUE(engine::writeFileAtomically(kept, ""));
+
+    EXPECT_EQ(logInAsGuest(server, "bob")["flag"].asInt(), 0);
+    EXPECT_EQ(lastId(), lastReserved);
+    EXPECT_EQ(logInAsGuest(server, "cal")["flag"].asInt(), 1);
+    EXPECT_EQ(ann.call("Userinfo", "getuserinfo")["flag"].asInt(), 1);
+    EXPECT_EQ(ann.match().result, 0);
+    server.with([&](World& world) { world.players.find(ann.id)->chips = 4321; });
+
+    std::filesystem::remove(kept);
+    std::filesystem::rename(aside, kept);
+    const Json bob = logInAsGuest(server, "bob");
+    EXPECT_EQ(bob["flag"].asInt(), 1);
+    EXPECT_EQ(bob["success"]["baseInfo"]["user_id"].asString(), std::to_string(lastReserved + 1));
+    EXPECT_EQ(awaitSavedChips(options.stateFile, ann.id, 4321), 4321);
+    // As after a kill.
+    EXPECT_GT(Players(options.stateFile).add({.account = "dan"})->id, lastReserved + 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("can't write the state file"));
 }
 
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
@@ -479,6 +591,22 @@ TEST(StateFile, KeepsTheBankPasswordCheckShutAfterFiveWrongTries) {
     server->advance(60);
     EXPECT_EQ(bank("verification", "secreT"), std::pair(0, std::string("The password is wrong.")));
     EXPECT_EQ(bank("verification", "secret"), std::pair(1, std::string(R"({"chips":"7500","deposit":"2500"})")));
+}
+
+TEST(StateFile, AStartRemovesTheDraftsThatAKillLeftOfItAndNothingElse) {
+    const engine::TemporaryFolder folder;
+    const auto file = folder.path() / "state.json";
+    const std::map<std::string, bool> isDraft = {
+        {"state.json.q3ZrT0", true},  {"state.json.9aAbBz", true},     {"state.json.notes", false},
+        {"state.json.q3ZrT", false},  {"state.json.q3ZrT0.x", false},  {"state.json.q3-rT0", false},
+        {"other.json.q3ZrT0", false}, {"state.json.damaged-1", false}, {"sub/state.json.q3ZrT0", false}};
+    for (const auto& name : isDraft | std::views::keys)
+        engine::writeFileAtomically(folder.path() / name, "bytes");
+    LocalServer{{.stateFile = file}};
+
+    for (const auto& [name, draft] : isDraft)
+        EXPECT_NE(std::filesystem::exists(folder.path() / name), draft) << name;
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST(StateFile, IsRefusedAndLeftAloneWhenDamaged) {

@@ -28,8 +28,9 @@ struct Options {
     /// its line does. 0 for a sound line.
     double slowLine = 0;
 
-    /// A connection that has not finished its hello in this many seconds is closed, and so is one that takes longer
-    /// for a frame or an HTTP request from its first byte, or that sends nothing to the API for so long.
+    /// A connection that has not finished its hello in this many seconds is closed, and so is a socket line that has
+    /// not logged in so long after its hello, one that takes longer for a frame or an HTTP request from its first byte,
+    /// or one that sends nothing to the API for so long.
     double helloSeconds = 10;
     /// A socket line that has sent no whole frame this long has missed three heartbeats in a row: a client writes at
     /// least once a beat, and at worst a beat late.

@@ -46,8 +46,8 @@ void World::addBots() {
         // Play never changes a bot's head, so a kept bot takes the one that it now has in the content.
         if (Player* known = players.findByAccount(Player::kBot, bot.account))
             known->imageId = bot.imageId;
-        else
-            players.add(std::move(bot));
+        else if (!players.add(std::move(bot)))
+            throw std::runtime_error("can't write the state file " + options.stateFile.string());
     }
 }
 

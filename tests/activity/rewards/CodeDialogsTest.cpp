@@ -48,7 +48,7 @@ protected:
         return onServer([](server::World& world) {
             server::Player person;
             person.type = server::Player::kGuest;
-            return world.players.add(std::move(person)).id;
+            return world.players.add(std::move(person))->id;
         });
     }
     std::int64_t chipsOf(server::PlayerId id) const {

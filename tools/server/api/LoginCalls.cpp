@@ -7,9 +7,10 @@
 namespace server {
 namespace {
 
-Player& registerPlayer(OpenCall& call, int type) {
+/// Null when the player can't be kept.
+Player* registerPlayer(OpenCall& call, int type) {
     World& world = call.world;
-    Player& player = world.players.add({.type = type,
+    Player* player = world.players.add({.type = type,
                                         .account = call.text("user_account"),
                                         .registerTime = world.agenda.wallSeconds(),
                                         .name = call.text("user_name"),
@@ -17,9 +18,11 @@ Player& registerPlayer(OpenCall& call, int type) {
                                         .sex = call.number("user_sex", 1) != 0,
                                         .headUrl = UrlDecode(call.text("head_url")),
                                         .chips = world.progress.startingChips});
-    if (player.name.empty() || player.name.size() > Player::kLongestName)
-        player.name = fmt::format("Guest {}", player.id);
-    player.imageId = player.headUrl.empty() ? player.id % Player::kChoosableHeads + 1 : Player::kOwnPicture;
+    if (!player)
+        return nullptr;
+    if (player->name.empty() || player->name.size() > Player::kLongestName)
+        player->name = fmt::format("Guest {}", player->id);
+    player->imageId = player->headUrl.empty() ? player->id % Player::kChoosableHeads + 1 : Player::kOwnPicture;
     return player;
 }
 
@@ -41,8 +44,13 @@ Reply logIn(OpenCall& call, int type) {
     World& world = call.world;
     if (call.text("user_account").empty())
         return Reply::refused("no account");
-    Player* known = world.players.findByAccount(type, call.text("user_account"));
-    Player& player = known ? *known : registerPlayer(call, type);
+    Player* found = world.players.findByAccount(type, call.text("user_account"));
+    if (!found)
+        found = registerPlayer(call, type);
+    // The file can't keep a new player's id now.
+    if (!found)
+        return Reply::refused("can't register now");
+    Player& player = *found;
     if (player.banned)
         return JsonText::object({{"code", 1}, {"msg", "This account has been suspended."}});
 

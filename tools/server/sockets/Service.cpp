@@ -74,6 +74,7 @@ Service::Answer Service::logIn(Line& line, const QB_Message& request) {
         stale->close();
     }
     m_lines[&line] = player->id;
+    line.loggedIn();
     onLogin(*player);
     return resultOf(m_loginAnswerCommand, 0);
 }

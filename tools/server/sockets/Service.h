@@ -19,6 +19,8 @@ public:
     virtual void send(const Frame& frame) = 0;
     /// The service hears of it later, through `closed`.
     virtual void close() = 0;
+    /// A player has logged in on it: until the first, a line has only a short time after its hello.
+    virtual void loggedIn() = 0;
 };
 
 /// What the data center and the game server share: the token login, heartbeats, an answer to every request, and pushes.

@@ -32,7 +32,10 @@ std::string randomText(std::size_t length) {
 
 Players::Players(std::filesystem::path file) : m_file(std::move(file)) {
     m_lastGiven = m_lastReserved = kFirstId - 1;
-    if (m_file.empty() || !std::filesystem::exists(m_file))
+    if (m_file.empty())
+        return;
+    engine::removeDrafts(m_file);
+    if (!std::filesystem::exists(m_file))
         return;
     std::string fault = "it can't be read";
     if (const auto text = engine::readFile(m_file))
@@ -84,17 +87,24 @@ Player* Players::findByToken(std::string_view token) {
     return markedAt(static_cast<std::size_t>(found - m_players.begin()));
 }
 
-Player& Players::add(Player player) {
-    player.id = ++m_lastGiven;
+Player* Players::add(Player player) {
+    const PlayerId id = m_lastGiven + 1;
+    if (id > m_lastReserved && !reserveUpTo(id + kIdBlock - 1))
+        return nullptr;
+    player.id = m_lastGiven = id;
     player.mostChips = std::max(player.mostChips, player.chips);
     m_marked.insert(m_players.size());
-    Player& added = m_players.emplace_back(std::move(player));
-    if (added.id > m_lastReserved) {
-        m_lastReserved = added.id + kIdBlock - 1;
-        m_reserveChanged = true;
-        save();
-    }
-    return added;
+    return &m_players.emplace_back(std::move(player));
+}
+
+bool Players::reserveUpTo(PlayerId last) {
+    const PlayerId kept = std::exchange(m_lastReserved, last);
+    m_reserveChanged = true;
+    if (save())
+        return true;
+    // What the file has; a later save writes the other changes.
+    m_lastReserved = kept;
+    return false;
 }
 
 void Players::mark(const Player& player) {

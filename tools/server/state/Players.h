@@ -15,13 +15,14 @@ std::string randomText(std::size_t length);
 ///
 /// No id is given twice, even when a kill loses the players that the last second made: the file also keeps the
 /// highest id that may have been given out, a thousand ahead of those given, and the next block is written before an id
-/// of it is handed out.
+/// of it is handed out. While that block can't be written, no id of it goes out.
 ///
 /// Whoever reaches a player for change through here marks that player, and a save compares only the marked ones with
 /// what was last written, so that its cost does not grow with the players who stay away.
 class Players {
 public:
-    /// An empty path keeps nothing. Throws when the file is there but can't be understood.
+    /// An empty path keeps nothing. Removes the drafts that a kill left of the file. Throws when the file is there but
+    /// can't be understood.
     explicit Players(std::filesystem::path file);
 
     const std::deque<Player>& all() const { return m_players; }
@@ -31,12 +32,15 @@ public:
     Player* find(PlayerId id);
     Player* findByAccount(int type, std::string_view account);
     Player* findByToken(std::string_view token);
-    /// Gives the player an id that no player has had. It writes the file when the ids reach the end of their block.
-    Player& add(Player player);
+    /// Gives the player an id that no player has had. It writes the file when the ids reach the end of their block, and
+    /// when that fails it adds nobody and returns null.
+    Player* add(Player player);
     /// For a player reached otherwise, as through a seat at a table.
     void mark(const Player& player);
     /// Whether a save has anything to compare, or to write again after a failure.
     bool hasWork() const { return m_everyoneMarked || !m_marked.empty() || m_unwritten; }
+    /// Whether the last write failed, so that the file lacks changes.
+    bool isFileBehind() const { return m_unwritten; }
 
     /// Starts a session; the player's earlier token stops working.
     static std::string issueToken(Player& player);
@@ -50,6 +54,8 @@ public:
 private:
     static constexpr PlayerId kIdBlock = 1000;
 
+    /// Writes the file with the ids up to `last` reserved. False, and the reserve as it was, when that fails.
+    bool reserveUpTo(PlayerId last);
     /// Of the player with the id, or the count of players.
     std::size_t indexOf(PlayerId id) const;
     Player* markedAt(std::size_t index);

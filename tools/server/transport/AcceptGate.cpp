@@ -29,9 +29,11 @@ void AcceptGate::guard(evconnlistener* listener) {
     });
 }
 
-void AcceptGate::accepted() {
+void AcceptGate::accepted(evconnlistener* listener) {
+    // Only this port stops: were they all to stop, the port that the loop serves first could take every place that
+    // the closes free, and leave none to the others.
     if (isShort())
-        pause(nullptr);
+        pause(nullptr, listener);
 }
 
 AcceptGate::Ticket AcceptGate::waiting(std::function<void()> close) {
@@ -43,19 +45,25 @@ void AcceptGate::done(Ticket& ticket) {
     m_waiting.erase(std::exchange(ticket, 0));
 }
 
-bool AcceptGate::isShort() const {
+bool AcceptGate::isShort(std::size_t closing) const {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    // Descriptors are handed out lowest first, so the lowest free one is the next that an accept would take.
+    // Descriptors are handed out lowest first, so the lowest free one is the next that an accept would take, and those
+    // above it are free; when there is none, none is.
     const int lowestFree = ::fcntl(m_probe, F_DUPFD_CLOEXEC, 0);
-    if (lowestFree < 0)
-        return true;
-    ::close(lowestFree);
-    return limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(lowestFree) + kReserve >= limit.rlim_cur;
+    if (lowestFree >= 0)
+        ::close(lowestFree);
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return lowestFree < 0;
+    const rlim_t free = lowestFree < 0 ? 0 : limit.rlim_cur - static_cast<rlim_t>(lowestFree);
+    return free + closing <= kReserve;
 }
 
-void AcceptGate::pause(const char* reason) {
-    setOpen(false);
+void AcceptGate::pause(const char* reason, evconnlistener* only) {
+    if (only)
+        evconnlistener_disable(only);
+    else
+        setOpen(false);
     evtimer_add(m_reopening.get(), &kPause);
     const auto now = std::chrono::steady_clock::now();
     if (now - m_lastPause > kQuietTime) {
@@ -63,7 +71,7 @@ void AcceptGate::pause(const char* reason) {
             fmt::print(stderr, "tamo-server: can't accept connections ({}); accepting none for a moment\n", reason);
         else if (m_waiting.size() > 1)
             fmt::print(stderr, "tamo-server: few file descriptors are left; closing the connections that have waited "
-                               "longest for their hello or their request\n");
+                               "longest for their hello, their login or their request\n");
         else
             fmt::print(stderr,
                        "tamo-server: few file descriptors are left; accepting no connections until some close\n");
@@ -74,12 +82,14 @@ void AcceptGate::pause(const char* reason) {
 }
 
 void AcceptGate::makeRoom() {
-    // The newest may be the player whose connection found the shortage; the reserve has room for it.
-    while (m_waiting.size() > 1 && isShort()) {
+    // The newest may be the player whose connection found the shortage; the reserve has room for it. The descriptors of
+    // those closed come free only after this returns, so they are counted.
+    std::size_t closing = 0;
+    for (; m_waiting.size() > 1 && isShort(closing); ++closing) {
         auto oldest = m_waiting.extract(m_waiting.begin());
         oldest.mapped()();
     }
-    if (!isShort()) {
+    if (!isShort(closing)) {
         evtimer_del(m_reopening.get());
         setOpen(true);
     }

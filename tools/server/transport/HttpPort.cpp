@@ -159,7 +159,8 @@ private:
 };
 
 HttpPort::HttpPort(Listener listener, Api& api, const Options& options, AcceptGate& gate)
-    : m_api(api), m_gate(gate), m_options(options), m_http(evhttp_new(evconnlistener_get_base(listener.get()))) {
+    : m_api(api), m_gate(gate), m_options(options), m_listener(listener.get()),
+      m_http(evhttp_new(evconnlistener_get_base(listener.get()))) {
     // Each byte restarts this one: it ends a connection that says nothing.
     const timeval patience = timevalOf(options.helloSeconds);
     evhttp_set_timeout_tv(m_http.get(), &patience);
@@ -170,7 +171,7 @@ HttpPort::HttpPort(Listener listener, Api& api, const Options& options, AcceptGa
         m_http.get(),
         [](event_base* loop, void* self) {
             auto& port = *static_cast<HttpPort*>(self);
-            port.m_gate.accepted();
+            port.m_gate.accepted(port.m_listener);
             bufferevent* stream = bufferevent_socket_new(loop, -1, BEV_OPT_CLOSE_ON_FREE);
             if (stream)
                 port.m_connections.emplace(stream, std::make_unique<Connection>(stream, port));

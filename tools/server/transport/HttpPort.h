@@ -35,6 +35,8 @@ private:
     Api& m_api;
     AcceptGate& m_gate;
     const Options& m_options;
+    /// The server's.
+    evconnlistener* m_listener;
     /// Declared before the server, which frees its connections first.
     std::map<bufferevent*, std::unique_ptr<Connection>> m_connections;
     Owned<evhttp, evhttp_free> m_http;

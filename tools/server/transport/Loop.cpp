@@ -26,7 +26,10 @@ Loop::Loop(Options options) : m_base(event_base_new()), m_gate(*m_base) {
 }
 
 Loop::~Loop() {
-    reportSaving(m_world->players.saveEveryone());
+    if (!m_world->players.saveEveryone())
+        fmt::print(stderr,
+                   "tamo-server: can't write the state file {}; what changed since it was last written is lost\n",
+                   m_world->options.stateFile.string());
     m_wakeEvent.reset();
     close(m_wakeSignal);
 }
@@ -60,6 +63,8 @@ void Loop::catchUp() {
     m_world->agenda.runDue();
     limitBacklogs();
     saveWhenDue();
+    // A registration may have written the file too.
+    reportSaving(!m_world->players.isFileBehind());
 }
 
 void Loop::limitBacklogs() {
@@ -94,7 +99,7 @@ void Loop::saveWhenDue() {
         return;
     }
     m_lastSave = now;
-    reportSaving(m_world->save());
+    m_world->save();
 }
 
 void Loop::reportSaving(bool saved) {

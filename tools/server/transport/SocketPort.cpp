@@ -44,6 +44,14 @@ public:
             bufferevent_disable(m_stream.get(), EV_READ | EV_WRITE);
     }
 
+    void loggedIn() override {
+        if (std::exchange(m_loggedIn, true) || m_closed)
+            return;
+        evtimer_del(m_deadline.get());
+        m_gate.done(m_ticket);
+        timeFrames(false);
+    }
+
     bool isClosed() const { return m_closed; }
     std::size_t unsent() const { return m_stream ? evbuffer_get_length(bufferevent_get_output(m_stream.get())) : 0; }
 
@@ -93,8 +101,14 @@ private:
         // Silence is a want of whole frames: bytes that never make one don't break it.
         if (whole)
             startTimer(m_silence, m_options.silentLineSeconds);
-        // A frame has its time from its first byte, so that a trickle can't hold the line open, and a line that
-        // waits for the rest of one may make room for others.
+        timeFrames(whole);
+    }
+
+    /// A frame has its time from its first byte, so that a trickle can't hold the line open, and a line that waits
+    /// for the rest of one may make room for others. Before the login, the login's own time runs instead.
+    void timeFrames(bool whole) {
+        if (!m_loggedIn)
+            return;
         if (whole || !m_frames.isPartway()) {
             evtimer_del(m_deadline.get());
             m_gate.done(m_ticket);
@@ -110,10 +124,11 @@ private:
         // Past the buffer, which a refused connection does not live to empty.
         const char verdict = m_accepted ? handshake::kAccepted : 1;
         ::send(bufferevent_getfd(m_stream.get()), &verdict, 1, MSG_NOSIGNAL);
-        evtimer_del(m_deadline.get());
         if (!m_accepted)
             return close();
-        m_gate.done(m_ticket);
+        // A line that only beats would hold its descriptor for ever: it has as long again to log in, and until then
+        // it may be closed to make room, as one that waits for its hello.
+        startTimer(m_deadline, m_options.helloSeconds);
         startTimer(m_silence, m_options.silentLineSeconds);
         m_service.opened(*this);
     }
@@ -122,13 +137,14 @@ private:
     const Options& m_options;
     AcceptGate& m_gate;
     Owned<bufferevent, bufferevent_free> m_stream;
-    /// For the hello, and then for each frame begun.
+    /// For the hello, then for the login, and then for each frame begun.
     Owned<event, event_free> m_deadline;
     Owned<event, event_free> m_silence;
     AcceptGate::Ticket m_ticket = 0;
     std::string m_expectedHello;
     FrameReader m_frames;
     bool m_accepted = false;
+    bool m_loggedIn = false;
     bool m_closed = false;
 };
 
@@ -141,7 +157,7 @@ SocketPort::SocketPort(Listener listener, Service& service, std::string handshak
         port.m_connections.push_back(std::make_shared<Connection>(evconnlistener_get_base(listener), socket,
                                                                   port.m_service, port.m_handshakeKey, port.m_options,
                                                                   port.m_gate));
-        port.m_gate.accepted();
+        port.m_gate.accepted(listener);
     };
     evconnlistener_set_cb(m_listener.get(), accept, this);
     m_gate.guard(m_listener.get());
