@@ -536,6 +536,29 @@ TEST(StateFile, ARegistrationWhoseIdCantBeKeptIsRefusedAndOtherChangesWaitForThe
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("can't write the state file"));
 }
 
+TEST(StateFile, AStopSaysWhetherTheFileKeptWhatChangedLast) {
+    for (const bool broken : {false, true}) {
+        const engine::TemporaryFolder folder;
+        const auto kept = folder.path() / "kept";
+        LocalServer server({.stateFile = kept / "state.json"});
+        const PlayerId ann = server.with([](World& world) { return world.players.add({.account = "ann"})->id; });
+        server.settle();
+        if (broken) {
+            std::filesystem::rename(kept, folder.path() / "aside");
+            ASSERT_TRUE(engine::writeFileAtomically(kept, ""));
+        }
+        // Changed within the second after the last write, so that only the stop can write it.
+        server.with([&](World& world) { world.players.find(ann)->chips = 4321; });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(server.stop(), !broken) << "broken: " << broken;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("is lost") != std::string::npos, broken) << said;
+        if (!broken) {
+            EXPECT_EQ(awaitSavedChips(kept / "state.json", ann, 4321), 4321);
+        }
+    }
+}
+
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
     const engine::TemporaryFolder folder;
     const Options options{.stateFile = folder.path() / "state.json"};
@@ -597,9 +620,11 @@ TEST(StateFile, AStartRemovesTheDraftsThatAKillLeftOfItAndNothingElse) {
     const engine::TemporaryFolder folder;
     const auto file = folder.path() / "state.json";
     const std::map<std::string, bool> isDraft = {
-        {"state.json.q3ZrT0", true},  {"state.json.9aAbBz", true},     {"state.json.notes", false},
-        {"state.json.q3ZrT", false},  {"state.json.q3ZrT0.x", false},  {"state.json.q3-rT0", false},
-        {"other.json.q3ZrT0", false}, {"state.json.damaged-1", false}, {"sub/state.json.q3ZrT0", false}};
+        {"state.json.draft-q3ZrT0", true},      {"state.json.draft-9aAbBz", true},
+        {"state.json.backup", false},           {"state.json.draft-q3ZrT", false},
+        {"state.json.draft-q3ZrT0.x", false},   {"state.json.draft-q3-rT0", false},
+        {"other.json.draft-q3ZrT0", false},     {"state.json.damaged-1", false},
+        {"sub/state.json.draft-q3ZrT0", false}, {"state.json.notes", false}};
     for (const auto& name : isDraft | std::views::keys)
         engine::writeFileAtomically(folder.path() / name, "bytes");
     LocalServer{{.stateFile = file}};

@@ -30,6 +30,14 @@ LocalServer::~LocalServer() {
     m_loop->wake();
 }
 
+bool LocalServer::stop() {
+    m_thread.request_stop();
+    m_loop->wake();
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_loop->saveAtTheEnd();
+}
+
 Ports LocalServer::ports() const {
     return m_loop->world().options.ports;
 }

@@ -33,6 +33,10 @@ public:
         return result.get();
     }
 
+    /// Stops serving and writes whatever is left. False when the players' file can't keep it (standard error says so).
+    /// Nothing may be asked of the server after.
+    bool stop();
+
     /// Waits until the server has done everything that it can without more time or traffic.
     void settle();
     /// Moves a stepped clock on, and settles.

@@ -19,15 +19,17 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
-void serve(const server::Options& options, const std::filesystem::path& configFolder) {
+/// False when the players' file could not keep what changed last.
+bool serve(const server::Options& options, const std::filesystem::path& configFolder) {
     const sigset_t stopSignals = blockStopSignals();
-    const server::LocalServer server(options);
+    server::LocalServer server(options);
     if (!configFolder.empty())
         server.writeClientConfig(configFolder);
     fmt::print("tamo-server: ready at http://{}:{}\n", server::kLoopback, server.ports().api);
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    return server.stop();
 }
 
 } // namespace
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
     if (port != 0)
         options.ports = {port, static_cast<std::uint16_t>(port + 1), static_cast<std::uint16_t>(port + 2)};
     try {
-        serve(options, configFolder);
+        if (!serve(options, configFolder))
+            return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamo-server: {}\n", error.what());
         return 1;

@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A draft is named after its file, with a dot and this many letters or digits after it.
-constexpr std::string_view kDraftSuffix = ".XXXXXX";
+/// A draft is named after its file, with this after it, where the random letters or digits take the X's place. The word
+/// keeps a file of somebody's own beside it, such as "state.json.backup", from being taken for one.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftLetters = "XXXXXX";
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -45,7 +47,7 @@ std::optional<std::string> readFile(const fs::path& path) {
 bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::string draft = path.string() + std::string(kDraftSuffix);
+    std::string draft = path.string() + std::string(kDraftMark) + std::string(kDraftLetters);
     const int descriptor = ::mkstemp(draft.data());
     if (descriptor < 0)
         return false;
@@ -57,12 +59,12 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 void removeDrafts(const fs::path& path) {
-    const std::string prefix = path.filename().string() + '.';
+    const std::string prefix = path.filename().string() + std::string(kDraftMark);
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
         const std::string_view rest = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-        if (name.starts_with(prefix) && rest.size() == kDraftSuffix.size() - 1 &&
+        if (name.starts_with(prefix) && rest.size() == kDraftLetters.size() &&
             std::ranges::all_of(rest, [](unsigned char c) { return std::isalnum(c); }))
             fs::remove(entry.path(), error);
     }

@@ -51,9 +51,11 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAside) {
 
 TEST_F(SettingsTest, TheDraftsOfWritesCutShortAreClearedAtTheStart) {
     settings().set("type", 3);
-    for (const char* draft : {"settings.json.a1B2c3", "settings.json.ZZZZZZ"})
+    for (const char* draft : {"settings.json.draft-a1B2c3", "settings.json.draft-ZZZZZZ"})
         writeFileAtomically(folder.path() / draft, "{\"type\": ");
-    for (const char* other : {"settings.json.damaged", "settings.json.a1B2c", "other.json.a1B2c3"})
+    // The player's own copy has as many letters as a draft has, but is none.
+    for (const char* other :
+         {"settings.json.damaged", "settings.json.backup", "settings.json.draft-a1B2c", "other.json.draft-a1B2c3"})
         writeFileAtomically(folder.path() / other, "{}");
 
     const Settings nextRun;
@@ -61,8 +63,8 @@ TEST_F(SettingsTest, TheDraftsOfWritesCutShortAreClearedAtTheStart) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder.path()))
         left.push_back(entry.path().filename());
-    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "settings.json.damaged", "settings.json.a1B2c",
-                                                    "other.json.a1B2c3"));
+    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "settings.json.damaged", "settings.json.backup",
+                                                    "settings.json.draft-a1B2c", "other.json.draft-a1B2c3"));
 }
 
 } // namespace

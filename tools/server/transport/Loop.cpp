@@ -26,12 +26,20 @@ Loop::Loop(Options options) : m_base(event_base_new()), m_gate(*m_base) {
 }
 
 Loop::~Loop() {
-    if (!m_world->players.saveEveryone())
-        fmt::print(stderr,
-                   "tamo-server: can't write the state file {}; what changed since it was last written is lost\n",
-                   m_world->options.stateFile.string());
+    saveAtTheEnd();
     m_wakeEvent.reset();
     close(m_wakeSignal);
+}
+
+bool Loop::saveAtTheEnd() {
+    if (!m_savedAtTheEnd) {
+        m_savedAtTheEnd = m_world->players.saveEveryone();
+        if (!*m_savedAtTheEnd)
+            fmt::print(stderr,
+                       "tamo-server: can't write the state file {}; what changed since it was last written is lost\n",
+                       m_world->options.stateFile.string());
+    }
+    return *m_savedAtTheEnd;
 }
 
 void Loop::waitAndServe() {

@@ -23,6 +23,8 @@ public:
     /// Deals with all that has arrived and is due, and writes out what that gives.
     void serveWithoutWaiting();
     void wake();
+    /// Writes whatever is left, once; false, and a line on standard error, when the file can't keep it.
+    bool saveAtTheEnd();
 
 private:
     static constexpr std::chrono::seconds kSaveInterval{1};
@@ -44,6 +46,7 @@ private:
     std::optional<SocketPort> m_dataCenter;
     std::optional<SocketPort> m_game;
     bool m_saving = true;
+    std::optional<bool> m_savedAtTheEnd;
 };
 
 } // namespace server
