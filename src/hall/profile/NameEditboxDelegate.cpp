@@ -8,6 +8,12 @@
 
 using namespace engine;
 
+namespace {
+
+enum Depth { kBoxZ = 1, kNameZ = 2, kPencilZ = 3, kTypingZ = 4 };
+
+} // namespace
+
 void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, const Places& places) {
     constexpr int kLongestName = 18;
     m_panel = &panel;
@@ -15,17 +21,20 @@ void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, co
     m_maxNameWidth = maxNameWidth;
     m_places = places;
     m_label = panel.require<Label>("Text_name");
-    m_label->setZ(2);
+    m_label->setZ(kNameZ);
     if (m_places.nameX)
         placeName(*m_places.nameX);
     m_pencil = panel.require("Sp_icon");
-    m_pencil->setZ(3);
+    m_pencil->setZ(kPencilZ);
 
     m_editBox = panel.add(create<EditBox>(panel.size(), "common_editbox_bg.png"),
-                          {.anchor = anchor::bottomLeft, .z = 1, .name = "edit_name"});
+                          {.anchor = anchor::bottomLeft, .z = kBoxZ, .name = "edit_name"});
     m_editBox->setTextStyle({.font = localFont(), .size = m_label->fontSize()}, {54, 52, 49});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOnEdit([this](TextField::Edit edit) {
+        // While the player types, the box is the keyboard's own field, which lies over the name and the pencil.
+        if (edit == TextField::Edit::Began || edit == TextField::Edit::Ended)
+            m_editBox->setZ(edit == TextField::Edit::Began ? kTypingZ : kBoxZ);
         if (edit == TextField::Edit::Changed)
             editBoxReturn();
     });

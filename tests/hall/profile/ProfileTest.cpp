@@ -189,12 +189,16 @@ TEST_F(Profile, EachNameFieldPlacesItsPartsByTheNameItShowsAndLeavesThemWhileThe
         const Size before = panel.size();
         tap("edit_name");
         type(typed);
+        // The box, as the keyboard's own field, lies over the name and the pencil, which stay as they were.
+        Node& box = *panel.find("edit_name");
+        EXPECT_GT(box.z(), std::max(name.z(), icon.z()));
         EXPECT_TRUE(name.isShown());
         EXPECT_EQ(icon.opacity(), 255);
         EXPECT_EQ(panel.size(), before);
         press(Key::Enter);
         step();
         EXPECT_EQ(name.text(), typed);
+        EXPECT_EQ(std::tuple(box.z(), name.z(), icon.z()), std::tuple(1, 2, 3));
         expectPlacedByTheName();
         EXPECT_EQ(name.position(), Vec2(nameX, panel.height() / 2));
         if (dialog == "the editor")
