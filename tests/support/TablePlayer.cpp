@@ -127,6 +127,11 @@ void TablePlayer::waitForMyTurn() {
 }
 
 void TablePlayer::move(std::optional<Move> wanted) {
+    if (!tryMove(wanted))
+        throw std::runtime_error("the robot moved in the player's place, and the move was not made");
+}
+
+bool TablePlayer::tryMove(std::optional<Move> wanted) {
     for (;;) {
         waitForMyTurn();
         m_game.run(kGlanceSeconds);
@@ -149,13 +154,13 @@ void TablePlayer::move(std::optional<Move> wanted) {
             watchUntil([&] { return hasCaughtUp() && !robotNoticeShows(); }, "the robot to go");
             if (standing().facts == before.facts)
                 continue;
-            return;
+            return false;
         }
         watchUntil([&] { return standing().facts != before.facts; },
                    fmt::format("the server to take a move of kind {}", fmt::underlying(move.kind)), 2);
         ++m_moves[move.kind];
         m_extensions += move.kind == Post && move.meld.id != 0;
-        return;
+        return true;
     }
 }
 
@@ -233,7 +238,8 @@ void TablePlayer::playUntil(const std::function<bool()>& condition, const std::s
         watchUntil([&] { return condition() || canMove(); }, what, kLongestRoundSeconds);
         if (condition())
             return;
-        move();
+        // A turn that the robot played on the way is as good as one of the player's.
+        tryMove(std::nullopt);
     }
 }
 
