@@ -30,6 +30,11 @@ bool robotNoticeShows() {
     return runningScene()->child(kRobotNoticeTag) != nullptr;
 }
 
+/// A touch beside the robot's picture, which itself takes touches in vain.
+void sendRobotAway(Harness& game) {
+    game.tapAt(runningScene()->child(kRobotNoticeTag)->toWorld({1, 1}));
+}
+
 /// Cards overlap to the right, so their left edge is what shows.
 Vec2 visiblePoint(const Card& card) {
     return card.toWorld(card.size().at({0.15, 0.7}));
@@ -208,8 +213,10 @@ void TablePlayer::moveNewWays(const Move& move) {
 
 void TablePlayer::press(const std::string& button) {
     if (m_robotSentAway) {
-        if (robotNoticeShows())
-            m_game.tap(runningScene()->child(kRobotNoticeTag));
+        if (robotNoticeShows()) {
+            sendRobotAway(m_game);
+            m_game.run(kGlanceSeconds);
+        }
         if (m_game.callCount(QB_CMD_APPLY_TRUSTEE_OFF) > *m_robotSentAway)
             throw RobotTookOver();
     }
