@@ -30,6 +30,11 @@ bool robotNoticeShows() {
     return runningScene()->child(kRobotNoticeTag) != nullptr;
 }
 
+/// A touch beside the robot's picture, which itself takes touches in vain.
+void sendRobotAway(Harness& game) {
+    game.tapAt(runningScene()->child(kRobotNoticeTag)->toWorld({1, 1}));
+}
+
 /// Cards overlap to the right, so their left edge is what shows.
 Vec2 visiblePoint(const Card& card) {
     return card.toWorld(card.size().at({0.15, 0.7}));
@@ -127,6 +132,11 @@ void TablePlayer::waitForMyTurn() {
 }
 
 void TablePlayer::move(std::optional<Move> wanted) {
+    if (!tryMove(wanted))
+        throw std::runtime_error("the robot moved in the player's place, and the move was not made");
+}
+
+bool TablePlayer::tryMove(std::optional<Move> wanted) {
     for (;;) {
         waitForMyTurn();
         m_game.run(kGlanceSeconds);
@@ -149,13 +159,13 @@ void TablePlayer::move(std::optional<Move> wanted) {
             watchUntil([&] { return hasCaughtUp() && !robotNoticeShows(); }, "the robot to go");
             if (standing().facts == before.facts)
                 continue;
-            return;
+            return false;
         }
         watchUntil([&] { return standing().facts != before.facts; },
                    fmt::format("the server to take a move of kind {}", fmt::underlying(move.kind)), 2);
         ++m_moves[move.kind];
         m_extensions += move.kind == Post && move.meld.id != 0;
-        return;
+        return true;
     }
 }
 
@@ -203,8 +213,10 @@ void TablePlayer::moveNewWays(const Move& move) {
 
 void TablePlayer::press(const std::string& button) {
     if (m_robotSentAway) {
-        if (robotNoticeShows())
-            m_game.tap(runningScene()->child(kRobotNoticeTag));
+        if (robotNoticeShows()) {
+            sendRobotAway(m_game);
+            m_game.run(kGlanceSeconds);
+        }
         if (m_game.callCount(QB_CMD_APPLY_TRUSTEE_OFF) > *m_robotSentAway)
             throw RobotTookOver();
     }
@@ -233,7 +245,8 @@ void TablePlayer::playUntil(const std::function<bool()>& condition, const std::s
         watchUntil([&] { return condition() || canMove(); }, what, kLongestRoundSeconds);
         if (condition())
             return;
-        move();
+        // A turn that the robot played on the way is as good as one of the player's.
+        tryMove(std::nullopt);
     }
 }
 

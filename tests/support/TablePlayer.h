@@ -39,7 +39,8 @@ public:
     /// Returns once the screen shows a running round and has been compared with the server.
     void catchUp();
     void waitForMyTurn();
-    /// Waits for the turn, and makes that move, or the advised one.
+    /// Waits for the turn, and makes that move, or the advised one. Throws when the robot took the turn over and
+    /// moved in the player's place.
     void move(std::optional<Move> wanted = std::nullopt);
     void playUntil(const std::function<bool()>& condition, const std::string& what);
     /// Plays until the round is over on the server.
@@ -67,6 +68,8 @@ public:
 
 private:
     void compare();
+    /// As `move`; false when the robot moved in the player's place.
+    bool tryMove(std::optional<Move> wanted);
     bool canMove() const;
     Card* shownCard(const PokerCard& card) const;
     void press(const std::string& button);

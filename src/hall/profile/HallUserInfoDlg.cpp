@@ -36,7 +36,8 @@ bool HallUserInfoDlg::init() {
 }
 
 void HallUserInfoDlg::initNameEdit() {
-    m_nameField.attach(*m_root->require("Panel_name"), 36, 450, 56);
+    m_nameField.attach(*m_root->require("Panel_name"), 36, 450,
+                       {.pencilRoom = 46, .pencil = {10, 0}, .nameXAfterEntry = 5});
     m_nameField.setEnterCallback([this](const std::string& name) { SaveUserNameInfo(name); });
 }
 

@@ -8,25 +8,35 @@
 
 using namespace engine;
 
-void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, float pencilRoom) {
+namespace {
+
+enum Depth { kBoxZ = 1, kNameZ = 2, kPencilZ = 3, kTypingZ = 4 };
+
+} // namespace
+
+void NameEditboxDelegate::attach(Node& panel, int fontSize, int maxNameWidth, const Places& places) {
     constexpr int kLongestName = 18;
     m_panel = &panel;
     m_fontSize = fontSize;
     m_maxNameWidth = maxNameWidth;
-    m_pencilRoom = pencilRoom;
+    m_places = places;
     m_label = panel.require<Label>("Text_name");
-    m_label->setZ(2);
+    m_label->setZ(kNameZ);
+    if (m_places.nameX)
+        placeName(*m_places.nameX);
     m_pencil = panel.require("Sp_icon");
-    m_pencil->setZ(3);
+    m_pencil->setZ(kPencilZ);
 
     m_editBox = panel.add(create<EditBox>(panel.size(), "common_editbox_bg.png"),
-                          {.anchor = anchor::bottomLeft, .z = 1, .name = "edit_name"});
+                          {.anchor = anchor::bottomLeft, .z = kBoxZ, .name = "edit_name"});
     m_editBox->setTextStyle({.font = localFont(), .size = m_label->fontSize()}, {54, 52, 49});
     m_editBox->setMaxLength(kLongestName);
     m_editBox->setOnEdit([this](TextField::Edit edit) {
+        // While the player types, the box is the keyboard's own field, which lies over the name and the pencil.
+        if (edit == TextField::Edit::Began || edit == TextField::Edit::Ended)
+            m_editBox->setZ(edit == TextField::Edit::Began ? kTypingZ : kBoxZ);
         if (edit == TextField::Edit::Changed)
             editBoxReturn();
-        layOut();
     });
     showName(playerProfile().get_user_name());
 }
@@ -46,15 +56,21 @@ void NameEditboxDelegate::editBoxReturn() {
     m_editBox->setText("");
     if (name.empty() || name == playerProfile().get_user_name())
         return;
-    m_label->setText(name);
     notify(m_onEnter, name);
+    m_label->setText(name);
+    layOut();
+    if (m_places.nameXAfterEntry)
+        placeName(*m_places.nameXAfterEntry);
 }
 
-// While the player types, the box shows the new name in place of the old, and has room for the longest.
 void NameEditboxDelegate::layOut() {
-    const bool isTyping = m_editBox->isEditing();
-    m_label->setVisible(!isTyping);
-    m_pencil->setOpacity(isTyping ? 0 : 255);
-    m_panel->setSize({(isTyping ? m_maxNameWidth : m_label->width()) + m_pencilRoom, m_panel->height()});
+    const float nameWidth = m_label->width();
+    m_panel->setSize({nameWidth + m_places.pencilRoom, m_panel->height()});
     m_editBox->setSize(m_panel->size());
+    m_pencil->setPosition({nameWidth + m_places.pencil.x, m_panel->height() / 2 + m_places.pencil.y});
+}
+
+void NameEditboxDelegate::placeName(float x) {
+    m_label->setAnchor(anchor::left);
+    m_label->setPosition({x, m_panel->height() / 2});
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,8 +18,18 @@ class NameEditboxDelegate {
 public:
     using EnterCallback = std::function<void(const std::string& name)>;
 
-    /// `pencilRoom` is by how much the panel is wider than the name.
-    void attach(engine::Node& panel, int fontSize, int maxNameWidth, float pencilRoom);
+    /// Where the parts of a field go, counted from the name's width.
+    struct Places {
+        /// By how much the panel is wider than the name.
+        float pencilRoom = 0;
+        /// The pencil's place: x beyond the name's width, y from the panel's middle.
+        engine::Vec2 pencil;
+        /// Where "Text_name" starts at first, and once a name has been entered; the layout's place when not given.
+        std::optional<float> nameX;
+        std::optional<float> nameXAfterEntry;
+    };
+
+    void attach(engine::Node& panel, int fontSize, int maxNameWidth, const Places& places);
     /// Called when the player has entered a name that is not the present one.
     void setEnterCallback(EnterCallback callback) { m_onEnter = std::move(callback); }
 
@@ -27,6 +40,7 @@ public:
 private:
     void editBoxReturn();
     void layOut();
+    void placeName(float x);
 
     EnterCallback m_onEnter;
     engine::Node* m_panel = nullptr;
@@ -35,5 +49,5 @@ private:
     engine::EditBox* m_editBox = nullptr;
     int m_fontSize = 0;
     int m_maxNameWidth = 0;
-    float m_pencilRoom = 0;
+    Places m_places;
 };

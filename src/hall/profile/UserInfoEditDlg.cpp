@@ -55,7 +55,7 @@ bool UserInfoEditDlg::init() {
     if (m_root->children().empty())
         return false;
 
-    m_nameField.attach(*m_root->require("Panel_name"), 35, 400, 65);
+    m_nameField.attach(*m_root->require("Panel_name"), 35, 400, {.pencilRoom = 65, .pencil = {37.5, -5}, .nameX = 12});
     m_nameField.setEnterCallback([this](const std::string& name) { m_acceptedName = name; });
     initSexCheckBox();
     initHeadLayout();

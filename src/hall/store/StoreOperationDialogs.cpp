@@ -31,6 +31,15 @@ void StoreResultPopup::initPopup(const std::string& title) {
     addTitle(title);
 }
 
+void StoreResultPopup::initBlueTitledPopup(const std::string& title) {
+    constexpr float kBelowStripMiddle = 4;
+    CommonPopupDlgBase::init(POPUP_TYPE::TitlePlate, popupSize::small, POPUP_TITLE_TYPE::Standing);
+    setTitlePlate("store_notice_plate.png");
+    Label* label = addTitle(title);
+    label->setColor(kBlueInk);
+    label->setPosition(titleSize.center() - Vec2(0, kBelowStripMiddle));
+}
+
 Node* StoreResultPopup::addBoard(Size size) {
     // An inlay in the parchment, dark for the pale texts of these notices.
     constexpr Size kParchmentMargins{24, 24};
@@ -38,7 +47,9 @@ Node* StoreResultPopup::addBoard(Size size) {
                       {.at = contentSize.center()});
     Node* board =
         contentLayer->add(create<Node>(), {.at = contentSize.center(), .anchor = anchor::center, .size = size});
-    board->fitInto(contentSize);
+    // One that fits is drawn at its own size.
+    if (size.width > contentSize.width || size.height > contentSize.height)
+        board->fitInto(contentSize);
     return board;
 }
 
@@ -58,7 +69,7 @@ StoreOperationDlg* StoreOperationDlg::createOperationDlg(const std::string& good
 }
 
 bool StoreOperationDlg::init(const std::string& goods, bool succeeded) {
-    initPopup(tr(succeeded ? "store.store_buy_success" : "store.store_buy_faile"));
+    initBlueTitledPopup(tr(succeeded ? "store.store_buy_success" : "store.store_buy_faile"));
     Node* board = addBoard({500, 300});
     const std::string text =
         tr(succeeded ? "store.store_local_pay_buy_success_tips" : "store.store_local_pay_buy_faile_tips", goods);
@@ -99,7 +110,7 @@ StoreSmsUpCodeOperationDlg* StoreSmsUpCodeOperationDlg::createSmsUpCodeOperation
 
 bool StoreSmsUpCodeOperationDlg::init(const std::string& code, const std::string& number, const std::string& price,
                                       Callback onConfirm) {
-    initPopup(tr("common.common_tip_label"));
+    initBlueTitledPopup(tr("common.common_tip_label"));
     Node* board = addBoard({580, 400});
     const auto* tip = board->add(makeWrappedLabel(tr("store.sms_upoint_up_code_tips", code, number, price), 28,
                                                   kPaleInk, board->width() - kSideMargins),
@@ -131,7 +142,7 @@ StoreBankOperationDlg* StoreBankOperationDlg::createBankOperationDlg(const std::
 }
 
 bool StoreBankOperationDlg::init(const std::string& text) {
-    initPopup(tr("common.common_tip_label"));
+    initBlueTitledPopup(tr("common.common_tip_label"));
     Node* board = addBoard({540, 360});
     addMessage(*board, makeWrappedLabel(text, 24, kPaleInk, board->width() - kSideMargins));
     return true;

@@ -7,8 +7,11 @@
 /// What the small ones share. Their button is named "confirm".
 class StoreResultPopup : public CommonPopupDlgBase {
 protected:
+    /// With a white title on the frame's plate.
     void initPopup(const std::string& title);
-    /// A dark board for light text, laid out at that size and fitted into the frame.
+    /// With a blue title a little below the middle of the title strip, on a plate of these notices on which it reads.
+    void initBlueTitledPopup(const std::string& title);
+    /// A dark board for light text, laid out at that size, and made smaller where the frame has not the room.
     Node* addBoard(engine::Size size);
     /// Puts a button that closes the popup at the foot of the area, and the label in the room above it.
     void addMessage(Node& area, engine::Label* label);

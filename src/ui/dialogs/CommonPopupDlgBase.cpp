@@ -9,6 +9,7 @@ namespace {
 enum Depth { kFrameZ = 1, kTitleZ = 30, kContentZ = 31, kSidesZ = 32, kTopZ = 33, kCloseZ = 40 };
 
 constexpr float kTitleMargins = 40;
+constexpr const char* kTitlePlateName = "titlePlate";
 
 /// A frame with a title bar.
 struct WideArt {
@@ -47,7 +48,7 @@ public:
 
     void addTitlePlate() {
         m_frame.add(create<Sprite>("xiaobiaotimukuang.png"),
-                    {.at = {0, m_size.height / 2 - 10}, .anchor = anchor::bottom});
+                    {.at = {0, m_size.height / 2 - 10}, .anchor = anchor::bottom, .name = kTitlePlateName});
     }
 
     void addWide(const WideArt& art) {
@@ -102,6 +103,10 @@ Label* CommonPopupDlgBase::addTitle(std::string text, float fontSize) {
                           .fitWidth = titleSize.width - kTitleMargins,
                           .shadowColor = colors::black.withAlpha(110)};
     return titleNode->add(create<Label>(std::move(text), style), {.at = titleSize.center(), .z = 20});
+}
+
+void CommonPopupDlgBase::setTitlePlate(const std::string& picture) {
+    container->require<Sprite>(kTitlePlateName)->setPicture(picture);
 }
 
 void CommonPopupDlgBase::setCloseBtVisible(bool visible) {

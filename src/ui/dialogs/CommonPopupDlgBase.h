@@ -37,6 +37,8 @@ public:
     Node* getContainer() override { return contentLayer; }
     /// Puts a white title in the middle of the title node.
     engine::Label* addTitle(std::string text, float fontSize = 28);
+    /// Gives the plate under the title of a `TitlePlate` frame another picture.
+    void setTitlePlate(const std::string& picture);
 
     void setCloseBtVisible(bool visible);
     void setCloseBtEnable(bool enabled) { closeButton->setEnabled(enabled); }

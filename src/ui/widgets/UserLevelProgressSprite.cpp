@@ -15,7 +15,7 @@ constexpr int kBackgroundTag = 300;
 constexpr const char* kExperienceName = "experience";
 constexpr const char* kSlashPicture = "user_info_lvl_slash.png";
 
-/// Without sign or exponent, for which there are no pictures.
+/// Without sign or exponent, for which there are no pictures: a million or more is written out in whole digits.
 std::string plainDigits(double value) {
     if (!std::isfinite(value) || value < 1e-4)
         return "0";
@@ -80,9 +80,6 @@ void UserLevelProgressSprite::showExperience(const std::string& text) {
         row->add(create<Sprite>(image), {.at = {x, cell.height / 2}, .anchor = anchor::left});
         x += cell.width;
     }
+    // Drawn at its own size: the pictures are narrow enough for the longest value that the badges are given.
     row->setSize({x + 4, cell.height});
-    // A long value shrinks to stay clear of the bar's rounded ends.
-    const Size room{m_background->width() - m_background->height(), m_background->height()};
-    if (row->width() > room.width)
-        row->fitInto(room);
 }

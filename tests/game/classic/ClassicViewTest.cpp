@@ -1,3 +1,4 @@
+#include "cards/TurnTimes.h"
 #include "engine/text/BitmapLabel.h"
 #include "game/table/TableTimes.h"
 #include "support/ClassicTable.h"
@@ -121,7 +122,8 @@ TEST_F(ClassicView, SeatsAndCardsThatCannotBeAreSkipped) {
     EXPECT_FALSE(find("faceAni"));
 
     view->onKnockOver(QB_GameKnockOver_Request());
-    run(tableTimes::kKnock);
+    // Past the moment when the report of a knock comes in and opens.
+    run(tableTimes::kKnock + kAnswer);
     EXPECT_FALSE(find("FinalReportView"));
 }
 
@@ -226,13 +228,14 @@ TEST_F(ClassicView, ThePlayerWhomTwoOthersWaitForLeavesAfterTenSeconds) {
 TEST_F(ClassicView, TheRobotNoticeAsksToTakeOverAndGoesWhenTheServerSays) {
     int asked = 0;
     const Subscription heard = events().listen(TableEvent::kCancelTookover, [&] { ++asked; });
-    const auto noticeAfter = [&](const std::function<void()>& act) {
+    const auto noticeAfter = [&](const std::function<void()>& act, float seconds = kAnswer) {
         view->showPlayerTookover(kMySeat);
         act();
-        run(kAnswer);
+        run(seconds);
         return runningScene()->child(9301);
     };
-    EXPECT_TRUE(noticeAfter([&] { view->cancelPlayerTookover(3); }));
+    // The robot plays on until the server or the player sends it away: through a whole turn at least.
+    EXPECT_TRUE(noticeAfter([&] { view->cancelPlayerTookover(3); }, turnTimes::kTurnSeconds));
     EXPECT_FALSE(noticeAfter([&] { view->cancelPlayerTookover(kMySeat); }));
     EXPECT_FALSE(noticeAfter([&] {
         run(kAnswer);

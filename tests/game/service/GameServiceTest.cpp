@@ -1,6 +1,7 @@
 #include "app/AppEvents.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/player/PlayerProfile.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Settings.h"
@@ -448,9 +449,12 @@ TEST_P(LeavingDuringTheKnock, ReachesTheRoomList) {
     const auto knocker = [&] {
         return game.onServer([](server::World& world) { return world.tables.all()[0].lastOutcome().knocker; });
     };
+    const auto knockShows = [&] {
+        return game.topmost<Armature>([](Armature& figure) { return figure.movement() == "knock"; }) != nullptr;
+    };
     // The other player knocks at once: at a slower pace the table is still coming in as the round ends.
     game.tap(game.waitFor("MenuBtn"));
-    player.watchUntil([&] { return knocker().has_value(); }, "the knock");
+    player.watchUntil(knockShows, "the knock on the screen");
     ASSERT_EQ(knocker(), 1);
     game.run(tableTimes::kKnock / 2);
     ASSERT_FALSE(game.find("FinalReportView"));

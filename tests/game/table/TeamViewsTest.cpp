@@ -49,8 +49,13 @@ TEST(ScoreBoard, CountsUpAndDownAndStopsInTheBackground) {
     board.addGotScore(3, -2);
     EXPECT_THAT(game.texts(), ElementsAre("Us", "10", "4", "Them", "5", "1"));
     EXPECT_FLOAT_EQ(board.resetRound(), 3 * tableTimes::kScoreStep);
+    // The longest count is our round score's, a step for each of its points.
+    constexpr int kLongestCount = 4;
     const std::vector<std::string> counted{"Us", "13", "0", "Them", "5", "0"};
-    game.waitUntil([&] { return game.texts() == counted; }, "the counts to end");
+    game.run(kLongestCount * tableTimes::kScoreStep - Stage::kFrame);
+    EXPECT_NE(game.texts(), counted) << "counted at once";
+    game.run(2 * Stage::kFrame);
+    EXPECT_EQ(game.texts(), counted);
 
     board.addGotScore(0, 50);
     game.waitForText("7");

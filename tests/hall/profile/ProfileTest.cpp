@@ -157,6 +157,56 @@ TEST_F(Profile, TheNameFieldStartsEmptyAndEachEntryEmptiesIt) {
     EXPECT_EQ(stored().name, "Rivers");
 }
 
+TEST_F(Profile, EachNameFieldPlacesItsPartsByTheNameItShowsAndLeavesThemWhileThePlayerTypes) {
+    const struct {
+        std::string dialog;
+        /// By how much the panel is wider than the name.
+        float room;
+        /// The pencil's place, beyond the name's width and from the panel's middle.
+        Vec2 pencil;
+        /// Where the name starts once one has been entered.
+        float nameX;
+    } fields[] = {{"the editor", 65, {37.5, -5}, 12}, {"the profile", 46, {10, 0}, 5}};
+    const std::string typed = "Rivers of Wide";
+    openEditor();
+    for (const auto& [dialog, room, pencil, nameX] : fields) {
+        SCOPED_TRACE(dialog);
+        Label& name = get<Label>("Text_name");
+        Node& panel = *name.parent();
+        Node& icon = *panel.find("Sp_icon");
+        const auto expectPlacedByTheName = [&] {
+            EXPECT_FLOAT_EQ(panel.width(), name.width() + room);
+            EXPECT_EQ(panel.find("edit_name")->size(), panel.size());
+            EXPECT_EQ(icon.position(), Vec2(name.width() + pencil.x, panel.height() / 2 + pencil.y));
+        };
+        expectPlacedByTheName();
+        if (dialog == "the editor") {
+            EXPECT_EQ(name.anchor(), anchor::left);
+            EXPECT_EQ(icon.anchor(), anchor::center);
+            EXPECT_EQ(name.position(), Vec2(nameX, panel.height() / 2));
+        }
+
+        const Size before = panel.size();
+        tap("edit_name");
+        type(typed);
+        // The box, as the keyboard's own field, lies over the name and the pencil, which stay as they were.
+        Node& box = *panel.find("edit_name");
+        EXPECT_GT(box.z(), std::max(name.z(), icon.z()));
+        EXPECT_TRUE(name.isShown());
+        EXPECT_EQ(icon.opacity(), 255);
+        EXPECT_EQ(panel.size(), before);
+        press(Key::Enter);
+        step();
+        EXPECT_EQ(name.text(), typed);
+        EXPECT_EQ(std::tuple(box.z(), name.z(), icon.z()), std::tuple(1, 2, 3));
+        expectPlacedByTheName();
+        EXPECT_EQ(name.position(), Vec2(nameX, panel.height() / 2));
+        if (dialog == "the editor")
+            goBack();
+    }
+    waitForText("Saved");
+}
+
 TEST_F(Profile, ASaveGivenUpByTheSpinnersCloseButtonTellsNothingLater) {
     openEditor();
     spoil(kEdit, server::Fault::stall());

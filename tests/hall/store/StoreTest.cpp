@@ -3,6 +3,7 @@
 #include "app/ConfigHelpMgr.h"
 #include "app/Tr.h"
 #include "data/player/PlayerAwards.h"
+#include "engine/render/Image.h"
 #include "hall/store/StoreBuyHistoryPage.h"
 #include "hall/store/StoreChipAndGoldItem.h"
 #include "hall/store/StoreChipPage.h"
@@ -360,6 +361,63 @@ TEST_F(Store, ThePaymentNoticesAreSmallPopupsWithTheirOwnInks) {
         run(0.3f);
         EXPECT_EQ(notice.container->size(), popupSize::small);
         EXPECT_THAT(inksOf(*notice.contentLayer), IsSupersetOf(inks));
+        notice.destroy();
+        run(0.3f);
+    }
+}
+
+TEST_F(Store, ANoticeShowsItsContentAtItsOwnSizeUnderATitleInItsInkOnAPlateWhereThatReads) {
+    // Relative luminance, and the contrast that large text needs to be read against its ground.
+    const auto luminance = [](Color color) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const auto contrast = [&](Color a, Color b) {
+        const double one = luminance(a), other = luminance(b);
+        return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+    };
+    constexpr double kReadable = 3;
+    constexpr Color kBlue{129, 200, 255};
+    const struct {
+        std::function<StoreResultPopup*()> make;
+        Color ink;
+        /// How far below the middle of the title strip the title's middle is.
+        float drop;
+        /// The scale of the content area, 1 where it fits.
+        float scale;
+    } notices[] = {
+        {[] { return StoreOperationDlg::createOperationDlg("80,000 chips", false); }, kBlue, 4, 1},
+        {[] { return StoreSmsUpCodeOperationDlg::createSmsUpCodeOperationDlg("8812", "97080", "$5", {}); }, kBlue, 4,
+         310.f / 400},
+        {[] { return StoreBankOperationDlg::createBankOperationDlg("To pay", "R-1", "7001", "$5"); }, kBlue, 4,
+         310.f / 360},
+        {[] { return StoreCommOperationDlg::createCommOperationDlg("Paid."); }, colors::white, 0, 1},
+    };
+    for (const auto& [make, ink, drop, scale] : notices) {
+        StoreResultPopup& notice = *make();
+        notice.showOnScene();
+        run(0.3f);
+        const auto* title = dynamic_cast<const Label*>(notice.titleNode->children().at(0).get());
+        ASSERT_TRUE(title);
+        SCOPED_TRACE(title->text());
+        EXPECT_EQ(title->color(), ink);
+        EXPECT_NEAR(title->worldBox().center().x, notice.titleNode->worldBox().center().x, 0.01f);
+        EXPECT_NEAR(title->worldBox().center().y, notice.titleNode->worldBox().center().y - drop, 0.01f);
+        EXPECT_FLOAT_EQ(notice.contentLayer->require("confirm")->parent()->scale(), scale);
+
+        // The plate beside the title's first letter, where no text lies.
+        const Node* plateNode = notice.container->find("titlePlate");
+        ASSERT_TRUE(plateNode);
+        const Rect plate = plateNode->worldBox();
+        const Rect text = title->worldBox();
+        const Vec2 ground{(plate.x + text.x) / 2, text.center().y};
+        const Image shown = picture();
+        const Color under = shown.at(static_cast<int>(ground.x), shown.height() - 1 - static_cast<int>(ground.y));
+        EXPECT_GE(contrast(under, ink), kReadable)
+            << "on " << int(under.r) << "," << int(under.g) << "," << int(under.b);
         notice.destroy();
         run(0.3f);
     }

@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
 #include "support/Harness.h"
 #include "ui/widgets/CommonEnlargedBtn.h"
@@ -157,6 +158,14 @@ TEST_F(Controls, ALevelBadgeWritesAnyExperienceInPlainDigits) {
         }
         EXPECT_EQ(digits, each.digits);
         EXPECT_FLOAT_EQ(game.find("fill") ? game.get("fill").width() : 0, each.fill) << each.digits;
+
+        // At its own size, however long, in the middle of the bar.
+        const Node& row = game.get("experience");
+        const Node& bar = *badge->child(300);
+        const Size glyph = picture("user_info_lvl_slash.png").size();
+        EXPECT_FLOAT_EQ(row.scale(), 1) << each.digits;
+        EXPECT_EQ(row.size(), Size(static_cast<float>(row.children().size()) * glyph.width + 4, glyph.height));
+        EXPECT_EQ(row.boundingBox().center(), bar.size().center()) << each.digits;
     }
 }
 
