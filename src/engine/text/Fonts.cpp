@@ -162,9 +162,10 @@ const std::string& Fonts::fallbackFor(char32_t code, bool emoji) {
         system = m_system.faceFor(code, false);
     if (!system)
         return found->second = kFallback;
-    found->second = fmt::format("{}#{}", system->file, system->index);
-    m_systemFaces.try_emplace(found->second, *system);
-    return found->second;
+    const std::string name = fmt::format("{}#{}", system->file, system->index);
+    m_systemFaces.try_emplace(name, *system);
+    // A face that fontconfig lists but that won't open leaves the fallback's box, as where there is none.
+    return found->second = measuringFace(name) ? name : kFallback;
 }
 
 std::vector<Fonts::Run> Fonts::runs(const std::string& font, const std::string& line) {
