@@ -17,6 +17,7 @@ namespace {
 constexpr int kMeasuringSize = 128;
 constexpr std::size_t kMostRecentLines = 256;
 constexpr std::size_t kMostFaces = 96;
+constexpr std::size_t kMostFallbacks = 4096;
 constexpr unsigned kQuarterPixelDpi = 72 / 4;
 /// Above every character, to tell a character shown as an emoji from the same one shown as text.
 constexpr char32_t kAsEmoji = 0x200000;
@@ -153,6 +154,9 @@ TTF_Font* Fonts::measuringFace(const std::string& font) {
 }
 
 const std::string& Fonts::fallbackFor(char32_t code, bool emoji) {
+    // Other players' texts may hold any characters; finding one again takes microseconds.
+    if (m_fallbacks.size() >= kMostFallbacks)
+        m_fallbacks.clear();
     const auto [found, isNew] = m_fallbacks.try_emplace(code + (emoji ? kAsEmoji : 0));
     if (!isNew)
         return found->second;
