@@ -6,6 +6,9 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdlib>
@@ -131,6 +134,28 @@ struct WindowContext {
     int screen;
 };
 
+/// The socket that a guard watches, -1 while none does, and the action on a fault that it replaced.
+int g_watchedSocket = -1;
+struct sigaction g_faultActionBefore;
+
+/// Whether the display server closed its end. A server that goes closes all its connections at once, but perhaps just
+/// after the one whose reply the driver missed; so this waits a little for it.
+bool closedByServer(int socket) {
+    constexpr int kMostWaitMs = 500;
+    pollfd watched{.fd = socket, .events = POLLRDHUP, .revents = 0};
+    return poll(&watched, 1, kMostWaitMs) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+void onFault(int signal) {
+    if (g_watchedSocket >= 0 && closedByServer(g_watchedSocket)) {
+        constexpr std::string_view kLine = "tamo: the display went away\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, kLine.data(), kLine.size());
+        _exit(1);
+    }
+    // The display is there: the fault comes again as the instruction is retried, and takes its course.
+    sigaction(signal, &g_faultActionBefore, nullptr);
+}
+
 std::optional<WindowContext> currentWindowContext(const Library& glx) {
     WindowContext current{glx.currentDisplay(), glx.currentDrawable(), glx.currentContext(), 0};
     if (!current.display || !current.context || !current.drawable ||
@@ -179,6 +204,42 @@ std::optional<Display::Parts> findParts() {
     };
 }
 
+DisplayLossGuard::DisplayLossGuard() {
+    const char* const name = std::getenv("DISPLAY");
+    const Library* const glx = name && *name ? library() : nullptr;
+    if (glx && (m_own = glx->openDisplay(name)))
+        watch(ConnectionNumber(m_own));
+}
+
+DisplayLossGuard::DisplayLossGuard(int socket) {
+    watch(socket);
+}
+
+DisplayLossGuard::~DisplayLossGuard() {
+    if (m_installed) {
+        sigaction(SIGSEGV, &g_faultActionBefore, nullptr);
+        g_watchedSocket = -1;
+    }
+    if (m_own)
+        library()->closeDisplay(m_own);
+}
+
+void DisplayLossGuard::watch(int socket) {
+    if (g_watchedSocket >= 0)
+        return;
+    struct sigaction ours {};
+    ours.sa_handler = onFault;
+    sigemptyset(&ours.sa_mask);
+    if (sigaction(SIGSEGV, &ours, &g_faultActionBefore) != 0)
+        return;
+    g_watchedSocket = socket;
+    m_installed = true;
+}
+
+bool DisplayLossGuard::watching() {
+    return g_watchedSocket >= 0;
+}
+
 void prepareSmallFrames() {
     const char* const name = std::getenv("DISPLAY");
     if (g_quietDisplay || !name || !*name || std::getenv(kRasterizerThreadsVariable) || threadsRunning() != 1)
@@ -192,9 +253,12 @@ void prepareSmallFrames() {
     // The driver's screen starts with the connection's first GLX call, and reads the variable then. Loading the
     // libraries and starting the screen start no thread, but that is checked before the variable goes again.
     setenv(kRasterizerThreadsVariable, "0", 1);
-    int count = 0;
-    if (GLXFBConfig* const configs = glx->configs(display, DefaultScreen(display), &count))
-        glx->free(configs);
+    {
+        const DisplayLossGuard guard(ConnectionNumber(display));
+        int count = 0;
+        if (GLXFBConfig* const configs = glx->configs(display, DefaultScreen(display), &count))
+            glx->free(configs);
+    }
     if (threadsRunning() != 1) {
         // Left as it is, for the window's context too, rather than changed under another thread.
         g_threadsLeftAtNone = true;

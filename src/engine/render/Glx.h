@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct _XDisplay;
+
 namespace engine {
 
 /// The variable by which the software GL driver takes the number of threads it rasterizes with. Hardware drivers
@@ -22,6 +24,30 @@ std::string rasterizerThreadsInForce();
 /// Where the window's context draws with GLX and its driver can show parts of the back buffer and leave them there,
 /// so that the back buffer keeps the last frame: where the driver has GLX_MESA_copy_sub_buffer.
 std::optional<Display::Parts> findParts();
+
+/// While one lives, a fault on any thread, once the display server has closed its end of the watched connection, ends
+/// the process as the display's loss does later: with a line that says the display went away, and exit code 1. Mesa's
+/// GLX reads replies without a look at whether they came as it starts on a connection, and so faults where the display
+/// goes away just then. A fault while the display is there takes its course. One watches at a time.
+class DisplayLossGuard {
+public:
+    /// Watches a connection of its own to the display that DISPLAY names, where it names one that can be reached.
+    DisplayLossGuard();
+    /// Watches this socket, whose other end the display server holds.
+    explicit DisplayLossGuard(int socket);
+    ~DisplayLossGuard();
+    DisplayLossGuard(const DisplayLossGuard&) = delete;
+    DisplayLossGuard& operator=(const DisplayLossGuard&) = delete;
+
+    /// Whether a guard watches, this one or another: not where DISPLAY names a display that no connection reaches now.
+    static bool watching();
+
+private:
+    void watch(int socket);
+
+    ::_XDisplay* m_own = nullptr;
+    bool m_installed = false;
+};
 
 /// Opens a second connection to the display, whose software driver starts no rasterizer threads, for the frames that
 /// change little. Does nothing where the user set the variable, where there is no display, or where the process runs

@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/render/Texture.h"
+#include "engine/text/SystemFonts.h"
 
 #include <list>
 #include <map>
@@ -12,19 +13,22 @@ struct _TTF_Font;
 
 namespace engine {
 
-/// Measures and rasterises single lines of text. Glyphs that a font lacks come from the fallback font. A name that is
-/// no ".ttf" file stands for the default font.
+/// Measures and rasterises single lines of text. Glyphs that a font lacks come from the fallback font, and those that
+/// it lacks too from a face among the system's fonts; emoji come from a colour face where the system has one. Each
+/// stretch of a line is measured with the face that draws it. A name that is no ".ttf" file stands for the default
+/// font.
 class Fonts {
 public:
     static constexpr const char* kDefault = "fonts/default.ttf";
     static constexpr const char* kBold = "fonts/bold.ttf";
     static constexpr const char* kFallback = "fonts/fallback.ttf";
 
-    /// A stretch of a line in one font, in white.
+    /// A stretch of a line in one font, in white, or in its own colours.
     struct Piece {
         RefPtr<Texture> texture;
         /// Of its top left corner from the start of the baseline, in points.
         Vec2 offset;
+        bool ownColours = false;
     };
 
     Fonts();
@@ -35,25 +39,42 @@ public:
     float lineHeight(const std::string& font, float size);
     float ascent(const std::string& font, float size);
 
-    /// With an outline width, the pieces are the outline alone.
+    /// With an outline width, the pieces are the outline alone, which the stretches in their own colours have not.
     std::vector<Piece> rasterise(const std::string& font, float size, float outline, float pixelsPerPoint,
                                  const std::string& line);
 
 private:
+    /// A stretch of a line in one face and one script.
     struct Run {
         std::string font;
         std::string text;
+        /// As ISO 15924 names it, for the shaping of Arabic letters and Thai marks.
+        const char* script;
+        bool rightToLeft = false;
+        /// Of a face with pictures of fixed sizes alone, which grow by `scale` to the line height of the line's font.
+        bool fixedSizes = false;
+        float scale = 1;
+        bool ownColours = false;
     };
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
     using Recent = std::list<std::pair<std::string, std::vector<Piece>>>;
 
     _TTF_Font* face(const std::string& font, int quarterPixels, int outline = 0);
     _TTF_Font* measuringFace(const std::string& font);
+    /// The font that draws the character where the line's font lacks it; a system face by a name of its own.
+    const std::string& fallbackFor(char32_t code, bool emoji);
     std::vector<Run> runs(const std::string& font, const std::string& line);
+    /// In points.
+    float width(const Run& run, float size);
     std::vector<Piece> draw(const std::string& font, float size, float outline, float pixelsPerPoint,
                             const std::string& line);
 
     std::map<std::string, std::optional<std::string>> m_files;
+    SystemFonts m_system;
+    /// By the name that the runs give them.
+    std::map<std::string, SystemFace> m_systemFaces;
+    /// The fallbacks found, by character, with `kAsEmoji` added where it is shown as an emoji.
+    std::map<char32_t, std::string> m_fallbacks;
     std::map<std::tuple<std::string, int, int>, Face> m_faces;
     Recent m_recent;
     std::map<std::string, Recent::iterator> m_recentByKey;

@@ -157,15 +157,15 @@ void Label::draw(DrawList& list, const Paint& paint) {
                   outlined ? &Line::outline : &Line::fill);
     if (outlined)
         drawLines(list, paint, m_style.outlineColor * fading, {}, &Line::outline);
-    drawLines(list, paint, paint.color, {}, &Line::fill);
+    drawLines(list, paint, paint.color, {}, &Line::fill, fading);
 }
 
-void Label::drawLines(DrawList& list, Paint paint, Color color, Vec2 offset, std::vector<Fonts::Piece> Line::*pieces) {
+void Label::drawLines(DrawList& list, Paint paint, Color color, Vec2 offset, std::vector<Fonts::Piece> Line::*pieces,
+                      std::optional<Color> ownColours) {
     const Transform own = paint.transform;
     const float density = list.pixelsPerPoint();
     const int count = shownLineCount();
     float baseline = height() - (height() - count * m_lineHeight) * shareOfSlack(m_style.verticalAlign) - m_ascent;
-    paint.color = color;
     for (const Line& line : std::span(m_lines).first(count)) {
         const Vec2 start = Vec2((width() - line.width) * shareOfSlack(m_style.align), baseline) + offset;
         paint.transform = own * Transform{1, 0, 0, 1, start.x, start.y};
@@ -174,6 +174,7 @@ void Label::drawLines(DrawList& list, Paint paint, Color color, Vec2 offset, std
         paint.transform.ty = std::round(paint.transform.ty * density) / density;
         for (const Fonts::Piece& piece : line.*pieces) {
             const Size size = piece.texture->size();
+            paint.color = piece.ownColours && ownColours ? *ownColours : color;
             list.picture(paint, piece.texture.get(), {piece.offset - Vec2(0, size.height), size});
         }
         baseline -= m_lineHeight;

@@ -71,7 +71,10 @@ private:
     void addLine(std::string text);
     float measure(const std::string& text) const;
     int shownLineCount() const;
-    void drawLines(DrawList& list, Paint paint, Color color, Vec2 offset, std::vector<Fonts::Piece> Line::*pieces);
+    /// Pieces in their own colours are drawn in `ownColours`, where given, rather than in `color`: a shadow is of
+    /// their shape alone.
+    void drawLines(DrawList& list, Paint paint, Color color, Vec2 offset, std::vector<Fonts::Piece> Line::*pieces,
+                   std::optional<Color> ownColours = {});
 
     std::string m_text;
     TextStyle m_style;

@@ -1,6 +1,13 @@
 #include "engine/render/Glx.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <thread>
 
 using namespace engine;
 
@@ -24,6 +31,82 @@ TEST(RasterizerThreads, AreTheDriversOwnUnlessTheUserChose) {
     for (const Case& c : cases)
         EXPECT_EQ(rasterizerThreadsInForce(c.usersSetting, c.processors), c.inForce)
             << (c.usersSetting ? c.usersSetting : "unset") << " with " << c.processors << " processors";
+}
+
+/// How a process that runs `body` ends: its status and what it wrote on standard error.
+struct Ending {
+    int status;
+    std::string said;
+};
+
+Ending endingOf(const std::function<void()>& body) {
+    int output[2];
+    EXPECT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        body();
+        _exit(0);
+    }
+    close(output[1]);
+    Ending ending{};
+    char buffer[512];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        ending.said.append(buffer, static_cast<std::size_t>(got));
+    close(output[0]);
+    waitpid(child, &ending.status, 0);
+    return ending;
+}
+
+/// A store to an address that no process maps, as the driver's read of a reply that never came.
+void fault() {
+    constexpr std::uintptr_t kUnmapped = 64;
+    *reinterpret_cast<volatile int*>(kUnmapped) = 1;
+}
+
+// The display server holds the other end of the socket. Mesa's GLX faults as it starts on a connection whose server
+// went away a moment before; that ends the process as the display's loss does, while a fault of any other cause, or
+// one after the guard's end, takes its course.
+TEST(DisplayLossGuard, EndsAFaultAfterTheDisplayWentAsItsLossDoes) {
+    enum class Server { Stays, WentBefore, GoesJustAfter };
+    struct Case {
+        const char* what;
+        Server server;
+        bool guardEndedFirst;
+        bool endsAsALostDisplay;
+    };
+    const Case cases[] = {
+        {"the display went away, then the fault came", Server::WentBefore, false, true},
+        {"the fault came, and the display went just after", Server::GoesJustAfter, false, true},
+        {"the display is there", Server::Stays, false, false},
+        {"the display went away after the guard's end", Server::WentBefore, true, false},
+    };
+    for (const Case& c : cases) {
+        const Ending ending = endingOf([&] {
+            int ends[2];
+            socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+            std::optional<DisplayLossGuard> guard(std::in_place, ends[0]);
+            if (c.server == Server::WentBefore)
+                close(ends[1]);
+            if (c.server == Server::GoesJustAfter)
+                std::thread([server = ends[1]] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    close(server);
+                }).detach();
+            if (c.guardEndedFirst)
+                guard.reset();
+            fault();
+        });
+        const bool endedAsALostDisplay = WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 1 &&
+                                         ending.said == "tamo: the display went away\n";
+        EXPECT_EQ(endedAsALostDisplay, c.endsAsALostDisplay) << c.what << ": " << ending.said;
+        // Otherwise killed by the fault, or, under the address sanitizer, ended by its report of it.
+        if (!c.endsAsALostDisplay) {
+            EXPECT_TRUE(WIFSIGNALED(ending.status) || ending.said.find("SEGV") != std::string::npos)
+                << c.what << ": " << ending.said;
+        }
+    }
 }
 
 } // namespace
