@@ -85,8 +85,10 @@ void Director::stepNodes(float seconds) {
 void Director::showRunningScene() {
     // A scene may change the stack again as it leaves or enters.
     while (m_shown.get() != runningScene() || !m_dropped.empty()) {
-        if (m_shown && m_shown.get() != runningScene())
+        if (m_shown && m_shown.get() != runningScene()) {
             std::exchange(m_shown, nullptr)->exit();
+            input().sceneChanged();
+        }
         for (Scene* scene : std::exchange(m_dropped, {}))
             if (std::ranges::find(m_stack, scene, &RefPtr<Scene>::get) == m_stack.end())
                 scene->stopSubtree();

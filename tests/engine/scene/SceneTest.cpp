@@ -222,6 +222,41 @@ TEST_F(SceneTest, TouchesGoTopmostFirstUntilSwallowed) {
                                  "behind ended"));
 }
 
+// A touch counts on the scene that it began on, and only once a player can have seen that scene.
+TEST_F(SceneTest, ANewSceneTakesNoTouchThatBeganBeforeItCouldBeSeen) {
+    constexpr Vec2 kSpot{5, 5};
+    const auto showWithListener = [&](const std::string& name, bool push = false) {
+        Scene* shown = scene(name);
+        shown->add(listener(name + " touched", true, true));
+        push ? director().pushScene(shown) : director().replaceScene(shown);
+        stage.step();
+    };
+    showWithListener("table");
+    stage.run(Input::kSceneSettleSeconds);
+    input().touchBegan(kSpot);
+    showWithListener("rooms");
+    input().touchEnded(kSpot);
+    stage.run(Input::kSceneSettleSeconds - 3 * Stage::kFrame);
+    stage.tapAtOnce(kSpot);
+    input().touchBegan(kSpot);
+    stage.run(Input::kSceneSettleSeconds);
+    input().touchEnded(kSpot);
+    stage.tapAtOnce(kSpot);
+    EXPECT_THAT(log, ElementsAre("+table", "table touched", "-table", "table touched cancelled", "+rooms",
+                                 "rooms touched", "rooms touched ended"));
+
+    // Covering and uncovering change the scene too.
+    log.clear();
+    showWithListener("dialog scene", true);
+    stage.tapAtOnce(kSpot);
+    director().popScene();
+    stage.step();
+    stage.tapAtOnce(kSpot);
+    stage.tapAt(kSpot);
+    EXPECT_THAT(
+        log, ElementsAre("-rooms", "+dialog scene", "-dialog scene", "+rooms", "rooms touched", "rooms touched ended"));
+}
+
 TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {
     for (const std::string name : {"bottom", "middle", "top"})
         stage.add(create<Layer>())->setKeyListener([=, this](KeyEvent& event) {
