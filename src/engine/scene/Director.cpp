@@ -66,6 +66,7 @@ void Director::step() {
     if (m_animating) {
         const double now = engine::clock().now();
         const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
+        input().frameStarted();
         stepNodes(seconds);
         scheduler().update(seconds);
         showRunningScene();

@@ -155,11 +155,17 @@ void Input::forget(Node* node) {
 
 void Input::sceneChanged() {
     touchCancelled();
-    m_settledAt = engine::clock().now() + kSceneSettleSeconds;
+    m_sceneNotYetDrawn = true;
+}
+
+void Input::frameStarted() {
+    // Its first frame can take long to draw, and what the finger did meanwhile was not aimed at it.
+    if (std::exchange(m_sceneNotYetDrawn, false))
+        m_settledAt = engine::clock().now() + kSceneSettleSeconds;
 }
 
 bool Input::isSettled() const {
-    return engine::clock().now() >= m_settledAt;
+    return !m_sceneNotYetDrawn && engine::clock().now() >= m_settledAt;
 }
 
 } // namespace engine

@@ -36,8 +36,11 @@ public:
     /// For a node that leaves the stage.
     void forget(Node* node);
 
-    /// For the screen coming to show another scene: the touch under way ends, and the new scene settles.
+    /// For the screen coming to show another scene: the touch under way ends, and no touch counts until the new
+    /// scene has been on screen for `kSceneSettleSeconds`.
     void sceneChanged();
+    /// At the start of each frame. The frame before has been drawn: a scene that it brought is on screen now.
+    void frameStarted();
     /// Whether a touch that began now would count.
     bool isSettled() const;
 
@@ -52,6 +55,7 @@ private:
     RefPtr<Node> m_focus;
     std::optional<Key> m_keyTakenByFocus;
     double m_settledAt = 0;
+    bool m_sceneNotYetDrawn = false;
 };
 
 inline Input& input() {

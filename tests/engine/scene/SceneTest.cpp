@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "support/ExpectedProblems.h"
 #include "support/Stage.h"
@@ -232,7 +233,7 @@ TEST_F(SceneTest, ANewSceneTakesNoTouchThatBeganBeforeItCouldBeSeen) {
         stage.step();
     };
     showWithListener("table");
-    stage.run(Input::kSceneSettleSeconds);
+    stage.waitUntilTouchable();
     input().touchBegan(kSpot);
     showWithListener("rooms");
     input().touchEnded(kSpot);
@@ -255,6 +256,16 @@ TEST_F(SceneTest, ANewSceneTakesNoTouchThatBeganBeforeItCouldBeSeen) {
     stage.tapAt(kSpot);
     EXPECT_THAT(
         log, ElementsAre("-rooms", "+dialog scene", "-dialog scene", "+rooms", "rooms touched", "rooms touched ended"));
+
+    // The first frame of a scene can take long to draw, and the player sees the scene only once it is done.
+    log.clear();
+    showWithListener("lobby");
+    engine::clock().advance(Input::kSceneSettleSeconds);
+    stage.tapAtOnce(kSpot);
+    stage.run(Input::kSceneSettleSeconds - 3 * Stage::kFrame);
+    stage.tapAtOnce(kSpot);
+    stage.tapAt(kSpot);
+    EXPECT_THAT(log, ElementsAre("-rooms", "+lobby", "lobby touched", "lobby touched ended"));
 }
 
 TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {
