@@ -1,4 +1,5 @@
 #include "app/ConfigFolder.h"
+#include "app/FailureNotice.h"
 #include "app/GameApplication.h"
 #include "engine/core/Options.h"
 #include "engine/render/Display.h"
@@ -25,6 +26,9 @@ fs::path defaultDataFolder() {
     return {};
 }
 
+/// Set once the game has shown its first screen: from then on a failure stops a game in play.
+bool hasShownAScreen = false;
+
 bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels) {
     if (!files().find("config/host.json"))
         throw std::runtime_error("the assets are missing: they belong in a folder \"assets\" beside the program");
@@ -46,6 +50,7 @@ bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels)
     setScreens(std::make_unique<ScreenRouter>());
     // One line for each screen shown, for the scripts that start the game.
     director().setOnSceneShown([](Scene& scene) {
+        hasShownAScreen = true;
         if (!scene.name().empty())
             fmt::print("tamo: showing the {}\n", scene.name());
         std::fflush(stdout);
@@ -75,7 +80,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamo: {}\n", error.what());
         // Started from an icon, the game has nobody reading its standard error.
-        showFailureBox("Tamo could not start", fmt::format("Tamo could not start: {}.", error.what()));
+        const FailureNotice notice = failureNotice(hasShownAScreen, error.what());
+        showFailureBox(notice.title, notice.text);
     }
     shutDown();
     return played ? 0 : 1;

@@ -60,6 +60,7 @@ void Stage::stopEngine() {
 Scene* Stage::showEmptyScene() {
     director().replaceAllScenes(create<Scene>());
     director().step();
+    waitUntilTouchable();
     return runningScene();
 }
 
@@ -138,10 +139,19 @@ void Stage::tap(const Node* node) {
 }
 
 void Stage::tapAt(Vec2 point) {
+    waitUntilTouchable();
+    tapAtOnce(point);
+}
+
+void Stage::tapAtOnce(Vec2 point) {
     input().touchBegan(point);
     step();
     input().touchEnded(point);
     step();
+}
+
+void Stage::waitUntilTouchable() {
+    waitUntil([] { return input().isSettled(); }, "the new scene to take touches");
 }
 
 void Stage::tapText(const std::string& text) {
@@ -154,6 +164,7 @@ void Stage::tapText(const std::string& text) {
 void Stage::drag(Vec2 from, Vec2 to, bool flick) {
     constexpr int kMoves = 12;
     constexpr float kRestSeconds = 0.3f;
+    waitUntilTouchable();
     input().touchBegan(from);
     for (int move = 1; move <= kMoves; ++move) {
         input().touchMoved(from + (to - from) * move / kMoves);

@@ -20,7 +20,8 @@ public:
     explicit Stage(engine::Size pixels = {1136, 640});
     virtual ~Stage();
 
-    /// Replaces all scenes with an empty one, and shows it.
+    /// Replaces all scenes with an empty one, shows it, and lets it settle: what a test puts on it takes touches at
+    /// once.
     engine::Scene* showEmptyScene();
     /// Adds the node to the running scene.
     template <class T>
@@ -60,10 +61,15 @@ public:
     /// The texts of the shown labels, back to front.
     std::vector<std::string> texts() const;
 
-    /// A real touch, so whatever lies over the node gets it.
+    /// A real touch, so whatever lies over the node gets it. Like a player, it waits until a scene that has just come
+    /// takes touches.
     void tap(const engine::Node* node);
     void tap(const std::string& path) { tap(&get(path)); }
     void tapAt(engine::Vec2 point);
+    /// A touch that does not wait: a finger already on its way when the screen changed.
+    void tapAtOnce(engine::Vec2 point);
+    /// Waits as a player does, who sees a scene come before touching it (`engine::Input::kSceneSettleSeconds`).
+    void waitUntilTouchable();
     /// Taps the topmost label that says just that.
     void tapText(const std::string& text);
     /// The finger rests before it lets go, unless it flicks.

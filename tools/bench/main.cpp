@@ -121,6 +121,7 @@ private:
 int ticksToDig(Harness& game) {
     constexpr int kMostTicks = 60;
     const Vec2 button = game.waitFor("dig_btn")->worldBox().center();
+    game.waitUntilTouchable();
     input().touchBegan(button);
     game.step();
     input().touchEnded(button);
@@ -234,6 +235,7 @@ std::string movingNodes() {
 
 Opening tapToOpen(TimedGame& game, const std::string& button) {
     const Vec2 at = game.waitFor(button)->worldBox().center();
+    game.waitUntilTouchable();
     input().touchBegan(at);
     game.step();
     return timeOpening(game, button, [at] { input().touchEnded(at); });
@@ -260,6 +262,7 @@ void measureLobby(Size pixels) {
     // sign-in that waits. Without them, it is still.
     game.spoil("GetBuyDiscount.goods", server::Fault::refuse());
     const Vec2 guest = game.waitFor("Button_visitor")->worldBox().center();
+    game.waitUntilTouchable();
     input().touchBegan(guest);
     game.step();
     input().touchEnded(guest);

@@ -66,6 +66,7 @@ void Director::step() {
     if (m_animating) {
         const double now = engine::clock().now();
         const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
+        input().frameStarted();
         stepNodes(seconds);
         scheduler().update(seconds);
         showRunningScene();
@@ -85,8 +86,10 @@ void Director::stepNodes(float seconds) {
 void Director::showRunningScene() {
     // A scene may change the stack again as it leaves or enters.
     while (m_shown.get() != runningScene() || !m_dropped.empty()) {
-        if (m_shown && m_shown.get() != runningScene())
+        if (m_shown && m_shown.get() != runningScene()) {
             std::exchange(m_shown, nullptr)->exit();
+            input().sceneChanged();
+        }
         for (Scene* scene : std::exchange(m_dropped, {}))
             if (std::ranges::find(m_stack, scene, &RefPtr<Scene>::get) == m_stack.end())
                 scene->stopSubtree();

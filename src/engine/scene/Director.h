@@ -14,7 +14,7 @@ class Node;
 class Scene;
 
 /// Keeps the stack of scenes and steps the game frame by frame. The stack changes at once, the screen at the end of the
-/// frame.
+/// frame; when it comes to show another scene, the new one settles before it takes a touch (`Input::sceneChanged`).
 class Director {
 public:
     Director();

@@ -1,5 +1,6 @@
 #include "engine/scene/Input.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -29,6 +30,8 @@ bool holds(const Node::Children& nodes, const Node* node) {
 
 void Input::touchBegan(Vec2 location) {
     touchCancelled();
+    if (!isSettled())
+        return;
     if (m_focus && !m_focus->containsWorld(location))
         setFocus(nullptr);
     m_touch = {location, location, location};
@@ -148,6 +151,21 @@ void Input::forget(Node* node) {
     cancelTouch(node);
     if (m_focus.get() == node)
         setFocus(nullptr);
+}
+
+void Input::sceneChanged() {
+    touchCancelled();
+    m_sceneNotYetDrawn = true;
+}
+
+void Input::frameStarted() {
+    // Its first frame can take long to draw, and what the finger did meanwhile was not aimed at it.
+    if (std::exchange(m_sceneNotYetDrawn, false))
+        m_settledAt = engine::clock().now() + kSceneSettleSeconds;
+}
+
+bool Input::isSettled() const {
+    return !m_sceneNotYetDrawn && engine::clock().now() >= m_settledAt;
 }
 
 } // namespace engine

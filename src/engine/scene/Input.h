@@ -7,6 +7,12 @@ namespace engine {
 /// Hands the finger, the wheel and the keys to the shown nodes, topmost first.
 class Input {
 public:
+    /// A screen that has just taken the place of another acts on no touch that begins sooner than this after it:
+    /// seeing the change and moving a finger to what it brought take a player longer, so such a touch was aimed at
+    /// the screen before.
+    static constexpr double kSceneSettleSeconds = 0.4;
+
+    /// A touch that begins while the shown scene is settling counts for nothing, to its end.
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
@@ -30,6 +36,14 @@ public:
     /// For a node that leaves the stage.
     void forget(Node* node);
 
+    /// For the screen coming to show another scene: the touch under way ends, and no touch counts until the new
+    /// scene has been on screen for `kSceneSettleSeconds`.
+    void sceneChanged();
+    /// At the start of each frame. The frame before has been drawn: a scene that it brought is on screen now.
+    void frameStarted();
+    /// Whether a touch that began now would count.
+    bool isSettled() const;
+
 private:
     bool giveUp(Node* claimant);
     bool isCovered(const Node* claimant) const;
@@ -40,6 +54,8 @@ private:
     Node::Children m_presentAtStart;
     RefPtr<Node> m_focus;
     std::optional<Key> m_keyTakenByFocus;
+    double m_settledAt = 0;
+    bool m_sceneNotYetDrawn = false;
 };
 
 inline Input& input() {

@@ -1,6 +1,6 @@
 #include "hall/gifts/GoodsTexts.h"
 
-#include "app/Tr.h"
+#include "app/Language.h"
 
 #include <chrono>
 
@@ -9,20 +9,28 @@ using namespace std::chrono_literals;
 namespace {
 
 std::string daysText(std::chrono::seconds time) {
-    return tr("common.common_number_unit_day", time / 24h);
+    return countedText("common.common_number_unit_day", time / 24h);
 }
 
 std::string hoursText(std::chrono::seconds time) {
-    return tr("common.common_number_unit_hour", time / 1h);
+    return countedText("common.common_number_unit_hour", time / 1h);
 }
 
 std::string timeText(std::chrono::seconds time) {
     if (time >= 24h)
         return daysText(time) + (time % 24h >= 1h ? hoursText(time % 24h) : "");
-    return time > 1h ? hoursText(time) : tr("common.common_number_unit_minute", time / 1min);
+    return time > 1h ? hoursText(time) : countedText("common.common_number_unit_minute", time / 1min);
 }
 
 } // namespace
+
+std::string countedText(const std::string& key, std::int64_t count) {
+    std::string text = Language::instance().getStringByKey(key);
+    if (const auto bar = text.find('|'); bar != std::string::npos)
+        text = count == 1 ? text.substr(0, bar) : text.substr(bar + 1);
+    Language::findAndReplacePara(text, std::to_string(count), 0);
+    return text;
+}
 
 std::string remainingTimeText(std::int64_t minutes) {
     return timeText(std::chrono::minutes(minutes));

@@ -32,9 +32,9 @@ std::string validityText(const GiftData& gift) {
     if (!minutes)
         return tr("user_info_detail_page.user_prop_always_validity");
     if (*minutes <= 60)
-        return tr("user_info_detail_page.user_prop_validity_time_minute", *minutes);
+        return countedText("user_info_detail_page.user_prop_validity_time_minute", *minutes);
     if (*minutes < 24 * 60)
-        return tr("user_info_detail_page.user_prop_validity_time_hour", *minutes / 60);
+        return countedText("user_info_detail_page.user_prop_validity_time_hour", *minutes / 60);
     return remainingTimeText(*minutes);
 }
 

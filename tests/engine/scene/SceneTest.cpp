@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "support/ExpectedProblems.h"
 #include "support/Stage.h"
@@ -220,6 +221,51 @@ TEST_F(SceneTest, TouchesGoTopmostFirstUntilSwallowed) {
     stage.tapAt({5, 5});
     EXPECT_THAT(log, ElementsAre("newer child", "older child", "parent", "behind", "newer child ended", "parent ended",
                                  "behind ended"));
+}
+
+// A touch counts on the scene that it began on, and only once a player can have seen that scene.
+TEST_F(SceneTest, ANewSceneTakesNoTouchThatBeganBeforeItCouldBeSeen) {
+    constexpr Vec2 kSpot{5, 5};
+    const auto showWithListener = [&](const std::string& name, bool push = false) {
+        Scene* shown = scene(name);
+        shown->add(listener(name + " touched", true, true));
+        push ? director().pushScene(shown) : director().replaceScene(shown);
+        stage.step();
+    };
+    showWithListener("table");
+    stage.waitUntilTouchable();
+    input().touchBegan(kSpot);
+    showWithListener("rooms");
+    input().touchEnded(kSpot);
+    stage.run(Input::kSceneSettleSeconds - 3 * Stage::kFrame);
+    stage.tapAtOnce(kSpot);
+    input().touchBegan(kSpot);
+    stage.run(Input::kSceneSettleSeconds);
+    input().touchEnded(kSpot);
+    stage.tapAtOnce(kSpot);
+    EXPECT_THAT(log, ElementsAre("+table", "table touched", "-table", "table touched cancelled", "+rooms",
+                                 "rooms touched", "rooms touched ended"));
+
+    // Covering and uncovering change the scene too.
+    log.clear();
+    showWithListener("dialog scene", true);
+    stage.tapAtOnce(kSpot);
+    director().popScene();
+    stage.step();
+    stage.tapAtOnce(kSpot);
+    stage.tapAt(kSpot);
+    EXPECT_THAT(
+        log, ElementsAre("-rooms", "+dialog scene", "-dialog scene", "+rooms", "rooms touched", "rooms touched ended"));
+
+    // The first frame of a scene can take long to draw, and the player sees the scene only once it is done.
+    log.clear();
+    showWithListener("lobby");
+    engine::clock().advance(Input::kSceneSettleSeconds);
+    stage.tapAtOnce(kSpot);
+    stage.run(Input::kSceneSettleSeconds - 3 * Stage::kFrame);
+    stage.tapAtOnce(kSpot);
+    stage.tapAt(kSpot);
+    EXPECT_THAT(log, ElementsAre("-rooms", "+lobby", "lobby touched", "lobby touched ended"));
 }
 
 TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {

@@ -3,15 +3,18 @@
 #include "data/player/PlayerProfile.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TableFixture.h"
 #include "game/extras/ComunicationLayer.h"
 #include "game/table/GameScene.h"
+#include "game/table/TableEvents.h"
 #include "game/table/TableTimes.h"
 #include "hall/lobby/HallView.h"
 #include "login/LoginScene.h"
+#include "roomlist/RoomItemView.h"
 #include "ui/widgets/ButtonEx.h"
 
 using namespace engine;
@@ -437,6 +440,52 @@ TEST_P(Departures, ShowAtOnceButNotBeforeTheArrivalTheyFollow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Departures, kEachMode, modeName);
+
+// The report's count-down runs out, and the room list takes the table's place a moment later. A tap aimed at the
+// report lands on the list, whose entries come in under the finger.
+TEST_F(TableSession, TheRoomListTakesNoTapMeantForTheReportButPicksOnceItsEntriesHaveComeIn) {
+    constexpr float kFingerOnItsWay = 0.1f;
+    player.arrange({.firstSeat = 0});
+    player.sitDown(GAME_MODE::Classic);
+    player.playRound();
+    bool countedOut = false;
+    Subscriptions heard;
+    heard.listen(TableEvent::kReportGoBack, [&] { countedOut = true; });
+    game.waitUntil([&] { return countedOut; }, "the end of the count-down", tableTimes::kReportSeconds + 2);
+
+    const auto middleEntry = [&]() -> RoomItemView* {
+        std::vector<RoomItemView*> entries;
+        if (game.topmost<RoomListScene>())
+            runningScene()->forEachInTree(
+                [&](Node& node) {
+                    if (auto* entry = dynamic_cast<RoomItemView*>(&node))
+                        entries.push_back(entry);
+                },
+                true);
+        return entries.size() < 2 ? nullptr : entries[1];
+    };
+    // Tap after tap, on the middle entry once there is one, for as long as no player can have seen the list.
+    game.run(kFingerOnItsWay);
+    for (const double end = engine::clock().now() + Input::kSceneSettleSeconds; engine::clock().now() < end;) {
+        const RoomItemView* entry = middleEntry();
+        game.tapAtOnce(entry ? entry->worldBox().center() : visibleSize().center());
+    }
+    game.run(tableTimes::kSendSeconds);
+    EXPECT_EQ(game.callCount(QB_CMD_GET_BLIND_MATCH_ROOM), 0u);
+    EXPECT_EQ(player.standing().tableId, 0);
+    EXPECT_TRUE(game.topmost<RoomListScene>());
+
+    game.waitUntil(
+        [&] {
+            const RoomItemView* entry = middleEntry();
+            return entry && !entry->hasActions();
+        },
+        "the entries to come in");
+    const std::int64_t blind = middleEntry()->getData().blind;
+    game.tap(middleEntry());
+    game.waitUntil([&] { return player.standing().tableId != 0; }, "a seat");
+    EXPECT_EQ(game.onServer([](server::World& world) { return world.tables.of(myId())->room().blind; }), blind);
+}
 
 struct LeavingDuringTheKnock : TableSession, testing::WithParamInterface<GAME_MODE> {};
 

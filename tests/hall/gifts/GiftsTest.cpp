@@ -12,6 +12,7 @@
 #include "hall/gifts/GoodsTexts.h"
 #include "hall/gifts/PropDlg.h"
 #include "hall/gifts/PropDlgGoodsItem.h"
+#include "hall/gifts/PropItemDetailDlg.h"
 #include "hall/lobby/HallEvents.h"
 #include "net/http/HttpServerMsgHandler.h"
 #include "server/Peers.h"
@@ -252,24 +253,35 @@ TEST_F(Gifts, ALuckyBoxIsOpenedForChips) {
 TEST(GoodsTexts, TimesTakeTheLargestUnitsAndReusedCardsKeepNothing) {
     Harness game;
     game.showFelt();
-    const std::pair<int, const char*> times[] = {{1, "1 min"},   {60, "60 min"},    {61, "1 h"},      {1439, "23 h"},
-                                                 {1440, "1 d "}, {1500, "1 d 1 h"}, {3000, "2 d 2 h"}};
+    const std::pair<int, const char*> times[] = {
+        {1, "1 minute"},  {60, "60 minutes"},     {61, "1 hour"},           {1439, "23 hours"},
+        {1440, "1 day "}, {1500, "1 day 1 hour"}, {3000, "2 days 2 hours"}, {10079, "6 days 23 hours"}};
     for (const auto& [minutes, text] : times)
         EXPECT_EQ(remainingTimeText(minutes), text);
+    // The detail says how long a gift lasts in a sentence of its own until it lasts a day.
+    const std::pair<const char*, const char*> validities[] = {
+        {"1", "Lasts 1 minute"}, {"45", "Lasts 45 minutes"}, {"61", "Lasts 1 hour"}, {"1439", "Lasts 23 hours"}};
+    for (const auto& [minutes, text] : validities) {
+        auto* detail = create<PropItemDetailDlg>(decoded<GiftData>(fmt::format(R"({{"i":"{}"}})", minutes)),
+                                                 PropItemDetailDlg::Choice{"OK", [](const GiftData&) {}});
+        detail->showOnScene();
+        EXPECT_TRUE(game.showsText(text)) << minutes;
+        detail->removeFromParent();
+    }
 
     auto* cell = game.add(create<PropDlgGoodsItem>([] {}));
     PropData prop;
     prop.cardType = PropData::kTimeCard;
     prop.count = 86399;
     cell->SetData(prop);
-    EXPECT_TRUE(game.showsText("23 h"));
+    EXPECT_TRUE(game.showsText("23 hours"));
     prop.cardType = 7;
     cell->SetData(prop);
-    EXPECT_FALSE(game.showsText("23 h"));
+    EXPECT_FALSE(game.showsText("23 hours"));
 
     auto gift = decoded<GiftData>(R"({"k":"10004","i":"120"})");
     cell->SetData(gift);
-    EXPECT_TRUE(game.showsText("2 h"));
+    EXPECT_TRUE(game.showsText("2 hours"));
     const std::string png = game.picture().encodePng();
     game.onServer([&](server::World& world) {
         world.api.addPicture("late.png", png);
