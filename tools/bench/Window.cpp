@@ -7,6 +7,7 @@
 #include "data/CurrentPlayerInfoMgr.h"
 #include "engine/render/Display.h"
 #include "engine/render/Glx.h"
+#include "engine/scene/FramePacer.h"
 #include "support/TablePlayer.h"
 #include "ui/dialogs/DlgBase.h"
 
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -27,47 +29,81 @@ constexpr float kWarmUpSeconds = 1;
 constexpr float kMeasuredSeconds = 5;
 
 /// Steps the game as the harness does, and once its window is open also draws each frame there and keeps to the
-/// frame rate in real time, as the program's main loop does.
+/// frame rate in real time as the program's main loop does: a still screen waits, and the engine's clock then follows
+/// the real one.
 class WindowedGame : public Harness {
 public:
     using Harness::Harness;
 
     void openWindow() {
         display().openWindow(GameApplication::kWindowTitle);
-        m_due = std::chrono::steady_clock::now();
-        m_inWindow = true;
+        m_wakes.emplace();
+        m_pacer.emplace(FramePacer::Waits{.sleep = [this](double until) { pass(until, false); },
+                                          .wait = [this](double until) { pass(until, true); }});
+    }
+
+    /// For so long in real time. Returns the frames run, each of which the loop woke for.
+    int runInRealTime(double seconds) {
+        int frames = 0;
+        for (m_end = Real::now() + toReal(seconds); Real::now() < m_end; ++frames) {
+            step(static_cast<float>(m_nextStepSeconds));
+            m_pacer->frameDone(m_showedNew);
+        }
+        return frames;
     }
 
     /// Draws the screen as it is now, whole, and waits until the window has it. Returns the ms that took.
     double drawWholeFrame() {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Real::now();
         display().repaintAll();
         director().render(m_frame);
         display().present(m_frame);
         glFinish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return std::chrono::duration<double, std::milli>(Real::now() - start).count();
     }
 
 protected:
     void runFrame() override {
+        m_frameEngineTime = engine::clock().now();
+        m_frameRealTime = Real::now();
         Harness::runFrame();
-        if (!m_inWindow)
+        if (!m_pacer)
             return;
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (event.type == SDL_WINDOWEVENT)
                 display().windowChanged();
         director().render(m_frame);
-        display().present(m_frame);
-        const auto now = std::chrono::steady_clock::now();
-        m_due = std::max(now, m_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(director().frameInterval())));
-        std::this_thread::sleep_until(m_due);
+        m_showedNew = display().present(m_frame);
     }
 
 private:
+    using Real = std::chrono::steady_clock;
+
+    static Real::duration toReal(double seconds) {
+        return std::chrono::duration_cast<Real::duration>(std::chrono::duration<double>(seconds));
+    }
+
+    /// Until the engine's time `until`, which stands as far from the last frame's as it would in real time, or the end
+    /// of the run. The next step moves the engine's clock by as much, or, after a wait, by the real time that passed.
+    void pass(double until, bool wakes) {
+        const double seconds = until - m_frameEngineTime;
+        const auto deadline = std::min(m_end, m_frameRealTime + toReal(std::min(seconds, 1e6)));
+        if (wakes)
+            waitForEvent(std::chrono::duration<double>(deadline - Real::now()).count());
+        else
+            std::this_thread::sleep_until(deadline);
+        m_nextStepSeconds =
+            wakes ? std::chrono::duration<double>(Real::now() - m_frameRealTime).count() : std::max(seconds, 0.);
+    }
+
     DrawList m_frame;
-    bool m_inWindow = false;
-    std::chrono::steady_clock::time_point m_due;
+    std::optional<WakeByEvent> m_wakes;
+    std::optional<FramePacer> m_pacer;
+    bool m_showedNew = false;
+    double m_frameEngineTime = 0;
+    Real::time_point m_frameRealTime;
+    Real::time_point m_end;
+    double m_nextStepSeconds = kFrame;
 };
 
 void closeDialogs(Harness& game) {
@@ -107,6 +143,14 @@ void showStillLobby(Harness& game) {
     playerHub().notify_event(FreeChipDatas{});
 }
 
+/// The settings over the still lobby, once they have opened.
+void showStillDialog(Harness& game) {
+    showStillLobby(game);
+    game.tap("Button_setting");
+    game.waitUntil([&] { return game.topmost<DlgBase>([](DlgBase& dialog) { return !dialog.isBusy(); }); },
+                   "the settings");
+}
+
 void showActivityCenter(Harness& game) {
     game.logIn();
     game.tap("Button_actcenter");
@@ -128,6 +172,7 @@ const std::map<std::string, std::function<void(Harness&)>> kScreens{
     {"gifts", showWelcomeGifts},
     {"lobby", showNewcomersLobby},
     {"still-lobby", showStillLobby},
+    {"still-dialog", showStillDialog},
     {"activity", showActivityCenter},
     {"table", showTable},
 };
@@ -161,8 +206,8 @@ WindowShare timeInWindow(const std::string& screen, Size pixels) {
     WindowShare share;
     char renderer[256] = {}, threads[256] = {}, movingDrawnBy[256] = {};
     const bool read =
-        std::fscanf(child, "%lf %lf %lf %255[^\n] %255[^\n] %255[^\n]", &share.percent, &share.wholeFrameMilliseconds,
-                    &share.residentMiB, renderer, threads, movingDrawnBy) == 6;
+        std::fscanf(child, "%lf %lf %lf %lf %255[^\n] %255[^\n] %255[^\n]", &share.percent, &share.wakeUpsPerSecond,
+                    &share.wholeFrameMilliseconds, &share.residentMiB, renderer, threads, movingDrawnBy) == 7;
     if (pclose(child) != 0 || !read)
         throw std::runtime_error(fmt::format("the second process failed to show the {} in a window", screen));
     share.renderer = renderer;
@@ -190,11 +235,11 @@ int showInWindow(const std::string& screen, Size pixels) {
     WindowedGame game(pixels);
     kScreens.at(screen)(game);
     game.openWindow();
-    game.run(kWarmUpSeconds);
+    game.runInRealTime(kWarmUpSeconds);
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = processCpuSeconds();
     const Display::FramesShown framesBefore = display().framesShown();
-    game.run(kMeasuredSeconds);
+    const int frames = game.runInRealTime(kMeasuredSeconds);
     const double cpu = processCpuSeconds() - cpuBefore;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     const std::string movingDrawnBy = drawnBy(framesBefore);
@@ -206,8 +251,9 @@ int showInWindow(const std::string& screen, Size pixels) {
         wholeFrames.push_back(game.drawWholeFrame());
     }
     std::ranges::nth_element(wholeFrames, wholeFrames.begin() + kWholeFrames / 2);
-    fmt::print("{} {} {}\n{}\n{}\n{}\n", cpu / wall.count() * 100, wholeFrames[kWholeFrames / 2], resident,
-               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), display().rasterizerThreads(), movingDrawnBy);
+    fmt::print("{} {} {} {}\n{}\n{}\n{}\n", cpu / wall.count() * 100, frames / wall.count(),
+               wholeFrames[kWholeFrames / 2], resident, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+               display().rasterizerThreads(), movingDrawnBy);
     std::fflush(stdout);
     return 0;
 }

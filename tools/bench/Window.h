@@ -11,6 +11,8 @@ namespace bench {
 /// window showed a screen at 60 frames a second.
 struct WindowShare {
     double percent = 0;
+    /// How often the main loop woke, each time for a frame; a still screen's loop waits for input or a timer.
+    double wakeUpsPerSecond = 0;
     /// The median time of drawing the screen whole in the window, to the last pixel.
     double wholeFrameMilliseconds = 0;
     /// What the driver calls itself, such as "llvmpipe (LLVM 15.0.6, 256 bits)".

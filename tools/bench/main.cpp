@@ -345,6 +345,7 @@ void measureWindows(Size pixels) {
         {"gifts", "welcome gifts of a first login, today's shining", 25},
         {"lobby", "a newcomer's lobby after the tips, offers moving", 10},
         {"still-lobby", "still lobby, nothing on offer", 1},
+        {"still-dialog", "the settings over the still lobby", 1},
         {"activity", "activity center, its picture shining", 25},
         {"table", "a table of four during a round", 30},
     };
@@ -353,6 +354,7 @@ void measureWindows(Size pixels) {
     for (const Figure& figure : figures) {
         share = bench::timeInWindow(figure.screen, pixels);
         report("  " + figure.what, share.percent, "%", figure.goal);
+        report("    the main loop's wake-ups", share.wakeUpsPerSecond, "a s");
         report("    drawn whole, one frame, median", share.wholeFrameMilliseconds, "ms");
         if (figure.screen == "table")
             report("    resident memory", share.residentMiB, "MiB");

@@ -1,6 +1,7 @@
 #include "engine/core/Timers.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -12,10 +13,12 @@ struct detail::Timer {
     float interval;
     int repeats;
     std::function<void(float)> callback;
+    std::function<bool()> isIdle;
 
     void end() {
         owner = nullptr;
         callback = nullptr;
+        isIdle = nullptr;
     }
 };
 
@@ -42,15 +45,16 @@ void Timers::repeat(std::string key, float delay, float interval, int repeats, C
     add(std::move(key), delay, interval, repeats, [callback = std::move(callback)](float) { callback(); });
 }
 
-void Timers::eachFrame(std::string key, std::function<void(float)> callback) {
-    add(std::move(key), 0, 0, -1, std::move(callback));
+void Timers::eachFrame(std::string key, std::function<void(float)> callback, std::function<bool()> isIdle) {
+    add(std::move(key), 0, 0, -1, std::move(callback), std::move(isIdle));
 }
 
-void Timers::add(std::string key, float delay, float interval, int repeats, std::function<void(float)> callback) {
+void Timers::add(std::string key, float delay, float interval, int repeats, std::function<void(float)> callback,
+                 std::function<bool()> isIdle) {
     cancel(key);
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
-    m_timers.push_back(
-        std::make_shared<detail::Timer>(this, std::move(key), delay, interval, repeats, std::move(callback)));
+    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), delay, interval, repeats,
+                                                       std::move(callback), std::move(isIdle)));
     scheduler().m_timers.push_back(m_timers.back());
 }
 
@@ -74,7 +78,8 @@ Scheduler::~Scheduler() {
         timer->end();
 }
 
-void Scheduler::update(float seconds) {
+bool Scheduler::update(float seconds) {
+    bool worked = false;
     // Timers added during the walk wait for the next frame.
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
         detail::Timer& timer = *m_timers[i];
@@ -85,16 +90,48 @@ void Scheduler::update(float seconds) {
             continue;
         timer.remaining = std::max(0.0, timer.remaining + timer.interval);
         const auto callback = timer.callback;
+        worked = worked || !(timer.isIdle && timer.isIdle());
         if (timer.repeats >= 0 && timer.repeats-- == 0)
             timer.end();
         callback(seconds);
     }
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+    return worked;
+}
+
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : m_timers)
+        if (timer->owner && !timer->owner->m_paused && !(timer->isIdle && timer->isIdle()))
+            soonest = std::min(soonest, timer->remaining);
+    return std::max(0.0, soonest);
 }
 
 void Scheduler::post(std::function<void()> task) {
+    {
+        std::lock_guard lock(m_postedMutex);
+        m_posted.push_back(std::move(task));
+    }
+    wake();
+}
+
+bool Scheduler::hasPosted() const {
     std::lock_guard lock(m_postedMutex);
-    m_posted.push_back(std::move(task));
+    return !m_posted.empty();
+}
+
+void Scheduler::wake() {
+    if (m_wakeSent.exchange(true))
+        return;
+    std::lock_guard lock(m_wakerMutex);
+    if (m_waker)
+        m_waker();
+}
+
+void Scheduler::setWaker(std::function<void()> waker) {
+    std::lock_guard lock(m_wakerMutex);
+    m_waker = std::move(waker);
+    m_wakeSent = false;
 }
 
 void Scheduler::runPosted() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,8 +33,9 @@ public:
     void every(std::string key, float interval, Callback callback);
     /// Runs first after `delay` and then `repeats` more times; for ever when that is negative.
     void repeat(std::string key, float delay, float interval, int repeats, Callback callback);
-    /// Passes the seconds since the last frame.
-    void eachFrame(std::string key, std::function<void(float)> callback);
+    /// Passes the seconds since the last frame. While `isIdle` says so, the timer has nothing to do and the main loop
+    /// may wait rather than run frames for it; whoever gives it work from another thread then calls `Scheduler::wake`.
+    void eachFrame(std::string key, std::function<void(float)> callback, std::function<bool()> isIdle = {});
 
     void cancel(std::string_view key);
     void cancelAll();
@@ -45,7 +47,8 @@ public:
 private:
     friend class Scheduler;
 
-    void add(std::string key, float delay, float interval, int repeats, std::function<void(float)> callback);
+    void add(std::string key, float delay, float interval, int repeats, std::function<void(float)> callback,
+             std::function<bool()> isIdle = {});
 
     std::vector<std::shared_ptr<detail::Timer>> m_timers;
     bool m_paused = false;
@@ -56,12 +59,24 @@ class Scheduler {
 public:
     ~Scheduler();
 
-    void update(float seconds);
+    /// Returns whether a timer ran that had work: any but a frame timer that was idle.
+    bool update(float seconds);
+    /// The seconds from the last update until a timer is due, 0 while a frame timer has work; infinite when none is.
+    double secondsUntilDue() const;
 
-    /// Queues a task for the main thread; it runs in the background too. Any thread.
+    /// Queues a task for the main thread and wakes it; the task runs in the background too. Any thread.
     void post(std::function<void()> task);
     /// Runs the tasks queued so far.
     void runPosted();
+    bool hasPosted() const;
+
+    /// Wakes the main loop if it waits, after work was queued for it where it looks. Any thread.
+    void wake();
+    /// How the main loop is woken while it waits; empty when no loop waits. It is called on the waking thread.
+    void setWaker(std::function<void()> waker);
+    /// The main loop calls this before it looks for work and then waits: a wake that comes after the look is sent, one
+    /// that came before has left its work to be seen.
+    void expectWake() { m_wakeSent = false; }
 
     /// For timers that belong to no object.
     Timers& timers() { return m_ownTimers; }
@@ -74,6 +89,10 @@ private:
     Timers m_ownTimers;
     mutable std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
+    // One wake is sent until the loop looks again, so that a burst of posts does not fill the loop's queue of events.
+    std::atomic<bool> m_wakeSent = false;
+    std::mutex m_wakerMutex;
+    std::function<void()> m_waker;
 };
 
 inline Scheduler& scheduler() {

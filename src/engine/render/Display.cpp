@@ -142,10 +142,10 @@ Vec2 Display::toPoints(int x, int y) const {
     return (pixel - m_viewport.origin()) / pixelsPerPoint();
 }
 
-void Display::present(DrawList& list) {
+bool Display::present(DrawList& list) {
     const bool whole = std::exchange(m_needsPainting, false);
     if (!whole && list.looksLike(m_shown))
-        return;
+        return false;
     std::swap(list, m_shown);
     if (!m_canvas) {
         useWindowContext();
@@ -154,13 +154,15 @@ void Display::present(DrawList& list) {
         m_renderer->draw(m_shown, m_viewport, colors::black, {&window, 1});
         SDL_GL_SwapWindow(m_window.get());
         ++m_framesShown.inWindowContext;
-        return;
+        return true;
     }
     if (whole || !m_backBufferFits)
         m_canvas->forget();
     const std::vector<Rect>& drawn = m_canvas->plan(m_shown, colors::black);
-    if (drawn.empty() || (m_backBufferFits && presentSmall(drawn)))
-        return;
+    if (drawn.empty())
+        return false;
+    if (m_backBufferFits && presentSmall(drawn))
+        return true;
     useWindowContext();
     showingBy(false);
     Framebuffer::bindWindow();
@@ -169,7 +171,7 @@ void Display::present(DrawList& list) {
     if (m_backBufferFits) {
         for (const Rect& part : drawn)
             m_parts->show(part);
-        return;
+        return true;
     }
     // The driver learns of a new size of the window only from a swap, as it starts the next frame, and showing a part
     // outside the back buffer that it has is an error that ends the program. A swap leaves the back buffer undefined.
@@ -181,6 +183,7 @@ void Display::present(DrawList& list) {
         m_swappedSinceChange = true;
         m_needsPainting = true;
     }
+    return true;
 }
 
 bool Display::presentSmall(const std::vector<Rect>& damage) {

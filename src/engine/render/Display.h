@@ -56,8 +56,9 @@ public:
     Vec2 toPoints(int x, int y) const;
 
     /// Shows the list, unless the window shows just that already. Where the driver can show part of the window, only
-    /// what differs from the last list is drawn and shown again. Swaps the list for one to fill next time.
-    void present(DrawList& list);
+    /// what differs from the last list is drawn and shown again. Swaps the list for one to fill next time. Returns
+    /// whether the window came to show anything new.
+    bool present(DrawList& list);
     /// Draws the list whole, off screen.
     Image drawToImage(const DrawList& list, Color background);
     /// What draws into the window, or into a hidden one that this opens when there is none.

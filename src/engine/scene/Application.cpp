@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FramePacer.h"
 #include "engine/scene/Input.h"
 
 #include <SDL.h>
@@ -22,22 +23,28 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::chrono::duration<double> secondsUntil(double until) {
+    return std::chrono::duration<double>(until - engine::clock().now());
+}
+
 class MainLoop {
 public:
     explicit MainLoop(Application& application) : m_application(application) {}
 
     void run() {
-        for (double due = engine::clock().now(); !director().hasEnded();) {
+        const WakeByEvent wakes;
+        FramePacer pacer({.sleep = [](double until) { std::this_thread::sleep_for(secondsUntil(until)); },
+                          .wait = [](double until) { waitForEvent(secondsUntil(until).count()); }});
+        while (!director().hasEnded()) {
             for (SDL_Event event; SDL_PollEvent(&event);)
                 handle(event);
             director().step();
+            bool showedNew = false;
             if (!m_inBackground && director().shownScene()) {
                 director().render(m_frame);
-                display().present(m_frame);
+                showedNew = display().present(m_frame);
             }
-            const double now = engine::clock().now();
-            due = std::max(now, due + director().frameInterval());
-            std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+            pacer.frameDone(showedNew);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -67,11 +68,22 @@ void Director::step() {
         const double now = engine::clock().now();
         const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
         input().frameStarted();
-        stepNodes(seconds);
-        scheduler().update(seconds);
+        stepNodes(std::exchange(m_resumed, false) ? std::min(seconds, m_frameInterval) : seconds);
+        // Nodes follow a timer's changes only in the next frame.
+        m_timersWorked = scheduler().update(seconds);
         showRunningScene();
     }
     Ref::freeUnreferenced();
+}
+
+double Director::nextWorkTime() {
+    if (m_ended || scheduler().hasPosted())
+        return m_lastFrameTime;
+    if (!m_animating)
+        return std::numeric_limits<double>::infinity();
+    if (m_timersWorked || !nodesRest() || m_shown.get() != runningScene() || !m_dropped.empty())
+        return m_lastFrameTime;
+    return m_lastFrameTime + scheduler().secondsUntilDue();
 }
 
 void Director::stepNodes(float seconds) {
@@ -81,6 +93,16 @@ void Director::stepNodes(float seconds) {
     for (Node* node : m_stepping)
         node->step(seconds);
     m_stepping.clear();
+}
+
+bool Director::nodesRest() {
+    if (!m_shown || m_shown->m_steppingInTree == 0)
+        return true;
+    m_shown->collectStepping(m_stepping);
+    const bool rest = std::ranges::all_of(
+        m_stepping, [](const RefPtr<Node>& node) { return !node->hasActions() && node->isResting(); });
+    m_stepping.clear();
+    return rest;
 }
 
 void Director::showRunningScene() {

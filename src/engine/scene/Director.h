@@ -48,6 +48,13 @@ public:
     /// One frame, as long as the clock has moved since the last: posted tasks, actions, timers, the change of scene,
     /// and the freeing of what nobody holds.
     void step();
+    /// When a frame next has something to do, on the engine's clock: at the last frame's time while a node moves by
+    /// itself, a task waits or a timer has just worked; else when the next timer is due; infinite when nothing will
+    /// happen until something comes in.
+    double nextWorkTime();
+    /// Tells the next frame that the loop has waited since the last, with nothing to step: whatever steps now has only
+    /// just begun, so nodes count at most one frame interval. Timers count all the time that has passed.
+    void resumeAfterWait() { m_resumed = true; }
     /// Fills the list with what the screen shows.
     void render(DrawList& list) const;
     Image snapshot() const;
@@ -57,6 +64,8 @@ public:
 
 private:
     void stepNodes(float seconds);
+    /// Whether no node of the shown scene moves by itself.
+    bool nodesRest();
     void dropScenesAbove(std::size_t count);
     void showRunningScene();
 
@@ -69,6 +78,8 @@ private:
     float m_frameInterval = 1.f / 60;
     bool m_animating = true;
     bool m_ended = false;
+    bool m_resumed = false;
+    bool m_timersWorked = false;
 };
 
 inline Director& director() {

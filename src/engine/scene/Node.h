@@ -261,6 +261,9 @@ protected:
     virtual void onExit();
     virtual void onResize() {}
     virtual void update(float /*seconds*/) {}
+    /// Whether an updating node has nothing to do until something else changes, as a list that only arranges its
+    /// items. Frames run for such a node only while other work wants them, and each of them updates it.
+    virtual bool isResting() const { return false; }
     /// Draws the node itself, in its own space.
     virtual void draw(DrawList&, const Paint&) {}
     /// A new node of this class with this class's own state; `clone` copies what all nodes have.

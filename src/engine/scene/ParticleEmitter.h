@@ -19,6 +19,7 @@ public:
 
 protected:
     void update(float seconds) override;
+    bool isResting() const override { return !m_emitting && m_particles.empty(); }
     void draw(DrawList& list, const Paint& paint) override;
 
 private:

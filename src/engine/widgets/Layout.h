@@ -17,13 +17,14 @@ public:
     void setBackground(const std::string& pictureName, const Rect& insets = {});
     /// From now on the visible children are stacked from the top down, in the order of drawing.
     void setStacked(float spacing = 0);
-    /// Stacks at once; this also happens on every frame.
+    /// Stacks at once; this also happens in every frame that runs.
     void stackChildren();
 
 protected:
     void draw(DrawList& list, const Paint& paint) override;
     void onEnter() override;
     void update(float) override { stackChildren(); }
+    bool isResting() const override { return true; }
     Node* cloneAlone() const override { return copyLayoutTo(create<Layout>()); }
     Node* copyLayoutTo(Layout* other) const;
 

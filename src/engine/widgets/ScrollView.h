@@ -44,6 +44,7 @@ public:
 
 protected:
     void update(float seconds) override;
+    bool isResting() const override { return !isScrolling(); }
     void onResize() override { setContentSize(m_wantedContentSize); }
     Node* cloneAlone() const override;
     /// The finger has let go after a drag, at that many points of offset a second.

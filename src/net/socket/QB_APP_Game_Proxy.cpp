@@ -38,7 +38,8 @@ void QB_APP_Game_Proxy::open(std::string host, int port) {
     if (std::lock_guard lock(m_mutex); !m_session)
         m_session = std::make_shared<Session>();
     m_client.connect({std::move(host), port}, Keys::getInstance().handshakeKey());
-    m_timers.eachFrame(kUpdateTimer, [this](float) { update(); });
+    m_timers.eachFrame(
+        kUpdateTimer, [this](float) { update(); }, [this] { return !hasQueuedMessages(); });
 }
 
 void QB_APP_Game_Proxy::open(std::string_view address) {
@@ -202,6 +203,8 @@ void QB_APP_Game_Proxy::disptchMessage(MessagePtr message) {
         return m_client.closeAndConnect();
     }
     m_queue.push_back(std::move(message));
+    lock.unlock();
+    scheduler().wake();
 }
 
 void QB_APP_Game_Proxy::postToMainThread(std::function<void()> task) {

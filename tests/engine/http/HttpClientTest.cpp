@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "support/Listener.h"
+#include "support/PacedLoop.h"
 #include "support/RunUntil.h"
 
 #include <fmt/format.h>
@@ -100,6 +101,25 @@ TEST_F(HttpClientTest, ADrippingAnswerEndsAtTheTimeOutAndTheNextCallGoesOn) {
     reply("two");
     ASSERT_TRUE(finish());
     EXPECT_THAT(results, ElementsAre("/dripping -1 ", "/next 200 two"));
+}
+
+TEST_F(HttpClientTest, AReplyThatComesWhileTheLoopWaitsIsHandledInTheNextFrame) {
+    PacedLoop loop;
+    double handled = -1;
+    http().send({.url = "http://" + listener.address + "/slow"}, [&](const HttpResponse& response) {
+        EXPECT_EQ(response.body, "slow");
+        handled = loop.now();
+    });
+    receive();
+    loop.threadAt(1.5004, [&] {
+        reply("slow");
+        // It arrives as the client's thread hands the completion over.
+        EXPECT_TRUE(PacedLoop::awaitThread([] { return scheduler().hasPosted(); }));
+    });
+    loop.runUntil(3);
+
+    EXPECT_THAT(handled, withinAFrameOf(1.5004));
+    EXPECT_EQ(loop.framesBetween(0.1, 1.5), 0);
 }
 
 TEST_F(HttpClientTest, ACallFollowsNoRedirectSoItsBodyGoesNowhereElse) {

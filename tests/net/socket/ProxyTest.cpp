@@ -1,6 +1,7 @@
 #include "net/socket/HeartBeater.h"
 #include "net/socket/SocketFixture.h"
 #include "support/ExpectedProblems.h"
+#include "support/PacedLoop.h"
 #include "support/WireNotation.h"
 
 namespace {
@@ -483,6 +484,28 @@ TEST_F(SteppedProxy, HandsOverOneMessageAFrame) {
         handled.push_back(pushes.size());
     }
     EXPECT_THAT(handled, ElementsAre(1, 2, 3, 3));
+}
+
+TEST_F(SteppedProxy, APushThatComesWhileTheLoopWaitsIsHandledInTheNextFrame) {
+    connect();
+    PacedLoop loop;
+    std::vector<double> handled;
+    handlers.keep(proxy.register_cmd_handler(QB_CMD_PLAYER_TRY_KNOCK, [&] { handled.push_back(loop.now()); }));
+    // Each push arrives as the handler thread queues it, one a tick.
+    const auto arrive = [&](const std::string& bytes, int pushes) {
+        write(bytes);
+        for (int i = 0; i < pushes; ++i)
+            stepSockets();
+    };
+    loop.threadAt(1.2504, [&] { arrive(pushBytes(1), 1); });
+    loop.threadAt(2.5, [&] { arrive(pushBytes(2) + pushBytes(3), 2); });
+    loop.runUntil(4);
+
+    EXPECT_THAT(handled,
+                ElementsAre(withinAFrameOf(1.2504), withinAFrameOf(2.5), withinAFrameOf(2.5 + PacedLoop::kFrame)));
+    // With nothing queued, the proxy's frame timer leaves the loop to wait.
+    EXPECT_EQ(loop.framesBetween(0.1, 1.25), 0);
+    EXPECT_EQ(loop.framesBetween(2.6, 4), 0);
 }
 
 } // namespace
