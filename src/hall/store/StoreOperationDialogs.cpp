@@ -82,10 +82,21 @@ StoreCommOperationDlg* StoreCommOperationDlg::createCommOperationDlg(const std::
 }
 
 bool StoreCommOperationDlg::init(const std::string& message) {
+    m_message = message;
     initPopup(tr("common.common_tip_label"));
     addMessage(*contentLayer,
                makeWrappedLabel(message, 32, ink::brown, contentSize.width - kSideMargins, Align::Center));
     return true;
+}
+
+void StoreCommOperationDlg::onEnter() {
+    StoreResultPopup::onEnter();
+    refreshLabel();
+}
+
+void StoreCommOperationDlg::refreshLabel() {
+    if (auto* label = contentLayer->find<Label>("contentLabel"))
+        label->setText(m_message);
 }
 
 StoreSmsOperationDlg* StoreSmsOperationDlg::createSmsOperationDlg(const std::string& url) {

@@ -29,6 +29,13 @@ class StoreCommOperationDlg : public StoreResultPopup {
 public:
     static StoreCommOperationDlg* createCommOperationDlg(const std::string& message);
     bool init(const std::string& message);
+    void onEnter() override;
+
+private:
+    /// Shows the kept message again, whatever was written over it while the popup was away.
+    void refreshLabel();
+
+    std::string m_message;
 };
 
 /// A channel's web page; the fan page for anything but a web address.

@@ -423,4 +423,17 @@ TEST_F(Store, ANoticeShowsItsContentAtItsOwnSizeUnderATitleInItsInkOnAPlateWhere
     }
 }
 
+TEST_F(Store, APlainNoticeShowsItsMessageAgainEachTimeItComesOnTheStage) {
+    const RefPtr<StoreCommOperationDlg> notice = StoreCommOperationDlg::createCommOperationDlg("Paid.");
+    notice->showOnScene();
+    run(0.3f);
+    auto& label = *notice->contentLayer->require<Label>("contentLabel");
+    EXPECT_EQ(label.text(), "Paid.");
+    label.setText("Written over");
+    notice->removeFromParent();
+    step();
+    runningScene()->add(notice.get());
+    EXPECT_EQ(label.text(), "Paid.");
+}
+
 } // namespace
