@@ -21,11 +21,14 @@ constexpr int kMeasuringQuarterPixels = 4 * kMeasuringSize;
 constexpr std::size_t kMostRecentLines = 256;
 constexpr std::size_t kMostRecentBytes = 20 << 20;
 constexpr std::size_t kMostEmojiBytes = 8 << 20;
-constexpr std::size_t kMostEmojiWidths = 4096;
+constexpr std::size_t kMostEmojiWidthBytes = 1 << 20;
 constexpr std::size_t kMostFaces = 96;
 constexpr std::size_t kMostFallbacks = 4096;
 /// Of a map's entry beside its key and value, for counting what a cache holds.
 constexpr std::size_t kEntryBytes = 64;
+/// Of a fallback's entry, whose value is a font file's name, which the system keeps under 256 bytes.
+constexpr std::size_t kMostFallbackBytes = kMostFallbacks * (kEntryBytes + 256);
+static_assert(kMostRecentBytes + kMostEmojiBytes + kMostEmojiWidthBytes + kMostFallbackBytes <= Fonts::kMostHeldBytes);
 constexpr unsigned kQuarterPixelDpi = 72 / 4;
 /// Above every character, to tell a character shown as an emoji from the same one shown as text.
 constexpr char32_t kAsEmoji = 0x200000;
@@ -301,12 +304,16 @@ int Fonts::emojiWidth(const std::string& font, const std::string& emoji) {
     const std::string key = font + '|' + emoji;
     if (const auto found = m_emojiWidths.find(key); found != m_emojiWidths.end())
         return found->second;
-    if (m_emojiWidths.size() >= kMostEmojiWidths)
+    // An emoji may carry any number of marks.
+    if (m_emojiWidthBytes + key.size() + kEntryBytes > kMostEmojiWidthBytes) {
         m_emojiWidths.clear();
+        m_emojiWidthBytes = 0;
+    }
     int width = 0;
     TTF_Font* const measuring = measuringFace(font);
     if (!measuring || TTF_SizeUTF8(measuring, emoji.c_str(), &width, nullptr) != 0)
         width = 0;
+    m_emojiWidthBytes += key.size() + kEntryBytes;
     return m_emojiWidths[key] = width;
 }
 
@@ -417,9 +424,7 @@ void Fonts::keepWithinBytes() {
 }
 
 std::size_t Fonts::heldBytes() const {
-    std::size_t bytes = m_recentBytes + m_emojiBytes;
-    for (const auto& [key, width] : m_emojiWidths)
-        bytes += key.size() + sizeof(width) + kEntryBytes;
+    std::size_t bytes = m_recentBytes + m_emojiBytes + m_emojiWidthBytes;
     for (const auto& [code, name] : m_fallbacks)
         bytes += sizeof(code) + name.size() + kEntryBytes;
     return bytes;

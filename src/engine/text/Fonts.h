@@ -122,6 +122,7 @@ private:
     std::size_t m_recentBytes = 0;
     /// By font and emoji.
     std::map<std::string, int> m_emojiWidths;
+    std::size_t m_emojiWidthBytes = 0;
     Emojis m_emoji;
     std::map<std::string, Emojis::iterator> m_emojiByKey;
     std::size_t m_emojiBytes = 0;
