@@ -304,22 +304,22 @@ void measureLobby(Size pixels) {
 /// each writing, against Latin's; the frames under more lines; the text layer's caches under a flood.
 void measureChat(Size pixels) {
     fmt::print("chat in every script, lines of 220 characters at the table in a real window\n");
+    fmt::print("  2 lines a second, the game's thread's share of a core\n");
     double latin = 0;
     for (const auto& [name, writing] : bench::writings()) {
         const bench::WindowShare share = bench::timeInWindow(fmt::format("chat-{}", name), pixels);
-        report(fmt::format("  2 lines a second, {}: the game's thread, share of a core", name), share.mainThreadPercent,
-               "%");
+        report(fmt::format("    {}", name), share.mainThreadPercent, "%");
         if (writing == bench::Writing::Latin)
             latin = share.mainThreadPercent;
         else
-            report("    times Latin's", share.mainThreadPercent / latin, "x", 1.5);
+            report("      times Latin's", share.mainThreadPercent / latin, "x", 1.5);
     }
     const bench::WindowShare busy = bench::timeInWindow("chat-mixed-busy", pixels);
     report("  4 lines a second, mixed: frames the loop ran a second", busy.wakeUpsPerSecond, "a s", 60);
-    report("    the game's thread, share of a core", busy.mainThreadPercent, "%");
+    report("    the game's thread's share of a core", busy.mainThreadPercent, "%");
     report("    frames that showed something new, a second", busy.framesShownPerSecond, "a s");
     const bench::WindowShare flood = bench::timeInWindow("chat-flood", pixels);
-    report("  after 30 s of 10 lines a second, mixed: the text caches", flood.textCacheMiB, "MiB", 32);
+    report("  30 s of 10 lines a second, mixed: the text caches then", flood.textCacheMiB, "MiB", 32);
     report("    resident memory", flood.residentMiB, "MiB");
     report("    frames the loop ran a second", flood.wakeUpsPerSecond, "a s");
 }
@@ -353,6 +353,7 @@ int measureChatLines(const std::string& name, int lines) {
     const double milliseconds = millisecondsOf([&] { layOutAndDrawChatLines(*label, writing->second, lines); });
     report(fmt::format("a line of chat in {}, laid out and drawn, mean", name), milliseconds / lines, "ms");
     report("  the text caches then", static_cast<double>(fonts().heldBytes()) / (1024 * 1024), "MiB");
+    report("  the system's font files mapped", static_cast<double>(fonts().mappedFileBytes()) / (1024 * 1024), "MiB");
     return 0;
 }
 
