@@ -48,7 +48,8 @@ TEST(Fonts, BoldLinesAreBoldInEveryScript) {
             EXPECT_GT(inkOf(pictureOf(text, Fonts::kBold)), regular * 1.15) << text << " at " << density << "x";
         }
         EXPECT_FALSE(pictureOf("🎲😀", Fonts::kBold).firstDifference(pictureOf("🎲😀", Fonts::kDefault)));
-        for (const std::string text : {"สวัสดี", "中文字", "한국어", "Bo สวัสดี 中文 한국어 🎲"})
+        for (const std::string text :
+             {"สวัสดี", "中文字", "한국어", "Bo สวัสดี 中文 한국어 🎲", "👨‍👩‍👧 1️⃣ 🇫🇷🇯🇵"})
             EXPECT_NEAR(drawnWidth(Fonts::kBold, density, text), fonts().width(Fonts::kBold, 24, text), 1.5f / density)
                 << text << " at " << density << "x";
     }
