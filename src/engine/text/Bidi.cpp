@@ -18,18 +18,13 @@ bool mayTurn(FriBidiCharType type) {
     return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_AN || type == FRIBIDI_TYPE_FSI;
 }
 
-std::u32string decoded(std::string_view text) {
-    std::string valid;
-    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
-    std::u32string codes;
-    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes));
-    return codes;
-}
-
 } // namespace
 
 std::vector<std::uint8_t> levels(std::u32string_view line) {
     std::vector<std::uint8_t> result(line.size(), 0);
+    // Nothing before the Hebrew letters runs right to left.
+    if (std::ranges::all_of(line, [](char32_t code) { return code < 0x0590; }))
+        return result;
     std::vector<FriBidiCharType> types(line.size());
     const auto* codes = reinterpret_cast<const FriBidiChar*>(line.data());
     const auto length = static_cast<FriBidiStrIndex>(line.size());
@@ -75,11 +70,23 @@ bool isFormatting(char32_t code) {
 }
 
 bool readsRightToLeft(std::string_view text) {
-    const std::u32string codes = decoded(text);
-    std::vector<FriBidiCharType> types(codes.size());
-    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.data()),
-                           static_cast<FriBidiStrIndex>(codes.size()), types.data());
-    return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size())) == FRIBIDI_PAR_RTL;
+    std::string valid;
+    if (!utf8::is_valid(text.begin(), text.end())) {
+        utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+        text = valid;
+    }
+    // The first letter that has a direction and is not within an isolate.
+    int isolates = 0;
+    for (auto next = text.begin(); next != text.end();) {
+        const FriBidiCharType type = fribidi_get_bidi_type(utf8::unchecked::next(next));
+        if (type == FRIBIDI_TYPE_PDI)
+            isolates -= isolates > 0;
+        else if (FRIBIDI_IS_ISOLATE(type))
+            ++isolates;
+        else if (isolates == 0 && FRIBIDI_IS_LETTER(type))
+            return FRIBIDI_IS_RTL(type);
+    }
+    return false;
 }
 
 std::string inDirection(bool rightToLeft, std::string text) {
