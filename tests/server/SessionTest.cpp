@@ -727,9 +727,17 @@ public:
     }
 
     std::uint16_t api() const { return m_api; }
+    pid_t process() const { return m_process; }
+    bool isRunning() {
+        if (m_process > 0 && waitpid(m_process, nullptr, WNOHANG) != 0)
+            m_process = 0;
+        return m_process > 0;
+    }
 
-    /// Its exit code after SIGTERM, or -1 when it did not exit.
+    /// Its exit code after SIGTERM; -1 when it had ended already or did not exit of itself.
     int stop() {
+        if (!isRunning())
+            return -1;
         kill(m_process, SIGTERM);
         int status = 0;
         waitpid(std::exchange(m_process, 0), &status, 0);
@@ -741,7 +749,7 @@ private:
     std::uint16_t m_api = 0;
 };
 
-TEST(StateFile, TheProgramExitsWithOneOnlyWhenItsStopLosesAChangeThatItAnswered) {
+TEST(TheProgram, ExitsWithOneOnlyWhenItsStopLosesAChangeThatItAnswered) {
     struct Case {
         const char* what;
         /// Whether a registration has already written the next block of ids.
@@ -776,6 +784,39 @@ TEST(StateFile, TheProgramExitsWithOneOnlyWhenItsStopLosesAChangeThatItAnswered)
         EXPECT_EQ(said.find("can't write") != std::string::npos, test.broken) << test.what << ": " << said;
         EXPECT_EQ(engine::readFile(file) == written, test.broken) << test.what;
     }
+}
+
+TEST(TheProgram, WhenAcceptingFailsForWantOfADescriptorItWaitsUntilOneIsFree) {
+    const engine::TemporaryFolder folder;
+    ServerProgram program(folder.path() / "state.json", folder.path() / "errors");
+    const auto lowestFree = [&] {
+        std::set<int> open;
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", program.process())))
+            open.insert(std::stoi(entry.path().filename().string()));
+        int lowest = 0;
+        while (open.contains(lowest))
+            ++lowest;
+        return lowest;
+    };
+    rlimit before{};
+    ASSERT_EQ(prlimit(program.process(), RLIMIT_NOFILE, nullptr, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree());
+    ASSERT_EQ(prlimit(program.process(), RLIMIT_NOFILE, &none, nullptr), 0);
+    Wire player(program.api());
+    player.write("GET /pictures/none.png HTTP/1.1\r\n\r\n");
+    // Past a few looks at the descriptors.
+    EXPECT_EQ(player.readUntilClosed(0.6), "");
+    EXPECT_TRUE(program.isRunning());
+    prlimit(program.process(), RLIMIT_NOFILE, &before, nullptr);
+    std::string reply;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         reply.empty() && std::chrono::steady_clock::now() < end;)
+        reply = player.readUntilClosed(0.05);
+    EXPECT_THAT(reply, HasSubstr(" 404 "));
+    EXPECT_EQ(program.stop(), 0);
+    EXPECT_THAT(engine::readFile(folder.path() / "errors").value_or(""),
+                HasSubstr("few file descriptors are left; accepting no connections until some close"));
 }
 
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
