@@ -452,10 +452,11 @@ TEST_F(Descriptors, LinesThatLoseTheirLoginAreClosedToMakeRoomAsThoseThatNeverHa
     std::vector<std::unique_ptr<Wire>> lines;
     int opened = 0;
     int closed = 0;
-    for (bool taken = true; taken && opened < 60; ++opened) {
+    for (; opened < 60; ++opened) {
         closed += static_cast<int>(std::erase_if(lines, [](auto& line) { return line->isClosed(); }));
         lines.push_back(std::make_unique<Wire>(server, server.ports().game));
-        taken = logsIn(*lines.back(), key, guest);
+        if (!logsIn(*lines.back(), key, guest))
+            break;
         lines.back()->write(loginFrame("wrong", 2));
         EXPECT_NE(nextResult(*lines.back()), 0);
     }
