@@ -92,8 +92,11 @@ void Display::openWindow(const std::string& title) {
     if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
         throw std::runtime_error("there is no display to open a window on");
     // The driver starts on SDL's connection as the window is made, and on another as the small frames' context is.
+    // Where the guard can't watch, as where the display takes no more connections, the window is made unguarded.
     std::optional<DisplayLossGuard> guard;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && (guard.emplace(), !DisplayLossGuard::watching()))
+    const char* const displayName = SDL_getenv("DISPLAY");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && (guard.emplace(), !DisplayLossGuard::watching()) &&
+        displayName && displayWentAway(displayName))
         throw std::runtime_error("the display went away");
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_window.get(), m_size.width / 2, m_size.height / 2);
