@@ -1,5 +1,7 @@
 #include "engine/core/Timers.h"
 
+#include "engine/core/Clock.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -9,6 +11,7 @@ namespace engine {
 struct detail::Timer {
     Timers* owner; // null once it has ended
     std::string key;
+    double startedAt; // on the engine's clock
     double remaining;
     float interval;
     int repeats;
@@ -53,8 +56,8 @@ void Timers::add(std::string key, float delay, float interval, int repeats, std:
                  std::function<bool()> isIdle) {
     cancel(key);
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
-    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), delay, interval, repeats,
-                                                       std::move(callback), std::move(isIdle)));
+    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), scheduler().startTime(), delay, interval,
+                                                       repeats, std::move(callback), std::move(isIdle)));
     scheduler().m_timers.push_back(m_timers.back());
 }
 
@@ -78,14 +81,19 @@ Scheduler::~Scheduler() {
         timer->end();
 }
 
-bool Scheduler::update(float seconds) {
+double Scheduler::startTime() const {
+    return m_frameTime.value_or(engine::clock().now());
+}
+
+bool Scheduler::update(float seconds, double now) {
     bool worked = false;
     // Timers added during the walk wait for the next frame.
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
         detail::Timer& timer = *m_timers[i];
         if (!timer.owner || timer.owner->m_paused)
             continue;
-        timer.remaining -= seconds;
+        const auto counted = static_cast<float>(std::min<double>(seconds, std::max(0.0, now - timer.startedAt)));
+        timer.remaining -= counted;
         if (timer.remaining > kTolerance)
             continue;
         timer.remaining = std::max(0.0, timer.remaining + timer.interval);
@@ -93,7 +101,7 @@ bool Scheduler::update(float seconds) {
         worked = worked || !(timer.isIdle && timer.isIdle());
         if (timer.repeats >= 0 && timer.repeats-- == 0)
             timer.end();
-        callback(seconds);
+        callback(counted);
     }
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
     return worked;

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +61,12 @@ class Scheduler {
 public:
     ~Scheduler();
 
-    /// Returns whether a timer ran that had work: any but a frame timer that was idle.
-    bool update(float seconds);
+    /// Counts the seconds since the last update, and returns whether a timer ran that had work: any but a frame timer
+    /// that was idle. Given the engine's time of the frame, a timer that started since the last update counts only
+    /// from its start: one that a touch or a reply starts after a long wait runs its whole delay.
+    bool update(float seconds, double now = std::numeric_limits<double>::infinity());
+    /// While a frame runs, what starts in it starts at the frame's time; between frames, at the clock's.
+    void setFrameTime(std::optional<double> now) { m_frameTime = now; }
     /// The seconds from the last update until a timer is due, 0 while a frame timer has work; infinite when none is.
     double secondsUntilDue() const;
 
@@ -85,7 +91,10 @@ public:
 private:
     friend class Timers;
 
+    double startTime() const;
+
     std::vector<std::shared_ptr<detail::Timer>> m_timers;
+    std::optional<double> m_frameTime;
     Timers m_ownTimers;
     mutable std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;

@@ -67,13 +67,15 @@ void Director::step() {
     if (m_animating) {
         const double now = engine::clock().now();
         const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
+        scheduler().setFrameTime(now);
         input().frameStarted();
         stepNodes(std::exchange(m_resumed, false) ? std::min(seconds, m_frameInterval) : seconds);
         // Nodes follow a timer's changes only in the next frame.
-        m_timersWorked = scheduler().update(seconds);
+        m_timersWorked = scheduler().update(seconds, now);
         showRunningScene();
     }
     Ref::freeUnreferenced();
+    scheduler().setFrameTime(std::nullopt);
 }
 
 double Director::nextWorkTime() {

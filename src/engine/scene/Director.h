@@ -53,7 +53,7 @@ public:
     /// happen until something comes in.
     double nextWorkTime();
     /// Tells the next frame that the loop has waited since the last, with nothing to step: whatever steps now has only
-    /// just begun, so nodes count at most one frame interval. Timers count all the time that has passed.
+    /// just begun, so nodes count at most one frame interval. Timers count all the time since they started.
     void resumeAfterWait() { m_resumed = true; }
     /// Fills the list with what the screen shows.
     void render(DrawList& list) const;
