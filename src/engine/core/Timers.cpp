@@ -1,6 +1,7 @@
 #include "engine/core/Timers.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/PlayerInput.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,7 @@ struct detail::Timer {
     Timers* owner; // null once it has ended
     std::string key;
     double startedAt; // on the engine's clock
+    std::optional<double> answeredInput;
     double remaining;
     float interval;
     int repeats;
@@ -56,8 +58,9 @@ void Timers::add(std::string key, float delay, float interval, int repeats, std:
                  std::function<bool()> isIdle) {
     cancel(key);
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
-    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), scheduler().startTime(), delay, interval,
-                                                       repeats, std::move(callback), std::move(isIdle)));
+    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), scheduler().startTime(),
+                                                       inputBeingAnswered(), delay, interval, repeats,
+                                                       std::move(callback), std::move(isIdle)));
     scheduler().m_timers.push_back(m_timers.back());
 }
 
@@ -99,6 +102,7 @@ bool Scheduler::update(float seconds, double now) {
         timer.remaining = std::max(0.0, timer.remaining + timer.interval);
         const auto callback = timer.callback;
         worked = worked || !(timer.isIdle && timer.isIdle());
+        const AnsweringInput answering(timer.answeredInput);
         if (timer.repeats >= 0 && timer.repeats-- == 0)
             timer.end();
         callback(counted);
@@ -118,7 +122,7 @@ double Scheduler::secondsUntilDue() const {
 void Scheduler::post(std::function<void()> task) {
     {
         std::lock_guard lock(m_postedMutex);
-        m_posted.push_back(std::move(task));
+        m_posted.push_back({std::move(task), inputBeingAnswered()});
     }
     wake();
 }
@@ -143,13 +147,15 @@ void Scheduler::setWaker(std::function<void()> waker) {
 }
 
 void Scheduler::runPosted() {
-    std::vector<std::function<void()>> tasks;
+    std::vector<Posted> tasks;
     {
         std::lock_guard lock(m_postedMutex);
         tasks.swap(m_posted);
     }
-    for (const auto& task : tasks)
+    for (const auto& [task, answeredInput] : tasks) {
+        const AnsweringInput answering(answeredInput);
         task();
+    }
 }
 
 } // namespace engine
