@@ -26,9 +26,6 @@ fs::path defaultDataFolder() {
     return {};
 }
 
-/// Set once the game has shown its first screen: from then on a failure stops a game in play.
-bool hasShownAScreen = false;
-
 bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels) {
     if (!files().find("config/host.json"))
         throw std::runtime_error("the assets are missing: they belong in a folder \"assets\" beside the program");
@@ -48,14 +45,14 @@ bool play(const fs::path& configFolder, const fs::path& dataFolder, Size pixels)
     display().openWindow(GameApplication::kWindowTitle);
     platform::installDesktop();
     setScreens(std::make_unique<ScreenRouter>());
-    // One line for each screen shown, for the scripts that start the game.
-    director().setOnSceneShown([](Scene& scene) {
-        hasShownAScreen = true;
-        if (!scene.name().empty())
-            fmt::print("tamo: showing the {}\n", scene.name());
-        std::fflush(stdout);
-    });
     return runMainLoop(GameApplication::getInstance());
+}
+
+/// One line for each screen shown, for the scripts that start the game.
+void announce(Scene& scene) {
+    if (!scene.name().empty())
+        fmt::print("tamo: showing the {}\n", scene.name());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -74,15 +71,10 @@ int main(int argc, char** argv) {
     options.addSize(pixels);
     CLI11_PARSE(options, argc, argv);
 
-    bool played = false;
-    try {
-        played = play(configFolder, dataFolder, pixels);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "tamo: {}\n", error.what());
-        // Started from an icon, the game has nobody reading its standard error.
-        const FailureNotice notice = failureNotice(hasShownAScreen, error.what());
-        showFailureBox(notice.title, notice.text);
-    }
+    const bool played =
+        playTellingFailure([&] { return play(configFolder, dataFolder, pixels); }, &announce,
+                           // Started from an icon, the game has nobody reading its standard error.
+                           [](const FailureNotice& notice) { showFailureBox(notice.title, notice.text); });
     shutDown();
     return played ? 0 : 1;
 }

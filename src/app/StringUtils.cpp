@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "app/cipher/BaseTool.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Label.h"
 
 #include <utf8.h>
@@ -96,8 +97,9 @@ std::string longStringFormatShort(const std::string& text, int fontSize, int max
     int width = 0;
     for (std::size_t start = 0; start < text.size(); start += characterLength(text[start])) {
         width += text[start] >= '@' && text[start] <= 'Z' ? capitalWidth : singleWidth;
+        // The dots come where the whole name reads last, also where it is cut before its first letter.
         if (width >= maxWidth - capitalWidth)
-            return text.substr(0, start) + "..";
+            return bidi::inDirection(bidi::readsRightToLeft(text), text.substr(0, start) + "..");
     }
     return text;
 }

@@ -20,7 +20,8 @@ void jsonStr2Vector(std::string_view json, std::vector<std::string>& out);
 std::vector<std::string> parseUTF8(std::string_view text);
 /// The first `count` characters. A text that is not UTF-8 is returned whole.
 std::string longStringFormatShortOfCNum(const std::string& text, int count);
-/// Cut, and ended with "..", where its estimated width nears `maxWidth`. A text that is not UTF-8 is returned whole.
+/// Cut, and ended with "..", where its estimated width nears `maxWidth`; it reads in the direction of the whole. A
+/// text that is not UTF-8 is returned whole.
 std::string longStringFormatShort(const std::string& text, int fontSize, int maxWidth);
 /// Shortened until it really fits in the local font. The estimate starts from `ratio` times the width.
 std::string commUserNameToShort(const std::string& name, int fontSize, int maxWidth, float ratio = 1);

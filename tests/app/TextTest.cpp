@@ -5,6 +5,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Label.h"
 #include "support/ExpectedProblems.h"
 #include "support/ScriptedApi.h"
@@ -185,6 +186,12 @@ TEST(StringUtils, ShortensByCharacters) {
     EXPECT_THAT(name, MatchesRegex("mmm+\\.\\."));
     EXPECT_LE(create<Label>(name, localFont(), 20)->width(), 120);
     EXPECT_EQ(commUserNameToShort("never fits", 20, 1), "..");
+
+    // A name is cut in the order typed, and reads in its own direction when it is cut before its first letter.
+    EXPECT_EQ(longStringFormatShort("さくら דוד כהן", 20, 80), "さくら דו..");
+    const std::string digitsFirst = longStringFormatShort("2026 דוד כהן", 20, 40);
+    EXPECT_THAT(digitsFirst, EndsWith("20.."));
+    EXPECT_TRUE(bidi::readsRightToLeft(digitsFirst));
 }
 
 } // namespace

@@ -15,9 +15,32 @@ Keys keysOf(LocalServer& server) {
     return server.with([](World& world) { return world.keys; });
 }
 
+std::string postRequest(const std::string& target, const std::string& body, bool lastOnItsConnection = false) {
+    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n{}\r\n{}", target, body.size(),
+                       lastOnItsConnection ? "Connection: close\r\n" : "", body);
+}
+
+std::string apiTarget(const std::string& module, const std::string& action) {
+    return fmt::format("/api/index.php?m={}&a={}", module, action);
+}
+
+Json bodyOf(const std::string& reply) {
+    const std::size_t end = reply.find("\r\n\r\n");
+    return Json::parse(end == std::string::npos ? "" : reply.substr(end));
+}
+
+std::string guestLogin(const Keys& keys, const std::string& account) {
+    const JsonText form = JsonText::object({{"param", texts({{"user_account", account}, {"user_name", account}})}});
+    return "request=" + UrlEncode(BaseTool::AES_ecb128_encrypt(form.text(), keys.networkPassPhrase));
+}
+
 } // namespace
 
-Wire::Wire(LocalServer& server, std::uint16_t port) : m_server(server), m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+Wire::Wire(LocalServer& server, std::uint16_t port) : Wire(port) {
+    m_server = &server;
+}
+
+Wire::Wire(std::uint16_t port) : m_server(nullptr), m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const int on = 1;
@@ -33,7 +56,8 @@ void Wire::write(std::string_view bytes) {
 }
 
 std::string Wire::read() {
-    m_server.settle();
+    if (m_server)
+        m_server->settle();
     std::string bytes;
     std::array<char, 4096> block;
     ssize_t count = 0;
@@ -94,19 +118,22 @@ std::vector<int> Peer::news() {
 
 std::string fetch(LocalServer& server, const std::string& target, const std::string& body) {
     Wire wire(server, server.ports().api);
-    wire.write(fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", target, body.size(), body));
+    wire.write(postRequest(target, body));
     return wire.read();
 }
 
 Json post(LocalServer& server, const std::string& module, const std::string& action, const std::string& body) {
-    const std::string reply = fetch(server, fmt::format("/api/index.php?m={}&a={}", module, action), body);
-    return Json::parse(reply.substr(reply.find("\r\n\r\n")));
+    return bodyOf(fetch(server, apiTarget(module, action), body));
 }
 
 Json logInAsGuest(LocalServer& server, const std::string& account) {
-    const JsonText form = JsonText::object({{"param", texts({{"user_account", account}, {"user_name", account}})}});
-    const std::string cipher = BaseTool::AES_ecb128_encrypt(form.text(), keysOf(server).networkPassPhrase);
-    return post(server, "Core", "indexs", "request=" + UrlEncode(cipher));
+    return post(server, "Core", "indexs", guestLogin(keysOf(server), account));
+}
+
+Json logInAsGuest(std::uint16_t port, const Keys& keys, const std::string& account) {
+    Wire wire(port);
+    wire.write(postRequest(apiTarget("Core", "indexs"), guestLogin(keys, account), true));
+    return bodyOf(wire.readUntilClosed());
 }
 
 Guest::Guest(LocalServer& server, const std::string& account) : server(server) {

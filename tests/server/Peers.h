@@ -13,6 +13,8 @@ inline constexpr std::int64_t kTestDate = 1'700'000'000;
 class Wire {
 public:
     Wire(LocalServer& server, std::uint16_t port);
+    /// To a server in another process: a read takes what has come, and `readUntilClosed` waits.
+    explicit Wire(std::uint16_t port);
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
     ~Wire();
@@ -24,7 +26,7 @@ public:
     std::string readUntilClosed(double seconds = 5);
 
 private:
-    LocalServer& m_server;
+    LocalServer* m_server;
     int m_socket;
     bool m_closed = false;
 };
@@ -80,6 +82,8 @@ Json post(LocalServer& server, const std::string& module, const std::string& act
 
 /// The API's answer to a guest's login, which registers an account that it does not know.
 Json logInAsGuest(LocalServer& server, const std::string& account);
+/// The same of the server in another process whose API listens on the port.
+Json logInAsGuest(std::uint16_t port, const Keys& keys, const std::string& account);
 
 /// A guest who has logged in to the API and the data center.
 class Guest {

@@ -3,7 +3,11 @@
 #include "server/Peers.h"
 #include "support/WireNotation.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace server {
@@ -258,6 +262,41 @@ TEST(Patience, EndsConnectionsThatSayTooLittleButKeepsLinesThatBeat) {
     EXPECT_TRUE(keptAlive.isClosed());
 }
 
+TEST(Patience, ALineWhoseLoginEndsHasAsLongAgainToLogInAsANewOne) {
+    LocalServer server({.helloSeconds = 0.3, .silentLineSeconds = 1});
+    Guest ann(server, "ann");
+    Guest bob(server, "bob");
+    const std::string cal = logInAsGuest(server, "cal")["success"]["qb_token"].asString().value();
+    const auto logIn = [](Peer& line, std::int32_t command, const std::string& token) {
+        QB_UserTokenLogin_Request login(command);
+        login.token = token;
+        return line.resultOf(login);
+    };
+    Peer refused(server, server.ports().dataCenter);
+    EXPECT_EQ(logIn(refused, QB_CMD_USER_TOKEN_LOGIN_DCENTER, cal), 0);
+    EXPECT_NE(logIn(refused, QB_CMD_USER_TOKEN_LOGIN_DCENTER, "wrong"), 0);
+    // Whoever mistypes may log in again within the time, as often as it likes.
+    Peer again(server, server.ports().game);
+    std::vector<int> results;
+    for (const std::string& token : {ann.token, std::string("wrong"), ann.token})
+        results.push_back(logIn(again, QB_CMD_USER_TOKEN_LOGIN_GAMESVR, token));
+    EXPECT_THAT(results, ElementsAre(0, Not(0), 0));
+    Peer& loggedOutElsewhere = *bob.lobby;
+    ASSERT_EQ(logInAsGuest(server, "bob")["flag"].asInt(), 1);
+    const std::string beat = QB_Message(QB_CMD_HEARTBEAT).toFrame(FrameType::Heartbeat, 1)->bytes();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+         std::chrono::steady_clock::now() < end;) {
+        for (Wire* line : {&refused, &again, &loggedOutElsewhere, &*ann.lobby})
+            line->write(beat);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(refused.isClosed());
+    EXPECT_TRUE(loggedOutElsewhere.isClosed());
+    EXPECT_FALSE(again.isClosed());
+    EXPECT_FALSE(ann.lobby->isClosed());
+    EXPECT_EQ(again.resultOf(QB_Message(QB_CMD_HEARTBEAT)), 0);
+}
+
 TEST(Backlogs, PastTheirLimitTheLinesThatHoldMostAreDropped) {
     constexpr std::size_t kMebibyte = 1 << 20;
     LocalServer server({.mostUnsentBytesOfALine = 64 * kMebibyte, .mostUnsentBytes = 5 * kMebibyte / 2});
@@ -305,19 +344,32 @@ protected:
         const std::string challenge = wire.read();
         if (challenge.size() != handshake::kChallengeSize)
             return false;
+        wire.write(handshake::answerTo(challenge, key) + loginFrame(token));
+        std::string verdict;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             verdict.empty() && std::chrono::steady_clock::now() < end;)
+            verdict = wire.readUntilClosed(0.01);
+        EXPECT_TRUE(verdict.starts_with('\0')) << "the line was let in, and its hello refused";
+        EXPECT_EQ(nextResult(wire, std::string_view(verdict).substr(std::min<std::size_t>(verdict.size(), 1))), 0)
+            << "the line was let in, and its login not answered";
+        return true;
+    }
+
+    static std::string loginFrame(const std::string& token, std::int32_t sequence = 1) {
         QB_UserTokenLogin_Request login(QB_CMD_USER_TOKEN_LOGIN_GAMESVR);
         login.token = token;
-        wire.write(handshake::answerTo(challenge, key) + login.toFrame(FrameType::Request, 1)->bytes());
-        std::string reply;
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-             reply.size() <= QB_Msg_Header::kSize && std::chrono::steady_clock::now() < end;)
-            reply += wire.readUntilClosed(0.01);
+        return login.toFrame(FrameType::Request, sequence)->bytes();
+    }
+
+    /// The result in the next answer that comes, after what has come already; -1 when none comes within 5 s.
+    static int nextResult(Wire& wire, std::string_view already = {}) {
         FrameReader frames;
-        frames.append(std::string_view(reply).substr(1));
-        const auto answer = frames.next();
-        EXPECT_TRUE(reply.starts_with('\0') && answer) << "the line was let in, and its login not answered";
-        EXPECT_EQ(answer ? QB_Client_Parser::decode_repsonse(*answer)->as<QB_Response>()->result : -1, 0);
-        return true;
+        frames.append(already);
+        std::optional<Frame> answer = frames.next();
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             !answer && std::chrono::steady_clock::now() < end; answer = frames.next())
+            frames.append(wire.readUntilClosed(0.01));
+        return answer ? QB_Client_Parser::decode_repsonse(*answer)->as<QB_Response>()->result : -1;
     }
 
     /// The challenge, when it comes within the seconds.
@@ -387,6 +439,37 @@ TEST_F(Descriptors, LinesThatHaveNotLoggedInAreClosedToMakeRoomButTheLoggedInAre
     EXPECT_FALSE(strangers.back()->isClosed());
     EXPECT_FALSE(player.lobby->isClosed());
     EXPECT_FALSE(player.game->isClosed());
+}
+
+TEST_F(Descriptors, LinesThatLoseTheirLoginAreClosedToMakeRoomAsThoseThatNeverHadOne) {
+    Guest player(server, "ann");
+    const auto [key, guest, newcomer] = server.with([](World& world) {
+        return std::tuple(world.keys.handshakeKey, Players::issueToken(*world.players.add({.account = "guest"})),
+                          Players::issueToken(*world.players.add({.account = "newcomer"})));
+    });
+    // Far more than there is room for, each logged in as the one guest and then refused a wrong token, and each
+    // closed one opened again.
+    std::vector<std::unique_ptr<Wire>> lines;
+    int opened = 0;
+    int closed = 0;
+    for (; opened < 60; ++opened) {
+        closed += static_cast<int>(std::erase_if(lines, [](auto& line) { return line->isClosed(); }));
+        lines.push_back(std::make_unique<Wire>(server, server.ports().game));
+        if (!logsIn(*lines.back(), key, guest))
+            break;
+        lines.back()->write(loginFrame("wrong", 2));
+        EXPECT_NE(nextResult(*lines.back()), 0);
+    }
+    Wire next(server, server.ports().game);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(logsIn(next, key, newcomer)) << "the newcomer's line is kept waiting";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    EXPECT_EQ(opened, 60) << "a line was kept waiting";
+    EXPECT_GT(closed, 30);
+    EXPECT_FALSE(next.isClosed());
+    EXPECT_FALSE(player.lobby->isClosed());
+    EXPECT_EQ(player.call("Userinfo", "getuserinfo")["flag"].asInt(), 1);
 }
 
 TEST_F(Descriptors, WithOnlyLinesThatHaveLoggedInNoPortAcceptsUntilSomeClose) {
@@ -559,6 +642,184 @@ TEST(StateFile, AStopSaysWhetherTheFileKeptWhatChangedLast) {
     }
 }
 
+/// Puts a file where the folder was, so that nothing can be written in it, until it dies.
+class BrokenFolder {
+public:
+    explicit BrokenFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {
+        std::filesystem::rename(m_folder, aside());
+        EXPECT_TRUE(engine::writeFileAtomically(m_folder, ""));
+    }
+    BrokenFolder(const BrokenFolder&) = delete;
+    BrokenFolder& operator=(const BrokenFolder&) = delete;
+    ~BrokenFolder() {
+        std::filesystem::remove(m_folder);
+        std::filesystem::rename(aside(), m_folder);
+    }
+
+    std::filesystem::path aside() const { return m_folder.string() + ".aside"; }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+TEST(StateFile, AChangeThatCantBeWrittenIsTriedEachSecondWithoutWaitingForTraffic) {
+    const engine::TemporaryFolder folder;
+    const auto kept = folder.path() / "kept";
+    LocalServer server({.stateFile = kept / "state.json"});
+    const PlayerId ann = server.with([](World& world) { return world.players.add({.account = "ann"})->id; });
+    server.settle();
+    testing::internal::CaptureStderr();
+    {
+        const BrokenFolder broken(kept);
+        server.with([&](World& world) { world.players.find(ann)->chips = 4321; });
+        const auto failed = [&] { return server.with([](World& world) { return world.players.lastWriteFailed(); }); };
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+             !failed() && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(failed());
+        // Past a retry or two, with nothing reaching the server.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+    EXPECT_EQ(awaitSavedChips(kept / "state.json", ann, 4321), 4321);
+    EXPECT_TRUE(server.stop());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string broken = "can't write the state file " + (kept / "state.json").string() + "\n";
+    const std::string mended = "the state file " + (kept / "state.json").string() + " is written again\n";
+    EXPECT_EQ(said, "tamo-server: " + broken + "tamo-server: " + mended);
+}
+
+/// tamo-server in a process of its own, on any free ports; killed if it has not been stopped.
+class ServerProgram {
+public:
+    ServerProgram(const std::filesystem::path& state, const std::filesystem::path& errors) {
+        std::array<int, 2> out{};
+        EXPECT_EQ(pipe2(out.data(), O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string program = (engine::programFolder() / "tamo-server").string();
+        std::vector<std::string> arguments = {program, "--port", "0", "--state", state.string()};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&m_process, program.c_str(), &actions, nullptr, argv.data(), environ), 0) << program;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // "tamo-server: ready at http://127.0.0.1:PORT"
+        std::string said;
+        pollfd ready{.fd = out[0], .events = POLLIN};
+        char byte = 0;
+        while (!said.ends_with('\n') && poll(&ready, 1, 30'000) == 1 && ::read(out[0], &byte, 1) == 1)
+            said += byte;
+        close(out[0]);
+        const std::size_t colon = said.rfind(':');
+        m_api = colon == std::string::npos ? 0 : static_cast<std::uint16_t>(std::atoi(said.c_str() + colon + 1));
+        EXPECT_NE(m_api, 0) << said;
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        if (m_process > 0) {
+            kill(m_process, SIGKILL);
+            waitpid(m_process, nullptr, 0);
+        }
+    }
+
+    std::uint16_t api() const { return m_api; }
+    pid_t process() const { return m_process; }
+    bool isRunning() {
+        if (m_process > 0 && waitpid(m_process, nullptr, WNOHANG) != 0)
+            m_process = 0;
+        return m_process > 0;
+    }
+
+    /// Its exit code after SIGTERM; -1 when it had ended already or did not exit of itself.
+    int stop() {
+        if (!isRunning())
+            return -1;
+        kill(m_process, SIGTERM);
+        int status = 0;
+        waitpid(std::exchange(m_process, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_process = 0;
+    std::uint16_t m_api = 0;
+};
+
+TEST(TheProgram, ExitsWithOneOnlyWhenItsStopLosesAChangeThatItAnswered) {
+    struct Case {
+        const char* what;
+        /// Whether a registration has already written the next block of ids.
+        bool idsReserved;
+        bool broken;
+        int registered;
+        int exitCode;
+    };
+    Keys keys;
+    ASSERT_TRUE(fromJson(Json::parse(engine::readFile(Options().keysFile).value_or("")), keys));
+    for (const Case& test :
+         {Case{"sound", false, false, 1, 0}, Case{"refused", false, true, 0, 0}, Case{"lost", true, true, 1, 1}}) {
+        const engine::TemporaryFolder folder;
+        const auto kept = folder.path() / "kept";
+        const auto file = kept / "state.json";
+        // A restart takes its ids from a block of its own, which its first registration writes.
+        ASSERT_TRUE(LocalServer({.stateFile = file}).stop());
+        ServerProgram program(file, folder.path() / "errors");
+        if (test.idsReserved) {
+            ASSERT_EQ(logInAsGuest(program.api(), keys, "bob")["flag"].asInt(), 1);
+        }
+        std::optional<BrokenFolder> broken;
+        if (test.broken)
+            broken.emplace(kept);
+        // Where it is, nothing more can be written to it.
+        const auto written = engine::readFile(broken ? broken->aside() / "state.json" : file);
+        EXPECT_EQ(logInAsGuest(program.api(), keys, "ann")["flag"].asInt(), test.registered) << test.what;
+        EXPECT_EQ(program.stop(), test.exitCode) << test.what;
+        broken.reset();
+        const std::string said = engine::readFile(folder.path() / "errors").value_or("");
+        EXPECT_EQ(said.find("is lost") != std::string::npos, test.exitCode != 0) << test.what << ": " << said;
+        EXPECT_EQ(said.find("can't write") != std::string::npos, test.broken) << test.what << ": " << said;
+        EXPECT_EQ(engine::readFile(file) == written, test.broken) << test.what;
+    }
+}
+
+TEST(TheProgram, WhenAcceptingFailsForWantOfADescriptorItWaitsUntilOneIsFree) {
+    const engine::TemporaryFolder folder;
+    ServerProgram program(folder.path() / "state.json", folder.path() / "errors");
+    const auto lowestFree = [&] {
+        std::set<int> open;
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", program.process())))
+            open.insert(std::stoi(entry.path().filename().string()));
+        int lowest = 0;
+        while (open.contains(lowest))
+            ++lowest;
+        return lowest;
+    };
+    rlimit before{};
+    ASSERT_EQ(prlimit(program.process(), RLIMIT_NOFILE, nullptr, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree());
+    ASSERT_EQ(prlimit(program.process(), RLIMIT_NOFILE, &none, nullptr), 0);
+    Wire player(program.api());
+    player.write("GET /pictures/none.png HTTP/1.1\r\n\r\n");
+    // Past a few looks at the descriptors.
+    EXPECT_EQ(player.readUntilClosed(0.6), "");
+    EXPECT_TRUE(program.isRunning());
+    prlimit(program.process(), RLIMIT_NOFILE, &before, nullptr);
+    std::string reply;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         reply.empty() && std::chrono::steady_clock::now() < end;)
+        reply = player.readUntilClosed(0.05);
+    EXPECT_THAT(reply, HasSubstr(" 404 "));
+    EXPECT_EQ(program.stop(), 0);
+    EXPECT_THAT(engine::readFile(folder.path() / "errors").value_or(""),
+                HasSubstr("few file descriptors are left; accepting no connections until some close"));
+}
+
 TEST(StateFile, KeepsTheBotsButGivesThemTheirHeadsFromTheContent) {
     const engine::TemporaryFolder folder;
     const Options options{.stateFile = folder.path() / "state.json"};
@@ -632,6 +893,31 @@ TEST(StateFile, AStartRemovesTheDraftsThatAKillLeftOfItAndNothingElse) {
     for (const auto& [name, draft] : isDraft)
         EXPECT_NE(std::filesystem::exists(folder.path() / name), draft) << name;
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(StateFile, RemovesOnlyItsOwnDraftsWhateverFormItsPathTakes) {
+    const engine::TemporaryFolder folder;
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    std::filesystem::create_directory("sub");
+    engine::writeFileAtomically("target", "somebody's own");
+    for (const std::string& path : {std::string("state.json"), std::string("./state.json"),
+                                    std::string("sub/../state.json"), (folder.path() / "state.json").string()}) {
+        engine::writeFileAtomically("state.json.draft-q3ZrT0", "bytes");
+        std::filesystem::create_directory("state.json.draft-f0lder");
+        std::filesystem::create_directory_symlink("sub", "state.json.draft-d1rLnk");
+        std::filesystem::create_symlink("target", "state.json.draft-L1nk00");
+        LocalServer{{.stateFile = path}};
+
+        EXPECT_FALSE(std::filesystem::exists("state.json.draft-q3ZrT0")) << path;
+        EXPECT_TRUE(std::filesystem::is_directory("state.json.draft-f0lder")) << path;
+        EXPECT_TRUE(std::filesystem::is_symlink("state.json.draft-d1rLnk")) << path;
+        EXPECT_TRUE(std::filesystem::is_symlink("state.json.draft-L1nk00")) << path;
+        EXPECT_EQ(engine::readFile("target"), "somebody's own") << path;
+        std::filesystem::remove("state.json.draft-d1rLnk");
+        std::filesystem::remove("state.json.draft-L1nk00");
+    }
+    std::filesystem::current_path(working);
 }
 
 TEST(StateFile, IsRefusedAndLeftAloneWhenDamaged) {

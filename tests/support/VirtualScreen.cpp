@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 using namespace engine;
 
@@ -16,6 +17,14 @@ VirtualScreen::VirtualScreen(Size windowPixels) {
         m_name = named;
         return;
     }
+    start(windowPixels, 0);
+}
+
+VirtualScreen::VirtualScreen(Size windowPixels, int mostClients) {
+    start(windowPixels, mostClients);
+}
+
+void VirtualScreen::start(Size windowPixels, int mostClients) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw std::runtime_error("can't start a virtual screen");
@@ -26,8 +35,13 @@ VirtualScreen::VirtualScreen(Size windowPixels) {
         const std::string written = std::to_string(pipe[1]);
         const std::string size = fmt::format("{}x{}x24", std::max(1280, static_cast<int>(windowPixels.width)),
                                              std::max(800, static_cast<int>(windowPixels.height)));
-        execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
-               nullptr);
+        const std::string clients = std::to_string(mostClients);
+        std::vector<const char*> arguments{"Xvfb", "-displayfd", written.c_str(), "-screen",
+                                           "0",    size.c_str(), "-nolisten",     "tcp"};
+        if (mostClients > 0)
+            arguments.insert(arguments.end(), {"-maxclients", clients.c_str()});
+        arguments.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(pipe[1]);

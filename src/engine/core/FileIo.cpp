@@ -59,14 +59,20 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 void removeDrafts(const fs::path& path) {
+    if (!path.has_filename())
+        return;
     const std::string prefix = path.filename().string() + std::string(kDraftMark);
+    // A bare name is a file of the working folder.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         const std::string_view rest = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        // A draft is a file of its own, never a folder or a link, whatever its name.
         if (name.starts_with(prefix) && rest.size() == kDraftLetters.size() &&
-            std::ranges::all_of(rest, [](unsigned char c) { return std::isalnum(c); }))
-            fs::remove(entry.path(), error);
+            std::ranges::all_of(rest, [](unsigned char c) { return std::isalnum(c); }) &&
+            entry.symlink_status(error).type() == fs::file_type::regular)
+            ::unlink(entry.path().c_str()); // never a folder, should one have taken the draft's place
     }
 }
 

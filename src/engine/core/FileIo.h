@@ -13,7 +13,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file in one step, so that a crash leaves the old bytes or the new. Only its owner can read it. Missing
 /// folders are made.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-/// Removes the drafts that writes of the file left when they were cut short. Only for a file that one process writes.
+/// Removes the drafts that writes of the file left when they were cut short: regular files beside it, named after it.
+/// Only for a file that one process writes.
 void removeDrafts(const std::filesystem::path& path);
 /// Renames a damaged file to the first free "<name>.damaged-<number>" beside it, so that nothing is lost and a new one
 /// can take its place. The new name, or nothing when it could not be moved.

@@ -1,5 +1,8 @@
 #include "engine/core/Timers.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/PlayerInput.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -9,6 +12,8 @@ namespace engine {
 struct detail::Timer {
     Timers* owner; // null once it has ended
     std::string key;
+    double startedAt; // on the engine's clock
+    std::optional<double> answeredInput;
     double remaining;
     float interval;
     int repeats;
@@ -53,7 +58,8 @@ void Timers::add(std::string key, float delay, float interval, int repeats, std:
                  std::function<bool()> isIdle) {
     cancel(key);
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
-    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), delay, interval, repeats,
+    m_timers.push_back(std::make_shared<detail::Timer>(this, std::move(key), scheduler().startTime(),
+                                                       inputBeingAnswered(), delay, interval, repeats,
                                                        std::move(callback), std::move(isIdle)));
     scheduler().m_timers.push_back(m_timers.back());
 }
@@ -78,22 +84,28 @@ Scheduler::~Scheduler() {
         timer->end();
 }
 
-bool Scheduler::update(float seconds) {
+double Scheduler::startTime() const {
+    return m_frameTime.value_or(engine::clock().now());
+}
+
+bool Scheduler::update(float seconds, double now) {
     bool worked = false;
     // Timers added during the walk wait for the next frame.
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
         detail::Timer& timer = *m_timers[i];
         if (!timer.owner || timer.owner->m_paused)
             continue;
-        timer.remaining -= seconds;
+        const auto counted = static_cast<float>(std::min<double>(seconds, std::max(0.0, now - timer.startedAt)));
+        timer.remaining -= counted;
         if (timer.remaining > kTolerance)
             continue;
         timer.remaining = std::max(0.0, timer.remaining + timer.interval);
         const auto callback = timer.callback;
         worked = worked || !(timer.isIdle && timer.isIdle());
+        const AnsweringInput answering(timer.answeredInput);
         if (timer.repeats >= 0 && timer.repeats-- == 0)
             timer.end();
-        callback(seconds);
+        callback(counted);
     }
     std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
     return worked;
@@ -110,7 +122,7 @@ double Scheduler::secondsUntilDue() const {
 void Scheduler::post(std::function<void()> task) {
     {
         std::lock_guard lock(m_postedMutex);
-        m_posted.push_back(std::move(task));
+        m_posted.push_back({std::move(task), inputBeingAnswered()});
     }
     wake();
 }
@@ -135,13 +147,15 @@ void Scheduler::setWaker(std::function<void()> waker) {
 }
 
 void Scheduler::runPosted() {
-    std::vector<std::function<void()>> tasks;
+    std::vector<Posted> tasks;
     {
         std::lock_guard lock(m_postedMutex);
         tasks.swap(m_posted);
     }
-    for (const auto& task : tasks)
+    for (const auto& [task, answeredInput] : tasks) {
+        const AnsweringInput answering(answeredInput);
         task();
+    }
 }
 
 } // namespace engine

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ struct Timer;
 }
 
 /// An object's timers, by key. Make it a member and they end with the object. Scheduling a live key replaces that
-/// timer, except the empty key, which is always a new one. A delay or interval of 0 means the next frame. Main thread
-/// only.
+/// timer, except the empty key, which is always a new one. A delay or interval of 0 means the next frame. A timer's
+/// work answers the input that its starter answered (`inputBeingAnswered`). Main thread only.
 class Timers {
 public:
     using Callback = std::function<void()>;
@@ -59,12 +61,17 @@ class Scheduler {
 public:
     ~Scheduler();
 
-    /// Returns whether a timer ran that had work: any but a frame timer that was idle.
-    bool update(float seconds);
+    /// Counts the seconds since the last update, and returns whether a timer ran that had work: any but a frame timer
+    /// that was idle. Given the engine's time of the frame, a timer that started since the last update counts only
+    /// from its start: one that a touch or a reply starts after a long wait runs its whole delay.
+    bool update(float seconds, double now = std::numeric_limits<double>::infinity());
+    /// While a frame runs, what starts in it starts at the frame's time; between frames, at the clock's.
+    void setFrameTime(std::optional<double> now) { m_frameTime = now; }
     /// The seconds from the last update until a timer is due, 0 while a frame timer has work; infinite when none is.
     double secondsUntilDue() const;
 
-    /// Queues a task for the main thread and wakes it; the task runs in the background too. Any thread.
+    /// Queues a task for the main thread and wakes it; the task runs in the background too, and answers the input that
+    /// its poster answered. Any thread.
     void post(std::function<void()> task);
     /// Runs the tasks queued so far.
     void runPosted();
@@ -85,10 +92,18 @@ public:
 private:
     friend class Timers;
 
+    double startTime() const;
+
     std::vector<std::shared_ptr<detail::Timer>> m_timers;
+    std::optional<double> m_frameTime;
     Timers m_ownTimers;
+    struct Posted {
+        std::function<void()> task;
+        std::optional<double> answeredInput; // see `inputBeingAnswered`
+    };
+
     mutable std::mutex m_postedMutex;
-    std::vector<std::function<void()>> m_posted;
+    std::vector<Posted> m_posted;
     // One wake is sent until the loop looks again, so that a burst of posts does not fill the loop's queue of events.
     std::atomic<bool> m_wakeSent = false;
     std::mutex m_wakerMutex;

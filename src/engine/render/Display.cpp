@@ -92,8 +92,11 @@ void Display::openWindow(const std::string& title) {
     if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnNoDisplay())
         throw std::runtime_error("there is no display to open a window on");
     // The driver starts on SDL's connection as the window is made, and on another as the small frames' context is.
+    // Where the guard can't watch, as where the display takes no more connections, the window is made unguarded.
     std::optional<DisplayLossGuard> guard;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && (guard.emplace(), !DisplayLossGuard::watching()))
+    const char* const displayName = SDL_getenv("DISPLAY");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && (guard.emplace(), !DisplayLossGuard::watching()) &&
+        displayName && displayWentAway(displayName))
         throw std::runtime_error("the display went away");
     createWindow(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_window.get(), m_size.width / 2, m_size.height / 2);
@@ -132,7 +135,8 @@ void Display::windowChanged() {
     m_pixelsPerMouseUnit = static_cast<float>(width) / mouseWidth;
     m_windowPixels = Size(width, height);
     m_needsPainting = true;
-    m_backBufferFits = m_swappedSinceChange = false;
+    m_backBufferFits = false;
+    m_swapsSinceChange = 0;
     if (m_parts)
         m_canvas.emplace(m_windowPixels, m_viewport);
 }
@@ -166,6 +170,10 @@ bool Display::present(DrawList& list) {
     useWindowContext();
     showingBy(false);
     Framebuffer::bindWindow();
+    // The driver learns of a new size of the window only from a swap, and what it draws as it takes the size is cut to
+    // the old one; so it is asked before the frame is drawn. Showing a part outside the back buffer that the driver has
+    // is an error that ends the program.
+    const bool fitsNow = !m_backBufferFits && Framebuffer::windowHas(m_windowPixels);
     m_canvas->drawPlanned(*m_renderer, m_shown);
     ++m_framesShown.inWindowContext;
     if (m_backBufferFits) {
@@ -173,14 +181,16 @@ bool Display::present(DrawList& list) {
             m_parts->show(part);
         return true;
     }
-    // The driver learns of a new size of the window only from a swap, as it starts the next frame, and showing a part
-    // outside the back buffer that it has is an error that ends the program. A swap leaves the back buffer undefined.
-    if (m_swappedSinceChange && m_parts->windowSize() == m_windowPixels) {
+    // A driver that makes up the pixels read outside its buffer never seems to fit; after a few swaps, the size that it
+    // gives the window is taken.
+    constexpr int kSwapsToTrustTheWindowSize = 8;
+    if (fitsNow || (m_swapsSinceChange >= kSwapsToTrustTheWindowSize && m_parts->windowSize() == m_windowPixels)) {
         m_parts->show({{}, m_windowPixels});
         m_backBufferFits = true;
     } else {
+        // Which leaves the back buffer undefined.
         SDL_GL_SwapWindow(m_window.get());
-        m_swappedSinceChange = true;
+        ++m_swapsSinceChange;
         m_needsPainting = true;
     }
     return true;

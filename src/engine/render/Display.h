@@ -105,7 +105,7 @@ private:
     std::optional<Canvas> m_canvas;
     /// Whether the driver's back buffer has the size of the window, so that parts of it can be shown.
     bool m_backBufferFits = false;
-    bool m_swappedSinceChange = false;
+    int m_swapsSinceChange = 0;
     DrawList m_shown;
     bool m_needsPainting = true;
     std::string m_rasterizerThreads;

@@ -8,9 +8,13 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <bit>
+#include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -102,6 +106,56 @@ const Library* library() {
         return found;
     }();
     return loaded ? &*loaded : nullptr;
+}
+
+/// Opening and closing a connection to the display, which the loss guard needs where libGL has no GLX too.
+struct Connections {
+    Library::Of<XOpenDisplay> open;
+    Library::Of<XCloseDisplay> close;
+};
+
+/// Null where libX11 is missing.
+const Connections* connections() {
+    static const std::optional<Connections> loaded = []() -> std::optional<Connections> {
+        void* const x11 = dlopen("libX11.so.6", RTLD_NOW);
+        if (!x11)
+            return {};
+        const Connections found{reinterpret_cast<Library::Of<XOpenDisplay>>(dlsym(x11, "XOpenDisplay")),
+                                reinterpret_cast<Library::Of<XCloseDisplay>>(dlsym(x11, "XCloseDisplay"))};
+        if (!found.open || !found.close)
+            return {};
+        return found;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// The number of the display that the name gives on this computer: ":0", "unix:0.1". None for a display elsewhere.
+std::optional<int> localDisplayNumber(std::string_view name) {
+    const std::size_t colon = name.rfind(':');
+    if (colon == std::string_view::npos || (colon != 0 && name.substr(0, colon) != "unix"))
+        return {};
+    const std::string_view number = name.substr(colon + 1, name.find('.', colon) - colon - 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return {};
+    return value;
+}
+
+/// Whether a stream socket connects to this address of the local kind, an abstract one where it begins with a nul.
+bool connects(std::string_view address) {
+    sockaddr_un to{};
+    to.sun_family = AF_UNIX;
+    if (address.size() >= sizeof to.sun_path)
+        return false;
+    std::memcpy(to.sun_path, address.data(), address.size());
+    const int endpoint = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (endpoint < 0)
+        return false;
+    const bool connected = connect(endpoint, reinterpret_cast<const sockaddr*>(&to),
+                                   static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size())) == 0;
+    close(endpoint);
+    return connected;
 }
 
 bool offers(const Library& glx, ::Display* display, int screen, std::string_view extension) {
@@ -206,8 +260,8 @@ std::optional<Display::Parts> findParts() {
 
 DisplayLossGuard::DisplayLossGuard() {
     const char* const name = std::getenv("DISPLAY");
-    const Library* const glx = name && *name ? library() : nullptr;
-    if (glx && (m_own = glx->openDisplay(name)))
+    const Connections* const x11 = name && *name ? connections() : nullptr;
+    if (x11 && (m_own = x11->open(name)))
         watch(ConnectionNumber(m_own));
 }
 
@@ -221,7 +275,7 @@ DisplayLossGuard::~DisplayLossGuard() {
         g_watchedSocket = -1;
     }
     if (m_own)
-        library()->closeDisplay(m_own);
+        connections()->close(m_own);
 }
 
 void DisplayLossGuard::watch(int socket) {
@@ -238,6 +292,15 @@ void DisplayLossGuard::watch(int socket) {
 
 bool DisplayLossGuard::watching() {
     return g_watchedSocket >= 0;
+}
+
+bool displayWentAway(std::string_view name) {
+    const std::optional<int> number = localDisplayNumber(name);
+    if (!number)
+        return false;
+    // Where the display server listens on this computer, as Xlib looks for it.
+    const std::string path = fmt::format("/tmp/.X11-unix/X{}", *number);
+    return !connects(std::string(1, '\0') + path) && !connects(path);
 }
 
 void prepareSmallFrames() {

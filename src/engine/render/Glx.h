@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct _XDisplay;
 
@@ -39,7 +40,8 @@ public:
     DisplayLossGuard(const DisplayLossGuard&) = delete;
     DisplayLossGuard& operator=(const DisplayLossGuard&) = delete;
 
-    /// Whether a guard watches, this one or another: not where DISPLAY names a display that no connection reaches now.
+    /// Whether a guard watches, this one or another: not where the display refuses another connection or is gone,
+    /// nor where faults can't be caught.
     static bool watching();
 
 private:
@@ -48,6 +50,10 @@ private:
     ::_XDisplay* m_own = nullptr;
     bool m_installed = false;
 };
+
+/// Whether the display of that name, one on this computer, no longer takes connections, as when its server ended.
+/// False where that can't be told, for a display elsewhere.
+bool displayWentAway(std::string_view name);
 
 /// Opens a second connection to the display, whose software driver starts no rasterizer threads, for the frames that
 /// change little. Does nothing where the user set the variable, where there is no display, or where the process runs

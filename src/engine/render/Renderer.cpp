@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -238,6 +239,25 @@ void Framebuffer::bind() const {
 
 void Framebuffer::bindWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Framebuffer::windowHas(Size pixels) {
+    bindWindow();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glColorMask(true, true, true, true);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Reading a pixel outside the buffer leaves what was there; two marks tell that from a pixel of the mark's colour.
+    const auto exists = [](int x, int y) {
+        return std::ranges::any_of(std::array<std::uint8_t, 2>{0x00, 0xFF}, [&](std::uint8_t mark) {
+            std::array<std::uint8_t, 4> pixel;
+            pixel.fill(mark);
+            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+            return std::ranges::any_of(pixel, [&](std::uint8_t channel) { return channel != mark; });
+        });
+    };
+    const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+    return exists(width - 1, height - 1) && !exists(width, height - 1) && !exists(width - 1, height);
 }
 
 Image Framebuffer::read() const {

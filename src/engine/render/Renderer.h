@@ -22,6 +22,10 @@ public:
     /// Draws go here until another is bound, or the window with `bindWindow`.
     void bind() const;
     static void bindWindow();
+    /// Binds the window, and says whether its back buffer, as the driver has it now, has just these pixels. A driver
+    /// takes a new size of the window as a frame after a swap begins to draw, and cuts what that frame draws to the
+    /// size before; so this has it take the size first, by clearing the first pixel, which the caller draws again.
+    static bool windowHas(Size pixels);
     int width() const { return m_width; }
     int height() const { return m_height; }
     /// Premultiplied, as drawn.

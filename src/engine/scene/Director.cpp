@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/PlayerInput.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -25,8 +26,10 @@ Director::~Director() {
 }
 
 void Director::pushScene(Scene* scene) {
-    if (scene)
-        m_stack.push_back(scene);
+    if (!scene)
+        return;
+    noteChange();
+    m_stack.push_back(scene);
 }
 
 void Director::popScene() {
@@ -52,7 +55,17 @@ void Director::clear() {
     Ref::freeUnreferenced();
 }
 
+void Director::noteChange() {
+    const std::optional<double> input = inputBeingAnswered();
+    if (input && engine::clock().now() - *input <= Input::kOwnChangeSeconds)
+        m_changeAnswers = std::max(*input, m_changeAnswers.value_or(*input));
+    else
+        m_changeComesByItself = true;
+}
+
 void Director::dropScenesAbove(std::size_t count) {
+    if (m_stack.size() > count)
+        noteChange();
     for (; m_stack.size() > count; m_stack.pop_back())
         m_dropped.push_back(m_stack.back());
 }
@@ -67,13 +80,15 @@ void Director::step() {
     if (m_animating) {
         const double now = engine::clock().now();
         const auto seconds = static_cast<float>(now - std::exchange(m_lastFrameTime, now));
+        scheduler().setFrameTime(now);
         input().frameStarted();
         stepNodes(std::exchange(m_resumed, false) ? std::min(seconds, m_frameInterval) : seconds);
         // Nodes follow a timer's changes only in the next frame.
-        m_timersWorked = scheduler().update(seconds);
+        m_timersWorked = scheduler().update(seconds, now);
         showRunningScene();
     }
     Ref::freeUnreferenced();
+    scheduler().setFrameTime(std::nullopt);
 }
 
 double Director::nextWorkTime() {
@@ -110,12 +125,14 @@ void Director::showRunningScene() {
     while (m_shown.get() != runningScene() || !m_dropped.empty()) {
         if (m_shown && m_shown.get() != runningScene()) {
             std::exchange(m_shown, nullptr)->exit();
-            input().sceneChanged();
+            input().sceneChanged(m_changeComesByItself ? std::nullopt : m_changeAnswers);
         }
         for (Scene* scene : std::exchange(m_dropped, {}))
             if (std::ranges::find(m_stack, scene, &RefPtr<Scene>::get) == m_stack.end())
                 scene->stopSubtree();
         m_shown = runningScene();
+        m_changeAnswers.reset();
+        m_changeComesByItself = false;
         if (!m_shown)
             return end();
         // A new scene shares hardly anything with the last one, so comparing the two would only cost.

@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,8 @@ class Node;
 class Scene;
 
 /// Keeps the stack of scenes and steps the game frame by frame. The stack changes at once, the screen at the end of the
-/// frame; when it comes to show another scene, the new one settles before it takes a touch (`Input::sceneChanged`).
+/// frame; when it comes to show another scene, the new one settles before it takes a touch, for as long as fits what
+/// made the change (`Input::sceneChanged`).
 class Director {
 public:
     Director();
@@ -53,7 +55,7 @@ public:
     /// happen until something comes in.
     double nextWorkTime();
     /// Tells the next frame that the loop has waited since the last, with nothing to step: whatever steps now has only
-    /// just begun, so nodes count at most one frame interval. Timers count all the time that has passed.
+    /// just begun, so nodes count at most one frame interval. Timers count all the time since they started.
     void resumeAfterWait() { m_resumed = true; }
     /// Fills the list with what the screen shows.
     void render(DrawList& list) const;
@@ -66,6 +68,8 @@ private:
     void stepNodes(float seconds);
     /// Whether no node of the shown scene moves by itself.
     bool nodesRest();
+    /// Notes whether a change of the stack is the player's own (`Input::sceneChanged`).
+    void noteChange();
     void dropScenesAbove(std::size_t count);
     void showRunningScene();
 
@@ -80,6 +84,9 @@ private:
     bool m_ended = false;
     bool m_resumed = false;
     bool m_timersWorked = false;
+    // What the changes of the stack since the screen last followed it answered.
+    std::optional<double> m_changeAnswers;
+    bool m_changeComesByItself = false;
 };
 
 inline Director& director() {

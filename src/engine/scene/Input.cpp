@@ -1,6 +1,7 @@
 #include "engine/scene/Input.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/PlayerInput.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -32,6 +33,7 @@ void Input::touchBegan(Vec2 location) {
     touchCancelled();
     if (!isSettled())
         return;
+    const AnsweringInput answering(engine::clock().now());
     if (m_focus && !m_focus->containsWorld(location))
         setFocus(nullptr);
     m_touch = {location, location, location};
@@ -59,6 +61,7 @@ void Input::touchMoved(Vec2 location) {
 }
 
 void Input::touchEnded(Vec2 location) {
+    const AnsweringInput answering(engine::clock().now());
     m_touch.previous = std::exchange(m_touch.location, location);
     // Judged before any handler runs: what one claimant opens does not rob the next.
     for (Node* node : Node::Children(m_claimants))
@@ -116,6 +119,7 @@ void Input::wheel(Vec2 location, float notches) {
 }
 
 void Input::keyPressed(Key key) {
+    const AnsweringInput answering(engine::clock().now());
     if (const RefPtr<Node> focused = m_focus) {
         m_keyTakenByFocus = key;
         KeyEvent event{key};
@@ -131,6 +135,7 @@ void Input::keyReleased(Key key) {
 }
 
 void Input::dispatchKey(Key key, void (Node::*handler)(KeyEvent&)) {
+    const AnsweringInput answering(engine::clock().now());
     KeyEvent event{key};
     for (Node* node : shownTopmostFirst(&Node::isKeyboardEnabled))
         if (!event.stopped && node->isKeyboardEnabled() && node->isRunning())
@@ -153,15 +158,27 @@ void Input::forget(Node* node) {
         setFocus(nullptr);
 }
 
-void Input::sceneChanged() {
+void Input::sceneChanged(std::optional<double> ownInputTime) {
     touchCancelled();
+    // Two changes before a frame is drawn: the new scene is the player's own only when both were.
+    if (!m_sceneNotYetDrawn)
+        m_changeAnswers = ownInputTime;
+    else if (!ownInputTime || !m_changeAnswers)
+        m_changeAnswers.reset();
+    else
+        m_changeAnswers = std::max(*ownInputTime, *m_changeAnswers);
     m_sceneNotYetDrawn = true;
 }
 
 void Input::frameStarted() {
     // Its first frame can take long to draw, and what the finger did meanwhile was not aimed at it.
-    if (std::exchange(m_sceneNotYetDrawn, false))
-        m_settledAt = engine::clock().now() + kSceneSettleSeconds;
+    if (!std::exchange(m_sceneNotYetDrawn, false))
+        return;
+    const double now = engine::clock().now();
+    const double settled =
+        m_changeAnswers ? std::max(now, *m_changeAnswers + kDoubleTapSeconds) : now + kSceneSettleSeconds;
+    // A touch still held back for an earlier change stays so.
+    m_settledAt = std::max(m_settledAt, settled);
 }
 
 bool Input::isSettled() const {

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/Action.h"
+#include "engine/core/PlayerInput.h"
 #include "engine/core/Problems.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Input.h"
@@ -12,6 +13,7 @@ namespace engine {
 struct Node::RunningAction {
     ActionPtr action;
     int tag;
+    std::optional<double> answeredInput = inputBeingAnswered();
     double elapsed = 0;
     bool stopped = false;
 };
@@ -392,6 +394,7 @@ void Node::step(float seconds) {
             continue;
         running->elapsed += seconds;
         const bool ends = running->action->isOverAt(running->elapsed);
+        const AnsweringInput answering(running->answeredInput);
         running->action->seek(*this, ends ? running->action->duration() : running->elapsed);
         if (ends) {
             const bool stepped = needsStep();

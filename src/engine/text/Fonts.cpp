@@ -2,6 +2,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Bidi.h"
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>
@@ -70,21 +71,31 @@ bool emojiByDefault(char32_t code) {
                    {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF}});
 }
 
+/// Control characters, and the marks that steer the direction of a line.
+bool showsNothing(char32_t code) {
+    return code < ' ' || bidi::isFormatting(code);
+}
+
+/// Joiners, selectors and tags, which a face need not have: they change how others are drawn, and show nothing.
+bool isDefaultIgnorable(char32_t code) {
+    return within(code, {{0x200B, 0x200D}, {0xFE00, 0xFE0F}, {0xE0000, 0xE0FFF}});
+}
+
 /// Spaces and the punctuation of ASCII, which take the direction of the text around them.
 bool isNeutral(char32_t code) {
     return code == ' ' || (code < 0x80 && std::ispunct(static_cast<int>(code)));
 }
 
-/// The script that its faces must know to set the character: Arabic letters join, right-to-left letters run so, and
-/// Thai marks sit on their letters. Unknown for the others, which need none.
-std::pair<const char*, bool> scriptOf(char32_t code) {
+/// The script that its faces must know to set the character: Arabic letters join, Hebrew and Arabic ones read right to
+/// left, and Thai marks sit on their letters. Unknown for the others, which need none.
+const char* scriptOf(char32_t code) {
     if (within(code, {{0x0590, 0x05FF}, {0xFB1D, 0xFB4F}}))
-        return {"Hebr", true};
+        return "Hebr";
     if (within(code, {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}))
-        return {"Arab", true};
+        return "Arab";
     if (within(code, {{0x0E00, 0x0E7F}}))
-        return {"Thai", false};
-    return {kUnknownScript, false};
+        return "Thai";
+    return kUnknownScript;
 }
 
 /// The face shapes the run's text as its script wants.
@@ -247,30 +258,35 @@ std::vector<Fonts::Run> Fonts::runs(const std::string& font, const std::string& 
     const bool bold = isBold(font);
     TTF_Font* const main = measuringFace(font);
     const std::vector<std::string> all = characters(line);
+    std::u32string codes;
+    for (const std::string& character : all)
+        codes += utf8::unchecked::peek_next(character.begin());
+    const std::vector<std::uint8_t> levels = bidi::levels(codes);
     std::vector<Run> result;
     for (std::size_t index = 0; index < all.size(); ++index) {
         const std::string& character = all[index];
-        const char32_t code = utf8::unchecked::peek_next(character.begin());
-        if (code < ' ')
+        const char32_t code = codes[index];
+        if (showsNothing(code))
             continue;
         if (!result.empty() && joinsTheOneBefore(code)) {
             result.back().text += character;
             continue;
         }
+        const std::uint8_t level = levels[index];
         // Right-to-left words stay together over the spaces between them, which their face has.
-        if (!result.empty() && result.back().rightToLeft && isNeutral(code) &&
+        if (!result.empty() && result.back().rightToLeft && result.back().level == level && isNeutral(code) &&
             TTF_GlyphIsProvided32(measuringFace(result.back().font), code)) {
             result.back().text += character;
             continue;
         }
-        const bool emoji =
-            emojiByDefault(code) ||
-            (index + 1 < all.size() && utf8::unchecked::peek_next(all[index + 1].begin()) == kEmojiPresentation);
+        const bool emoji = emojiByDefault(code) || (index + 1 < all.size() && codes[index + 1] == kEmojiPresentation);
         const std::string& provider =
             !emoji && main && TTF_GlyphIsProvided32(main, code) ? font : fallbackFor(code, emoji, bold);
-        const auto [script, rightToLeft] = scriptOf(code);
-        if (result.empty() || result.back().font != provider || result.back().script != script)
-            result.push_back({.font = provider, .script = script, .rightToLeft = rightToLeft});
+        const char* const script = scriptOf(code);
+        if (result.empty() || result.back().font != provider || result.back().script != script ||
+            result.back().level != level)
+            result.push_back(
+                {.font = provider, .script = script, .rightToLeft = (level & 1) != 0, .level = level, .first = index});
         result.back().text += character;
     }
     for (Run& run : result)
@@ -281,7 +297,23 @@ std::vector<Fonts::Run> Fonts::runs(const std::string& font, const std::string& 
             if (run.fixedSizes && main && drawing && TTF_FontHeight(drawing) > 0)
                 run.scale = static_cast<float>(TTF_FontHeight(main)) / TTF_FontHeight(drawing);
         }
-    return result;
+    return visually(std::move(result), all.size());
+}
+
+std::vector<Fonts::Run> Fonts::visually(std::vector<Run> typed, std::size_t characterCount) {
+    if (typed.empty())
+        return typed;
+    // What shows nothing goes with the run before it, or with the first.
+    typed.front().first = 0;
+    for (std::size_t index = 0; index < typed.size(); ++index)
+        typed[index].end = index + 1 < typed.size() ? typed[index + 1].first : characterCount;
+    std::vector<std::uint8_t> levels;
+    for (const Run& run : typed)
+        levels.push_back(run.level);
+    std::vector<Run> drawn;
+    for (const std::size_t index : bidi::visualOrder(levels))
+        drawn.push_back(std::move(typed[index]));
+    return drawn;
 }
 
 std::vector<std::string> Fonts::emojiIn(const std::string& text) {
@@ -325,7 +357,11 @@ std::optional<Image> Fonts::drawEmoji(const Run& run, float growth, int width) {
     bool drewAny = false;
     int height = 1;
     float x = 0;
-    for (const std::string& emoji : emojiIn(run.text)) {
+    std::vector<std::string> emojis = emojiIn(run.text);
+    // Emoji among right-to-left letters read that way too.
+    if (run.rightToLeft)
+        std::ranges::reverse(emojis);
+    for (const std::string& emoji : emojis) {
         const std::string key = fmt::format("{}|{}|{}", run.font, growth, emoji);
         auto found = m_emojiByKey.find(key);
         if (found != m_emojiByKey.end()) {
@@ -374,6 +410,46 @@ float Fonts::width(const std::string& font, float size, const std::string& line)
     for (const Run& run : runs(font, line))
         total += width(run, size);
     return total;
+}
+
+float Fonts::caretAt(const std::string& font, float size, const std::string& line, std::size_t byte) {
+    beginCall();
+    const std::vector<std::string> all = characters(line);
+    std::size_t index = 0;
+    for (std::size_t at = 0; index < all.size() && at < byte; ++index)
+        at += all[index].size();
+    // It stands after the character before it, or before the first.
+    const bool after = index > 0;
+    const std::size_t beside = after ? index - 1 : 0;
+    float x = 0;
+    for (const Run& run : runs(font, line)) {
+        const float runWidth = width(run, size);
+        if (beside < run.first || beside >= run.end) {
+            x += runWidth;
+            continue;
+        }
+        Run passed = run;
+        passed.text.clear();
+        for (std::size_t character = run.first; character < beside + (after ? 1 : 0); ++character)
+            if (!showsNothing(utf8::unchecked::peek_next(all[character].begin())))
+                passed.text += all[character];
+        const float into = width(passed, size);
+        return x + (run.rightToLeft ? runWidth - into : into);
+    }
+    return x;
+}
+
+std::vector<char32_t> Fonts::missing(const std::string& font, const std::string& line) {
+    beginCall();
+    std::vector<char32_t> result;
+    for (const Run& run : runs(font, line)) {
+        TTF_Font* const drawing = measuringFace(run.font);
+        for (auto next = run.text.begin(); next != run.text.end();)
+            if (const char32_t code = utf8::unchecked::next(next);
+                !showsNothing(code) && !isDefaultIgnorable(code) && !(drawing && TTF_GlyphIsProvided32(drawing, code)))
+                result.push_back(code);
+    }
+    return result;
 }
 
 float Fonts::lineHeight(const std::string& font, float size) {

@@ -17,8 +17,8 @@ namespace engine {
 
 /// Measures and rasterises single lines of text. Glyphs that a font lacks come from the fallback font, and those that
 /// it lacks too from a face among the system's fonts; emoji come from a colour face where the system has one. Each
-/// stretch of a line is measured with the face that draws it. A name that is no ".ttf" file stands for the default
-/// font.
+/// stretch of a line is measured with the face that draws it. A line that mixes right-to-left and left-to-right text
+/// is set in the order in which it reads. A name that is no ".ttf" file stands for the default font.
 class Fonts {
 public:
     static constexpr const char* kDefault = "fonts/default.ttf";
@@ -51,9 +51,15 @@ public:
     static constexpr std::size_t kMostHeldBytes = 32 << 20;
     /// The bytes of the system's font files that are mapped, of which the system keeps in memory what is read.
     std::size_t mappedFileBytes() const;
+    /// Where a caret stands, from the line's left end, in points, before the character that starts at that byte: at
+    /// the edge of the character typed before it that it follows in reading, or before the first.
+    float caretAt(const std::string& font, float size, const std::string& line, std::size_t byte);
+    /// The characters of the line that the faces chosen to draw them lack, which come out as boxes.
+    std::vector<char32_t> missing(const std::string& font, const std::string& line);
 
 private:
-    /// A stretch of a line in one face and one script.
+    /// A stretch of a line in one face, one script and one direction. The runs of a line come in the order in which
+    /// they are drawn, from the left.
     struct Run {
         std::string font;
         std::string text;
@@ -64,6 +70,11 @@ private:
         bool fixedSizes = false;
         float scale = 1;
         bool ownColours = false;
+        /// Its embedding level, odd where it runs right to left.
+        std::uint8_t level = 0;
+        /// The characters of the line that it holds, in typed order: from `first` to before `end`, with those that
+        /// show nothing among them.
+        std::size_t first = 0, end = 0;
     };
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
     struct OpenFace {
@@ -100,6 +111,8 @@ private:
     std::optional<Image> drawEmoji(const Run& run, float growth, int width);
     void keepWithinBytes();
     std::vector<Run> runs(const std::string& font, const std::string& line);
+    /// Runs in typed order, put in the order in which they are drawn.
+    static std::vector<Run> visually(std::vector<Run> typed, std::size_t characterCount);
     /// In points.
     float width(const Run& run, float size);
     std::vector<Piece> draw(const std::string& font, float size, float outline, float pixelsPerPoint,

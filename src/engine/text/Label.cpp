@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/text/Bidi.h"
 
 #include <algorithm>
 #include <sstream>
@@ -87,14 +88,18 @@ void Label::layOut() {
 
 void Label::wrap(const std::string& paragraph) {
     const float limit = m_style.box.width;
+    // Each line reads in its paragraph's direction, whatever its own first letter.
+    const bool rightToLeft = bidi::readsRightToLeft(paragraph);
     if (limit <= 0 || measure(paragraph) <= limit)
-        return addLine(paragraph);
+        return addLine(paragraph, rightToLeft);
 
     std::string line;
-    const auto fits = [&](const std::string& more) { return measure(withoutTrailingSpaces(line + more)) <= limit; };
+    const auto fits = [&](const std::string& more) {
+        return measure(bidi::inDirection(rightToLeft, withoutTrailingSpaces(line + more))) <= limit;
+    };
     const auto endLine = [&] {
         if (!line.empty())
-            addLine(withoutTrailingSpaces(std::exchange(line, {})));
+            addLine(withoutTrailingSpaces(std::exchange(line, {})), rightToLeft);
     };
     for (std::size_t start = 0, end; start < paragraph.size(); start = end) {
         end = std::min(paragraph.find_first_not_of(' ', paragraph.find(' ', start)), paragraph.size());
@@ -114,13 +119,19 @@ void Label::wrap(const std::string& paragraph) {
     endLine();
 }
 
-void Label::addLine(std::string text) {
-    const float width = measure(text);
-    m_lines.push_back({std::move(text), width});
+void Label::addLine(std::string text, bool rightToLeft) {
+    std::string laidOut = bidi::inDirection(rightToLeft, text);
+    const float width = measure(laidOut);
+    m_lines.push_back({std::move(text), std::move(laidOut), width});
 }
 
 float Label::measure(const std::string& text) const {
     return fonts().width(m_style.font, m_usedSize, text);
+}
+
+float Label::caretAt(int line, std::size_t byte) const {
+    const Line& shown = m_lines.at(line);
+    return fonts().caretAt(m_style.font, m_usedSize, shown.laidOut, byte + shown.laidOut.size() - shown.text.size());
 }
 
 Rect Label::inkBox() const {
@@ -146,9 +157,9 @@ void Label::draw(DrawList& list, const Paint& paint) {
         return;
     if (std::exchange(m_rasterisedAt, density) != density)
         for (Line& line : std::span(m_lines).first(shownLineCount())) {
-            line.fill = fonts().rasterise(m_style.font, m_usedSize, 0, density, line.text);
+            line.fill = fonts().rasterise(m_style.font, m_usedSize, 0, density, line.laidOut);
             if (outlined)
-                line.outline = fonts().rasterise(m_style.font, m_usedSize, m_style.outlineWidth, density, line.text);
+                line.outline = fonts().rasterise(m_style.font, m_usedSize, m_style.outlineWidth, density, line.laidOut);
         }
 
     const Color fading = colors::white.withAlpha(paint.color.a);

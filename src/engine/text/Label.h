@@ -51,6 +51,8 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     const std::string& line(int index) const { return m_lines.at(index).text; }
     float lineHeight() const { return m_lineHeight; }
+    /// Where a caret before that byte of the line stands, from the line's left end.
+    float caretAt(int line, std::size_t byte) const;
     /// The part of the node's box that the shown lines take, in its own space; all of it for an empty text.
     Rect inkBox() const;
 
@@ -61,6 +63,8 @@ protected:
 private:
     struct Line {
         std::string text;
+        /// The text as it is laid out: in the direction of its paragraph, which a line cut from it may not have.
+        std::string laidOut;
         float width;
         std::vector<Fonts::Piece> fill;
         std::vector<Fonts::Piece> outline;
@@ -68,7 +72,7 @@ private:
 
     void layOut();
     void wrap(const std::string& paragraph);
-    void addLine(std::string text);
+    void addLine(std::string text, bool rightToLeft);
     float measure(const std::string& text) const;
     int shownLineCount() const;
     /// Pieces in their own colours are drawn in `ownColours`, where given, rather than in `color`: a shadow is of

@@ -169,9 +169,8 @@ Vec2 TextField::caretOffset() const {
         row = next;
         rowStart = start;
     }
-    const TextStyle& style = m_label->style();
-    const float x = fonts().width(style.font, style.size, shown.substr(rowStart, caret - rowStart));
-    return {m_multiline ? std::min(x, style.box.width) : x, -row * m_label->lineHeight()};
+    const float x = m_label->lineCount() > 0 ? m_label->caretAt(row, caret - rowStart) : 0;
+    return {m_multiline ? std::min(x, m_label->style().box.width) : x, -row * m_label->lineHeight()};
 }
 
 void TextField::refresh() {

@@ -36,7 +36,7 @@ bool FameFriendInfoDlg::init() {
 }
 
 void FameFriendInfoDlg::CreateTitle() {
-    addTitle(tr("fame.card_title"));
+    addTitle(tr("fame.card_title"), 28, TitleFace::Bold);
 }
 
 void MyFriendInfoDlg::CreateTitle() {

@@ -70,7 +70,7 @@ void switchEffects(bool on) {
 
 bool SettingDlg::init() {
     CommonPopupDlgBase::init(POPUP_TYPE::TitleBar, popupSize::wide, POPUP_TITLE_TYPE::Hanging);
-    addTitle(tr("setting.title"), 32);
+    addTitle(tr("setting.title"), 32, TitleFace::Bold);
     CreateScrollView();
     return true;
 }

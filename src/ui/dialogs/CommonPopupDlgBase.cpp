@@ -96,8 +96,8 @@ bool CommonPopupDlgBase::init(POPUP_TYPE type, Size size, POPUP_TITLE_TYPE title
     return true;
 }
 
-Label* CommonPopupDlgBase::addTitle(std::string text, float fontSize) {
-    const TextStyle style{.font = localBoldFont(),
+Label* CommonPopupDlgBase::addTitle(std::string text, float fontSize, TitleFace face) {
+    const TextStyle style{.font = face == TitleFace::Bold ? localBoldFont() : localFont(),
                           .size = fontSize,
                           .align = Align::Center,
                           .fitWidth = titleSize.width - kTitleMargins,

@@ -19,6 +19,9 @@ namespace popupSize {
 inline constexpr engine::Size small{547, 342}, medium{642, 383}, plain{760, 513}, wide{883, 542}, tall{883, 574};
 } // namespace popupSize
 
+/// The face of a popup's title: most dialogs set theirs in the language's own font, a few of ours in its bold one.
+enum class TitleFace { Local, Bold };
+
 /// The wooden popup that most dialogs are built on, named "GPOP". A touch outside closes it.
 class CommonPopupDlgBase : public NModelColorDlgBase {
 public:
@@ -36,7 +39,7 @@ public:
 
     Node* getContainer() override { return contentLayer; }
     /// Puts a white title in the middle of the title node.
-    engine::Label* addTitle(std::string text, float fontSize = 28);
+    engine::Label* addTitle(std::string text, float fontSize = 28, TitleFace face = TitleFace::Local);
     /// Gives the plate under the title of a `TitlePlate` frame another picture.
     void setTitlePlate(const std::string& picture);
 

@@ -1,5 +1,9 @@
 #include "engine/render/Glx.h"
 
+#include "support/VirtualScreen.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -106,6 +110,67 @@ TEST(DisplayLossGuard, EndsAFaultAfterTheDisplayWentAsItsLossDoes) {
             EXPECT_TRUE(WIFSIGNALED(ending.status) || ending.said.find("SEGV") != std::string::npos)
                 << c.what << ": " << ending.said;
         }
+    }
+}
+
+/// Connects to the display that DISPLAY names until it takes no more, and keeps the connections.
+void takeEveryConnection() {
+    void* const x11 = dlopen("libX11.so.6", RTLD_NOW);
+    ASSERT_TRUE(x11);
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    for (int connections = 0; open(nullptr); ++connections)
+        ASSERT_LT(connections, 4096) << "the display takes every connection";
+}
+
+// The guard can't watch where the display takes no more connections; the window is made unguarded then, as it is
+// where faults can't be caught or libGL has no GLX. Only a display that is gone ends the start with the words of its
+// loss.
+TEST(DisplayLossGuard, AStartThatItCantWatchGoesOnUnlessTheDisplayWentAway) {
+    // The fewest that the virtual screen takes.
+    constexpr int kMostClients = 64;
+    struct Case {
+        const char* what;
+        bool serverEnds;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the display takes no more connections", false, "a window opened unguarded"},
+        {"the display went away", true, "the display went away"},
+    };
+    // Of a display elsewhere, or a name that it can't read, it can't tell; that counts as there.
+    for (const char* name : {"remote.example:0", "remote.example:0.0", ":0x", "", ":"})
+        EXPECT_FALSE(displayWentAway(name)) << name;
+    for (const char* name : {":65000", "unix:65000.0"})
+        EXPECT_TRUE(displayWentAway(name)) << name << ": no server listens there";
+    for (const Case& c : cases) {
+        std::optional<VirtualScreen> screen;
+        try {
+            screen.emplace(Size(1136, 640), kMostClients);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+        const Ending ending = endingOf([&] {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+                return fmt::print(stderr, "no video: {}\n", SDL_GetError());
+            if (c.serverEnds) {
+                kill(screen->server(), SIGKILL);
+                for (int tries = 0; tries < 200 && !displayWentAway(std::getenv("DISPLAY")); ++tries)
+                    SDL_Delay(10);
+            } else {
+                takeEveryConnection();
+            }
+            if (std::optional<DisplayLossGuard> guard(std::in_place); DisplayLossGuard::watching())
+                return fmt::print(stderr, "the guard watches\n");
+            try {
+                display().openWindow("unguarded");
+                if (SDL_GL_GetCurrentWindow())
+                    fmt::print(stderr, "a window opened unguarded\n");
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+        });
+        EXPECT_NE(ending.said.find(c.says), std::string::npos) << c.what << ": " << ending.said;
+        EXPECT_EQ(ending.said.find(c.serverEnds ? "opened" : "went away"), std::string::npos) << c.what;
     }
 }
 

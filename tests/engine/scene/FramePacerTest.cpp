@@ -90,3 +90,90 @@ TEST_F(FramePacerTest, ANodeAtRestFollowsWhatATimerChanged) {
     EXPECT_THAT(tops, ElementsAre(250, 180));
     EXPECT_EQ(loop.framesBetween(1.1, 2), 0);
 }
+
+namespace {
+
+// A timer that a touch, a reply or an animation starts after the loop has waited a while.
+struct LateTimer {
+    const char* name;
+    // Makes the loop start the timer through the button's click or otherwise.
+    std::function<void(PacedLoop&, Vec2 button, const std::function<void()>& start)> comes;
+    float delay;
+    float interval = 0;
+    int repeats = 0;
+    std::vector<double> due;
+};
+
+void tapAt(PacedLoop& loop, double time, Vec2 point) {
+    loop.inputAt(time, [=] {
+        input().touchBegan(point);
+        input().touchEnded(point);
+    });
+}
+
+const LateTimer kLateTimers[] = {
+    {.name = "ATapAfterTenStillSeconds",
+     .comes = [](PacedLoop& loop, Vec2 button, auto&) { tapAt(loop, 10, button); },
+     .delay = 2,
+     .due = {12}},
+    {.name = "AReplyAfterTenStillSeconds",
+     .comes =
+         [](PacedLoop& loop, Vec2, const auto& start) {
+             loop.threadAt(10, [start] { std::thread([start] { runOnMainThread(start); }).join(); });
+         },
+     .delay = 2,
+     .due = {12}},
+    {.name = "ATapWithinTheFirstTimersWait",
+     .comes = [](PacedLoop& loop, Vec2 button, auto&) { tapAt(loop, 1.5, button); },
+     .delay = 2,
+     .due = {3.5}},
+    {.name = "AReleaseLongAfterItsPress",
+     .comes =
+         [](PacedLoop& loop, Vec2 button, auto&) {
+             loop.inputAt(1, [=] { input().touchBegan(button); });
+             loop.inputAt(5, [=] { input().touchEnded(button); });
+         },
+     .delay = 3,
+     .due = {8}},
+    {.name = "ARepeatThatATapStarts",
+     .comes = [](PacedLoop& loop, Vec2 button, auto&) { tapAt(loop, 5, button); },
+     .delay = 0.001f,
+     .interval = 1,
+     .repeats = 3,
+     .due = {5.001, 6.001, 7.001, 8.001}},
+    {.name = "AnAnimationThatATapStarts",
+     .comes =
+         [](PacedLoop& loop, Vec2, const auto& start) {
+             Node* node = runningScene()->add(create<Node>());
+             loop.inputAt(4, [=] { node->run(act::call(start)); });
+         },
+     .delay = 1,
+     .due = {5}},
+};
+
+struct LateTimers : FramePacerTest, testing::WithParamInterface<LateTimer> {};
+
+} // namespace
+
+TEST_P(LateTimers, RunTheirWholeTimeFromTheFrameThatStartedThem) {
+    const LateTimer& timer = GetParam();
+    auto* button = stage.add(create<Layout>(Size(100, 100)), {.at = {100, 100}});
+    // Something that waits long, as a still screen's timers do, so that the loop sleeps until a tap or a reply.
+    stage.add(create<Node>())->timers().once(60, [] {});
+    std::vector<double> fired;
+    const auto start = [&] {
+        button->timers().repeat("late", timer.delay, timer.interval, timer.repeats,
+                                [&] { fired.push_back(loop.now()); });
+    };
+    button->setOnClick(start);
+    timer.comes(loop, button->worldBox().center(), start);
+    loop.runUntil(timer.due.back() + 1.5);
+
+    std::vector<testing::Matcher<double>> due;
+    for (const double time : timer.due)
+        due.push_back(withinAFrameOf(time));
+    EXPECT_THAT(fired, testing::ElementsAreArray(due));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateTimers, testing::ValuesIn(kLateTimers),
+                         [](const auto& info) { return std::string(info.param.name); });

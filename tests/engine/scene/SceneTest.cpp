@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -267,6 +269,109 @@ TEST_F(SceneTest, ANewSceneTakesNoTouchThatBeganBeforeItCouldBeSeen) {
     stage.tapAt(kSpot);
     EXPECT_THAT(log, ElementsAre("-rooms", "+lobby", "lobby touched", "lobby touched ended"));
 }
+
+namespace {
+
+// A change of scene, made by the player's touch or key or by itself; then touches on the new scene, each at a time
+// after the touch's release or the key (or after the change, when nothing of the player's made it), and whether it
+// counts.
+struct SceneChange {
+    const char* name;
+    // Has the change made, and returns the time from which the touches count.
+    double (*comes)(Stage&, Layout& button, const std::function<void()>& change);
+    std::vector<std::pair<double, bool>> touches;
+};
+
+double clickThat(Stage& stage, Layout& button, std::function<void()> onClick) {
+    button.setOnClick(std::move(onClick));
+    stage.tapAtOnce(button.worldBox().center());
+    return engine::clock().now() - Stage::kFrame;
+}
+
+const SceneChange kSceneChanges[] = {
+    {.name = "AClickThatChangesAtOnce",
+     .comes = [](Stage& stage, Layout& button, const auto& change) { return clickThat(stage, button, change); },
+     .touches = {{0.1, false}, {0.2, false}, {0.3, true}}},
+    {.name = "AClickThatFadesOutFirst",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             return clickThat(stage, button, [&button, change] {
+                 if (!button.hasActions())
+                     button.run(act::sequence(act::fadeOut(0.3f), act::call(change)));
+             });
+         },
+     .touches = {{0.32, true}}},
+    {.name = "AClickThatPausesFirst",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             return clickThat(stage, button, [&button, change] { button.timers().once(0.1f, change); });
+         },
+     .touches = {{0.2, false}, {0.3, true}}},
+    {.name = "AClickThatPostsTheChange",
+     .comes = [](Stage& stage, Layout& button,
+                 const auto& change) { return clickThat(stage, button, [change] { runOnMainThread(change); }); },
+     .touches = {{0.2, false}, {0.3, true}}},
+    {.name = "TheBackKey",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             button.setKeyListener([change](KeyEvent&) { change(); });
+             stage.pressBack();
+             return engine::clock().now() - Stage::kFrame;
+         },
+     .touches = {{0.2, false}, {0.3, true}}},
+    {.name = "ACountDown",
+     .comes =
+         [](Stage&, Layout& button, const auto& change) {
+             button.timers().once(0.5f, change);
+             return engine::clock().now() + 0.5;
+         },
+     .touches = {{0.3, false}, {0.45, true}}},
+    {.name = "ACountDownJustAfterATap",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             const double tapped = clickThat(stage, button, [] {});
+             scheduler().timers().once(0, change);
+             return tapped;
+         },
+     .touches = {{0.3, false}, {0.5, true}}},
+    {.name = "AReplyToAClick",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             return clickThat(stage, button, [change] { std::thread([change] { runOnMainThread(change); }).join(); });
+         },
+     .touches = {{0.3, false}, {0.5, true}}},
+    {.name = "AClickThatWaitsLong",
+     .comes =
+         [](Stage& stage, Layout& button, const auto& change) {
+             return clickThat(stage, button, [&button, change] { button.timers().once(1, change); });
+         },
+     .touches = {{1.3, false}, {1.45, true}}},
+};
+
+struct SceneChanges : SceneTest, testing::WithParamInterface<SceneChange> {};
+
+} // namespace
+
+TEST_P(SceneChanges, HoldBackTheTouchesMeantForTheSceneBeforeAndNoOthers) {
+    for (const auto& [after, counts] : GetParam().touches) {
+        SCOPED_TRACE(testing::Message() << "a touch " << after << " s after");
+        log.clear();
+        stage.showEmptyScene();
+        auto* button = stage.add(create<Layout>(Size(100, 100)), {.at = {100, 100}});
+        const Vec2 spot = button->worldBox().center();
+        const RefPtr<Scene> next = scene("next");
+        next->add(listener("next touched", true, true));
+        const double from = GetParam().comes(stage, *button, [next] { director().replaceScene(next.get()); });
+        while (engine::clock().now() < from + after - 1e-6)
+            stage.step();
+        ASSERT_EQ(director().shownScene(), next);
+        stage.tapAtOnce(spot);
+        EXPECT_EQ(std::ranges::count(log, "next touched"), counts ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneChanges, testing::ValuesIn(kSceneChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, KeysGoTopmostFirstUntilStopped) {
     for (const std::string name : {"bottom", "middle", "top"})

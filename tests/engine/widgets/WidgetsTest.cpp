@@ -167,6 +167,32 @@ TEST_F(WidgetsTest, AnEditBoxReportsOnceOnCommitAndEscapeIsNotBack) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The caret stands at the edge of the character that it follows as the text reads, or before the first: at the end of
+// a right-to-left word, its left.
+TEST_F(WidgetsTest, AFieldsCaretStandsWhereItsTextReads) {
+    auto* field = stage.add(create<TextField>(Size(400, 40)), {.at = {300, 300}});
+    stage.tap(field);
+    const auto caretAt = [&] {
+        const auto* caret = stage.topmost<ColorLayer>([](ColorLayer& layer) { return layer.width() == 2; });
+        const auto* label = stage.topmost<Label>([&](Label& label) { return label.text() == field->shownText(); });
+        return caret->position().x - label->position().x;
+    };
+    const auto widthOf = [](const std::string& text) { return fonts().width("", 24, text); };
+    const struct {
+        std::string text;
+        bool home;
+        std::string before;
+    } cases[] = {{"Ann", false, "Ann"},         {"Ann", true, ""},           {"שלום", false, ""},
+                 {"שלום", true, "שלום"},        {"Ann שלום", false, "Ann "}, {"שלום Ann", false, "Ann"},
+                 {"שלום Ann", true, "שלום Ann"}};
+    for (const auto& [text, home, before] : cases) {
+        field->setText(text);
+        if (home)
+            stage.press(Key::Home);
+        EXPECT_NEAR(caretAt(), widthOf(before), 0.5f) << text << (home ? " at its start" : " at its end");
+    }
+}
+
 TEST_F(WidgetsTest, AWebViewShowsPlainTextAndKeepsAHistory) {
     EXPECT_EQ(plainTextOfHtml("<style>p{}</style><H1>A &lt;b&gt;</H1><!-- > --><p>one\n <b>two</b></p><script>x<y"),
               "A <b>\none two");

@@ -5,6 +5,7 @@
 #include "data/player/PlayerNotices.h"
 #include "data/player/PlayerProfile.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/Display.h"
 #include "engine/text/Label.h"
 #include "game/table/GameScene.h"
 #include "hall/friends/FriendDlg.h"
@@ -14,6 +15,7 @@
 #include "net/socket/QB_APP_DCenter_Proxy.h"
 #include "support/ExpectedProblems.h"
 #include "support/Harness.h"
+#include "ui/dialogs/DlgBase.h"
 #include "ui/dialogs/QuitDlg.h"
 
 using namespace engine;
@@ -93,6 +95,63 @@ TEST_F(Lobby, IsInPlaceAgainAfterEveryVisitToARoomList) {
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_LT((after[i].center() - before[i].center()).length(), 0.01f) << i;
     EXPECT_EQ(get("Panel_center").opacity(), 255);
+}
+
+// A screen that the player's own tap or key brought takes the next tap as soon as it shows; the second touch of a
+// double tap, meant for the screen before, reaches nothing. (The lobby's buttons wait for its entrance, as they always
+// do.)
+TEST_F(Lobby, AScreenThatATapBringsTakesTheNextTapButNotTheSecondOfADoubleTap) {
+    constexpr double kSecondOfADoubleTap = 0.15;
+    constexpr double kNextTap = 0.35;
+    const auto expectTheNextTapOnly = [this](Vec2 spot, bool byKey) {
+        const Scene* before = director().shownScene();
+        byKey ? pressBack() : tapAtOnce(spot);
+        const double released = engine::clock().now() - kFrame;
+        waitUntil([&] { return director().shownScene() != before; }, "the next screen");
+        // Over everything on the new screen, it takes every touch that counts and keeps it from the screen.
+        int heard = 0;
+        runningScene()
+            ->add(create<Layer>(), {.z = std::numeric_limits<int>::max(), .name = "spy"})
+            ->setTouchListener({.began = [&](const Touch&) { return ++heard, true; }});
+        const auto touchAt = [&](double after) {
+            while (engine::clock().now() < released + after - 1e-6)
+                step();
+            tapAtOnce(spot);
+        };
+        if (engine::clock().now() < released + kSecondOfADoubleTap) {
+            touchAt(kSecondOfADoubleTap);
+            EXPECT_EQ(heard, 0) << "the second touch of a double tap";
+        }
+        touchAt(kNextTap);
+        EXPECT_EQ(heard, 1) << "the next tap";
+        get("spy").removeFromParent();
+    };
+
+    run(0.6f);
+    {
+        SCOPED_TRACE("Classic");
+        expectTheNextTapOnly(get("Button_tamo_roomlist").worldBox().center(), false);
+    }
+    run(1);
+    {
+        SCOPED_TRACE("the room list's Back key");
+        expectTheNextTapOnly(visibleSize().center(), true);
+    }
+    waitForLobby();
+    pressBack();
+    waitForText("Log Out");
+    waitUntil([this] { return !topmost<DlgBase>([](DlgBase& dialog) { return dialog.isBusy(); }); }, "the question");
+    {
+        SCOPED_TRACE("the question's Log Out");
+        expectTheNextTapOnly(
+            topmost<Label>([](Label& label) { return label.text() == "Log Out"; })->worldBox().center(), false);
+    }
+    logIn();
+    run(0.6f);
+    {
+        SCOPED_TRACE("Play");
+        expectTheNextTapOnly(get("Button_playnow").worldBox().center(), false);
+    }
 }
 
 // The mouse is the only finger, so one button at a time can be pressed; it must also be the one let go of.

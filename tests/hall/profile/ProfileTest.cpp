@@ -166,10 +166,14 @@ TEST_F(Profile, EachNameFieldPlacesItsPartsByTheNameItShowsAndLeavesThemWhileThe
         Vec2 pencil;
         /// Where the name starts once one has been entered.
         float nameX;
-    } fields[] = {{"the editor", 65, {37.5, -5}, 12}, {"the profile", 46, {10, 0}, 5}};
+        /// Whether the entry itself puts the name there, wherever the layout has it.
+        bool entryPlacesTheName;
+    } fields[] = {{"the editor", 65, {37.5, -5}, 12, false}, {"the profile", 46, {10, 0}, 5, true}};
+    // Further along the name's line than any place of a name field.
+    constexpr Relative kElsewhere{{0, 0.5}, {30, 0}};
     const std::string typed = "Rivers of Wide";
     openEditor();
-    for (const auto& [dialog, room, pencil, nameX] : fields) {
+    for (const auto& [dialog, room, pencil, nameX, entryPlacesTheName] : fields) {
         SCOPED_TRACE(dialog);
         Label& name = get<Label>("Text_name");
         Node& panel = *name.parent();
@@ -185,6 +189,9 @@ TEST_F(Profile, EachNameFieldPlacesItsPartsByTheNameItShowsAndLeavesThemWhileThe
             EXPECT_EQ(icon.anchor(), anchor::center);
             EXPECT_EQ(name.position(), Vec2(nameX, panel.height() / 2));
         }
+        // The profile's layout has the name where an entry puts it: had it another place, the entry must move it.
+        if (entryPlacesTheName)
+            name.setPin({.at = kElsewhere});
 
         const Size before = panel.size();
         tap("edit_name");

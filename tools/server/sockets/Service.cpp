@@ -94,8 +94,10 @@ void Service::closed(Line& line) {
 }
 
 void Service::detach(Line& line) {
-    if (const PlayerId id = std::exchange(m_lines[&line], 0))
+    if (const PlayerId id = std::exchange(m_lines[&line], 0)) {
+        line.loggedOut();
         onLineLost(id);
+    }
 }
 
 Line* Service::lineOf(PlayerId id) const {

@@ -19,8 +19,10 @@ public:
     virtual void send(const Frame& frame) = 0;
     /// The service hears of it later, through `closed`.
     virtual void close() = 0;
-    /// A player has logged in on it: until the first, a line has only a short time after its hello.
+    /// A player has logged in on it: until then, a line has only a short time after its hello.
     virtual void loggedIn() = 0;
+    /// The player's login has ended, but the line stays open: it has as short a time again to log in.
+    virtual void loggedOut() = 0;
 };
 
 /// What the data center and the game server share: the token login, heartbeats, an answer to every request, and pushes.

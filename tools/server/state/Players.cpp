@@ -99,10 +99,9 @@ Player* Players::add(Player player) {
 
 bool Players::reserveUpTo(PlayerId last) {
     const PlayerId kept = std::exchange(m_lastReserved, last);
-    m_reserveChanged = true;
-    if (save())
+    if (write(true))
         return true;
-    // What the file has; a later save writes the other changes.
+    // What the file has. The reserve is not a change to keep: the registration that wanted it is refused.
     m_lastReserved = kept;
     return false;
 }
@@ -123,10 +122,13 @@ bool Players::saveEveryone() {
 }
 
 bool Players::save() {
+    return write(false);
+}
+
+bool Players::write(bool anyway) {
     if (m_file.empty()) {
         m_marked.clear();
         m_everyoneMarked = false;
-        m_reserveChanged = false;
         return true;
     }
     m_written.resize(m_players.size());
@@ -145,16 +147,18 @@ bool Players::save() {
         std::ranges::for_each(m_marked, compare);
     m_marked.clear();
     m_everyoneMarked = false;
-    if (!changed && !m_unwritten && !m_reserveChanged)
+    // What is compared is taken as written, so it stays to write until a write succeeds.
+    m_unwritten = m_unwritten || changed;
+    if (!m_unwritten && !anyway)
         return true;
 
     JsonText list = JsonText::array();
     for (const std::string& player : m_written)
         list.push(JsonText::verbatim(player));
     const JsonText state = JsonText::object({{"players", list}, {"ids", m_lastReserved}});
-    m_unwritten = !engine::writeFileAtomically(m_file, state.text());
-    m_reserveChanged = m_unwritten;
-    return !m_unwritten;
+    m_lastWriteFailed = !engine::writeFileAtomically(m_file, state.text());
+    m_unwritten = m_unwritten && m_lastWriteFailed;
+    return !m_lastWriteFailed;
 }
 
 } // namespace server

@@ -39,8 +39,9 @@ public:
     void mark(const Player& player);
     /// Whether a save has anything to compare, or to write again after a failure.
     bool hasWork() const { return m_everyoneMarked || !m_marked.empty() || m_unwritten; }
-    /// Whether the last write failed, so that the file lacks changes.
-    bool isFileBehind() const { return m_unwritten; }
+    /// Whether the last attempt to write the file failed. The file may still hold all that there is: a registration's
+    /// reserve that can't be written leaves nothing behind.
+    bool lastWriteFailed() const { return m_lastWriteFailed; }
 
     /// Starts a session; the player's earlier token stops working.
     static std::string issueToken(Player& player);
@@ -56,6 +57,8 @@ private:
 
     /// Writes the file with the ids up to `last` reserved. False, and the reserve as it was, when that fails.
     bool reserveUpTo(PlayerId last);
+    /// Writes the file if a marked player has changed, if an earlier write left a change out, or if told to.
+    bool write(bool anyway);
     /// Of the player with the id, or the count of players.
     std::size_t indexOf(PlayerId id) const;
     Player* markedAt(std::size_t index);
@@ -68,10 +71,10 @@ private:
     bool m_everyoneMarked = true;
     /// A change that a failed write has left out of the file.
     bool m_unwritten = false;
+    bool m_lastWriteFailed = false;
     PlayerId m_lastGiven = 0;
-    /// The highest id that may have been given out, as the file has it or will.
+    /// The highest id that may have been given out, as the file has it.
     PlayerId m_lastReserved = 0;
-    bool m_reserveChanged = false;
 };
 
 } // namespace server

@@ -5,8 +5,41 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace server {
+namespace {
+
+/// The gate of each guarded listener. libevent hands a listener's error callback the user data of its accept
+/// callback, which is the port's or the HTTP server's, so the gate is found by the listener. Servers on other threads
+/// start and stop meanwhile.
+class Gates {
+public:
+    void add(evconnlistener* listener, AcceptGate* gate) {
+        const std::scoped_lock lock(m_mutex);
+        m_gates[listener] = gate;
+    }
+    void remove(const AcceptGate* gate) {
+        const std::scoped_lock lock(m_mutex);
+        std::erase_if(m_gates, [&](const auto& entry) { return entry.second == gate; });
+    }
+    AcceptGate* of(evconnlistener* listener) {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_gates.find(listener);
+        return found == m_gates.end() ? nullptr : found->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<evconnlistener*, AcceptGate*> m_gates;
+};
+
+Gates& gates() {
+    static Gates gates;
+    return gates;
+}
+
+} // namespace
 
 AcceptGate::AcceptGate(event_base& loop)
     : m_reopening(evtimer_new(
@@ -16,16 +49,19 @@ AcceptGate::AcceptGate(event_base& loop)
       m_probe(::open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
 
 AcceptGate::~AcceptGate() {
+    gates().remove(this);
     if (m_probe >= 0)
         ::close(m_probe);
 }
 
 void AcceptGate::guard(evconnlistener* listener) {
     m_listeners.push_back(listener);
-    evconnlistener_set_error_cb(listener, [](evconnlistener*, void* self) {
+    gates().add(listener, this);
+    evconnlistener_set_error_cb(listener, [](evconnlistener* failed, void*) {
         const int error = EVUTIL_SOCKET_ERROR();
         const bool isShortage = error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
-        static_cast<AcceptGate*>(self)->pause(isShortage ? nullptr : std::strerror(error));
+        if (AcceptGate* gate = gates().of(failed))
+            gate->pause(isShortage ? nullptr : std::strerror(error));
     });
 }
 

@@ -72,7 +72,7 @@ void Loop::catchUp() {
     limitBacklogs();
     saveWhenDue();
     // A registration may have written the file too.
-    reportSaving(!m_world->players.isFileBehind());
+    reportSaving(!m_world->players.lastWriteFailed());
 }
 
 void Loop::limitBacklogs() {
@@ -101,17 +101,26 @@ void Loop::saveWhenDue() {
     if (!m_world->players.hasWork() || evtimer_pending(m_saveTimer.get(), nullptr))
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (const auto wait = m_lastSave + kSaveInterval - now; wait > wait.zero()) {
-        const timeval delay = timevalOf(std::chrono::duration<double>(wait).count());
-        evtimer_add(m_saveTimer.get(), &delay);
-        return;
-    }
+    if (const auto wait = m_lastSave + kSaveInterval - now; wait > wait.zero())
+        return saveIn(wait);
     m_lastSave = now;
     m_world->save();
+    // What a failed write left out is tried again a second later, whether anything else happens or not.
+    if (m_world->players.hasWork())
+        saveIn(kSaveInterval);
+}
+
+void Loop::saveIn(std::chrono::steady_clock::duration wait) {
+    const timeval delay = timevalOf(std::chrono::duration<double>(wait).count());
+    evtimer_add(m_saveTimer.get(), &delay);
 }
 
 void Loop::reportSaving(bool saved) {
-    if (std::exchange(m_saving, saved) && !saved)
+    if (std::exchange(m_saving, saved) == saved)
+        return;
+    if (saved)
+        fmt::print(stderr, "tamo-server: the state file {} is written again\n", m_world->options.stateFile.string());
+    else
         fmt::print(stderr, "tamo-server: can't write the state file {}\n", m_world->options.stateFile.string());
 }
 

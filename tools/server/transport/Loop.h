@@ -9,8 +9,8 @@ namespace server {
 /// The world behind its three ports, on one event loop. Only `wake` is for other threads.
 ///
 /// The players are written a moment after they change: at once after a quiet second, else a second after the last
-/// write, so that a change reaches the file within about a second, even if the server is then killed. A clean stop
-/// writes whatever is left.
+/// write, so that a change reaches the file within about a second, even if the server is then killed. A write that
+/// fails is tried again each second until one succeeds. A clean stop writes whatever is left.
 class Loop {
 public:
     explicit Loop(Options options);
@@ -33,6 +33,7 @@ private:
     /// Drops the lines that hold most of what the lines have not taken, while the total is too much.
     void limitBacklogs();
     void saveWhenDue();
+    void saveIn(std::chrono::steady_clock::duration wait);
     void reportSaving(bool saved);
 
     Owned<event_base, event_base_free> m_base;

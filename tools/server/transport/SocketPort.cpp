@@ -24,8 +24,7 @@ public:
             [](bufferevent*, short, void* self) { static_cast<Connection*>(self)->close(); }, this);
         bufferevent_enable(m_stream.get(), EV_READ);
         // The hello's time runs from the connection's start, however the bytes trickle in.
-        startTimer(m_deadline, m_options.helloSeconds);
-        m_ticket = m_gate.waiting([this] { drop(); });
+        startWaiting();
         const std::string challenge = randomText(handshake::kChallengeSize);
         m_expectedHello = handshake::answerTo(challenge, handshakeKey);
         write(challenge);
@@ -52,6 +51,12 @@ public:
         timeFrames(false);
     }
 
+    // A line that holds no login would otherwise hold its descriptor for ever, as long as it beats.
+    void loggedOut() override {
+        if (std::exchange(m_loggedIn, false) && !m_closed)
+            startWaiting();
+    }
+
     bool isClosed() const { return m_closed; }
     std::size_t unsent() const { return m_stream ? evbuffer_get_length(bufferevent_get_output(m_stream.get())) : 0; }
 
@@ -59,6 +64,14 @@ private:
     static void startTimer(const Owned<event, event_free>& timer, double seconds) {
         const timeval delay = timevalOf(seconds);
         evtimer_add(timer.get(), &delay);
+    }
+
+    /// For the hello, the login or the rest of a frame: the line has a short time from now, and may be closed to make
+    /// room meanwhile.
+    void startWaiting() {
+        m_gate.done(m_ticket);
+        startTimer(m_deadline, m_options.helloSeconds);
+        m_ticket = m_gate.waiting([this] { drop(); });
     }
 
     /// Closes the connection and gives its descriptor back at once. The service hears of it at the next sweep, and
@@ -113,10 +126,8 @@ private:
             evtimer_del(m_deadline.get());
             m_gate.done(m_ticket);
         }
-        if (m_frames.isPartway() && m_ticket == 0) {
-            startTimer(m_deadline, m_options.helloSeconds);
-            m_ticket = m_gate.waiting([this] { drop(); });
-        }
+        if (m_frames.isPartway() && m_ticket == 0)
+            startWaiting();
     }
 
     void checkHello() {
