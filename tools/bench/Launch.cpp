@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -68,6 +69,12 @@ double residentMiB() {
         if (line.starts_with("VmRSS:"))
             return std::stod(line.substr(6)) / 1024;
     return 0;
+}
+
+double threadCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 int paintFirstScreen(bool emptyWindow, Size pixels) {

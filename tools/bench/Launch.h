@@ -20,5 +20,7 @@ int paintFirstScreen(bool emptyWindow, engine::Size pixels);
 
 /// The process's resident memory now.
 double residentMiB();
+/// The CPU time that the calling thread has taken so far.
+double threadCpuMilliseconds();
 
 } // namespace bench

@@ -1,13 +1,17 @@
 #include "Window.h"
 
+#include "ChatLines.h"
 #include "Launch.h"
 #include "activity/rewards/RegisterAwardDlg.h"
 #include "activity/tutorial/WizardHelper.h"
 #include "app/GameApplication.h"
 #include "data/CurrentPlayerInfoMgr.h"
+#include "data/CurrentUser.h"
 #include "engine/render/Display.h"
 #include "engine/render/Glx.h"
 #include "engine/scene/FramePacer.h"
+#include "engine/text/Fonts.h"
+#include "net/protocol/TableEvents.h"
 #include "support/TablePlayer.h"
 #include "ui/dialogs/DlgBase.h"
 
@@ -27,6 +31,10 @@ namespace {
 
 constexpr float kWarmUpSeconds = 1;
 constexpr float kMeasuredSeconds = 5;
+constexpr double kChatLinesPerSecond = 2;
+constexpr double kBusyChatLinesPerSecond = 4;
+constexpr double kChatFloodLinesPerSecond = 10;
+constexpr double kChatFloodSeconds = 30;
 
 /// Steps the game as the harness does, and once its window is open also draws each frame there and keeps to the
 /// frame rate in real time as the program's main loop does: a still screen waits, and the engine's clock then follows
@@ -37,16 +45,27 @@ public:
 
     void openWindow() {
         display().openWindow(GameApplication::kWindowTitle);
+        m_opened = Real::now();
         m_wakes.emplace();
         m_pacer.emplace(FramePacer::Waits{.sleep = [this](double until) { pass(until, false); },
                                           .wait = [this](double until) { pass(until, true); }});
     }
 
-    /// For so long in real time. Returns the frames run, each of which the loop woke for.
-    int runInRealTime(double seconds) {
-        int frames = 0;
-        for (m_end = Real::now() + toReal(seconds); Real::now() < m_end; ++frames) {
+    /// Called before each frame in the window with the real seconds since it opened.
+    void everyFrame(std::function<void(double)> work) { m_everyFrame = std::move(work); }
+
+    struct Frames {
+        /// Each of which the loop woke for.
+        int run = 0;
+        /// Those that showed something new.
+        int shown = 0;
+    };
+    /// For so long in real time.
+    Frames runInRealTime(double seconds) {
+        Frames frames;
+        for (m_end = Real::now() + toReal(seconds); Real::now() < m_end; ++frames.run) {
             step(static_cast<float>(m_nextStepSeconds));
+            frames.shown += m_showedNew;
             m_pacer->frameDone(m_showedNew);
         }
         return frames;
@@ -66,6 +85,8 @@ protected:
     void runFrame() override {
         m_frameEngineTime = engine::clock().now();
         m_frameRealTime = Real::now();
+        if (m_pacer && m_everyFrame)
+            m_everyFrame(std::chrono::duration<double>(m_frameRealTime - m_opened).count());
         Harness::runFrame();
         if (!m_pacer)
             return;
@@ -103,7 +124,9 @@ private:
     double m_frameEngineTime = 0;
     Real::time_point m_frameRealTime;
     Real::time_point m_end;
+    Real::time_point m_opened;
     double m_nextStepSeconds = kFrame;
+    std::function<void(double)> m_everyFrame;
 };
 
 void closeDialogs(Harness& game) {
@@ -167,21 +190,55 @@ void showTable(Harness& game) {
     player.catchUp();
 }
 
-const std::map<std::string, std::function<void(Harness&)>> kScreens{
-    {"login", [](Harness& game) { game.waitFor("Button_visitor"); }},
-    {"gifts", showWelcomeGifts},
-    {"lobby", showNewcomersLobby},
-    {"still-lobby", showStillLobby},
-    {"still-dialog", showStillDialog},
-    {"activity", showActivityCenter},
-    {"table", showTable},
+/// Lines of 220 characters that the other three seats say, as the table's server relays them, so many a second from
+/// the window's opening.
+void showChatAtTable(WindowedGame& game, Writing writing, double linesPerSecond) {
+    showTable(game);
+    game.everyFrame([&game, writing, linesPerSecond, said = 0](double seconds) mutable {
+        for (; said < seconds * linesPerSecond; ++said) {
+            QB_PlayerChat_Request chat;
+            chat.seat = 1 + said % 3;
+            chat.text = chatLine(writing, said);
+            game.onServer([&](server::World& world) { world.gameServer.push(currentUserId(), chat); });
+        }
+    });
+}
+
+struct Screen {
+    std::function<void(WindowedGame&)> show;
+    double measuredSeconds = kMeasuredSeconds;
 };
+
+const std::map<std::string, Screen> kScreens = [] {
+    std::map<std::string, Screen> screens{
+        {"login", {[](Harness& game) { game.waitFor("Button_visitor"); }}},
+        {"gifts", {showWelcomeGifts}},
+        {"lobby", {showNewcomersLobby}},
+        {"still-lobby", {showStillLobby}},
+        {"still-dialog", {showStillDialog}},
+        {"activity", {showActivityCenter}},
+        {"table", {showTable}},
+    };
+    for (const auto& [name, writing] : writings())
+        screens.emplace(fmt::format("chat-{}", name),
+                        Screen{[writing](WindowedGame& game) { showChatAtTable(game, writing, kChatLinesPerSecond); }});
+    screens.emplace("chat-mixed-busy",
+                    Screen{[](WindowedGame& game) { showChatAtTable(game, Writing::Mixed, kBusyChatLinesPerSecond); }});
+    screens.emplace("chat-flood",
+                    Screen{[](WindowedGame& game) { showChatAtTable(game, Writing::Mixed, kChatFloodLinesPerSecond); },
+                           kChatFloodSeconds});
+    return screens;
+}();
 
 double processCpuSeconds() {
     rusage used{};
     getrusage(RUSAGE_SELF, &used);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+double textCacheMiB() {
+    return static_cast<double>(fonts().heldBytes()) / (1024 * 1024);
 }
 
 } // namespace
@@ -205,9 +262,10 @@ WindowShare timeInWindow(const std::string& screen, Size pixels) {
         throw std::runtime_error("can't start a second process");
     WindowShare share;
     char renderer[256] = {}, threads[256] = {}, movingDrawnBy[256] = {};
-    const bool read =
-        std::fscanf(child, "%lf %lf %lf %lf %255[^\n] %255[^\n] %255[^\n]", &share.percent, &share.wakeUpsPerSecond,
-                    &share.wholeFrameMilliseconds, &share.residentMiB, renderer, threads, movingDrawnBy) == 7;
+    const bool read = std::fscanf(child, "%lf %lf %lf %lf %lf %lf %lf %255[^\n] %255[^\n] %255[^\n]", &share.percent,
+                                  &share.wakeUpsPerSecond, &share.wholeFrameMilliseconds, &share.residentMiB,
+                                  &share.mainThreadPercent, &share.framesShownPerSecond, &share.textCacheMiB, renderer,
+                                  threads, movingDrawnBy) == 10;
     if (pclose(child) != 0 || !read)
         throw std::runtime_error(fmt::format("the second process failed to show the {} in a window", screen));
     share.renderer = renderer;
@@ -233,14 +291,17 @@ int showInWindow(const std::string& screen, Size pixels) {
     // Before the harness starts its threads.
     prepareSmallFrames();
     WindowedGame game(pixels);
-    kScreens.at(screen)(game);
+    const Screen& shown = kScreens.at(screen);
+    shown.show(game);
     game.openWindow();
     game.runInRealTime(kWarmUpSeconds);
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = processCpuSeconds();
+    const double mainBefore = threadCpuMilliseconds();
     const Display::FramesShown framesBefore = display().framesShown();
-    const int frames = game.runInRealTime(kMeasuredSeconds);
+    const WindowedGame::Frames frames = game.runInRealTime(shown.measuredSeconds);
     const double cpu = processCpuSeconds() - cpuBefore;
+    const double mainCpu = (threadCpuMilliseconds() - mainBefore) / 1e3;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     const std::string movingDrawnBy = drawnBy(framesBefore);
     const double resident = residentMiB();
@@ -251,9 +312,10 @@ int showInWindow(const std::string& screen, Size pixels) {
         wholeFrames.push_back(game.drawWholeFrame());
     }
     std::ranges::nth_element(wholeFrames, wholeFrames.begin() + kWholeFrames / 2);
-    fmt::print("{} {} {} {}\n{}\n{}\n{}\n", cpu / wall.count() * 100, frames / wall.count(),
-               wholeFrames[kWholeFrames / 2], resident, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-               display().rasterizerThreads(), movingDrawnBy);
+    fmt::print("{} {} {} {} {} {} {}\n{}\n{}\n{}\n", cpu / wall.count() * 100, frames.run / wall.count(),
+               wholeFrames[kWholeFrames / 2], resident, mainCpu / wall.count() * 100, frames.shown / wall.count(),
+               textCacheMiB(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)), display().rasterizerThreads(),
+               movingDrawnBy);
     std::fflush(stdout);
     return 0;
 }

@@ -21,6 +21,12 @@ struct WindowShare {
     std::string threads;
     /// The process's resident memory after the moving frames, before the whole ones.
     double residentMiB = 0;
+    /// The share of a core that the main thread, the game's, took.
+    double mainThreadPercent = 0;
+    /// How many of the frames a second showed something new.
+    double framesShownPerSecond = 0;
+    /// What the text layer's caches held at the end, in MiB.
+    double textCacheMiB = 0;
     /// Which context drew most of the moving frames, and how many of them.
     std::string movingDrawnBy;
 };

@@ -1,3 +1,4 @@
+#include "ChatLines.h"
 #include "Launch.h"
 #include "Window.h"
 #include "activity/wheel/WheelOfLove2016Dlg.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Options.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Glx.h"
+#include "engine/text/Label.h"
 #include "hall/lobby/HallView.h"
 #include "net/protocol/Commands.h"
 #include "net/socket/SocketStepping.h"
@@ -26,6 +28,7 @@ using namespace engine;
 namespace {
 
 double g_emptyWindowMiB = 0;
+constexpr int kWarmUpChatLines = 20;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -37,12 +40,6 @@ double millisecondsOf(Work work) {
 /// With no goal, the figure is one that another is made of.
 void report(std::string_view what, double value, std::string_view unit, std::optional<double> goal = {}) {
     fmt::print("{:<56}{:>8.3g} {:<7}{}\n", what, value, unit, goal ? fmt::format("(goal {})", *goal) : "");
-}
-
-double threadCpuMilliseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 /// Frame times in microsecond bins, so that keeping them takes the same memory in round 200 as in round 20.
@@ -99,13 +96,13 @@ private:
     }
 
     void runFrame() override {
-        const double cpuBefore = threadCpuMilliseconds();
+        const double cpuBefore = bench::threadCpuMilliseconds();
         const double frameTime = millisecondsOf([this] {
             Harness::runFrame();
             director().render(m_list);
         });
         frameTimes.add(frameTime);
-        frameCpuMilliseconds += threadCpuMilliseconds() - cpuBefore;
+        frameCpuMilliseconds += bench::threadCpuMilliseconds() - cpuBefore;
         stepTimes.push_back(m_settleTime + frameTime);
         if (!m_list.looksLike(m_shown))
             ++framesDrawn;
@@ -303,6 +300,63 @@ void measureLobby(Size pixels) {
     report("  and its ms", slowest->second.milliseconds, "ms", 16);
 }
 
+/// Lines of chat at the table in a real window, as the other seats say them: the game's thread's share of a core for
+/// each writing, against Latin's; the frames under more lines; the text layer's caches under a flood.
+void measureChat(Size pixels) {
+    fmt::print("chat in every script, lines of 220 characters at the table in a real window\n");
+    fmt::print("  2 lines a second, the game's thread's share of a core\n");
+    double latin = 0;
+    for (const auto& [name, writing] : bench::writings()) {
+        const bench::WindowShare share = bench::timeInWindow(fmt::format("chat-{}", name), pixels);
+        report(fmt::format("    {}", name), share.mainThreadPercent, "%");
+        if (writing == bench::Writing::Latin)
+            latin = share.mainThreadPercent;
+        else
+            report("      times Latin's", share.mainThreadPercent / latin, "x", 1.5);
+    }
+    const bench::WindowShare busy = bench::timeInWindow("chat-mixed-busy", pixels);
+    report("  4 lines a second, mixed: frames the loop ran a second", busy.wakeUpsPerSecond, "a s", 60);
+    report("    the game's thread's share of a core", busy.mainThreadPercent, "%");
+    report("    frames that showed something new, a second", busy.framesShownPerSecond, "a s");
+    const bench::WindowShare flood = bench::timeInWindow("chat-flood", pixels);
+    report("  30 s of 10 lines a second, mixed: the text caches then", flood.textCacheMiB, "MiB", 32);
+    report("    resident memory", flood.residentMiB, "MiB");
+    report("    frames the loop ran a second", flood.wakeUpsPerSecond, "a s");
+}
+
+/// Lays out and draws lines of chat as the table's bubble does.
+[[gnu::noinline]] void drawChatLines(Label& label, bench::Writing writing, int first, int lines) {
+    DrawList list;
+    for (int number = first; number < first + lines; ++number) {
+        label.setText(bench::chatLine(writing, number));
+        director().render(list);
+    }
+}
+
+/// After a few lines that open the faces, what a line costs the game's thread with no window, measured by time here
+/// and by instructions under callgrind (`--toggle-collect='*layOutAndDrawChatLines*'`).
+[[gnu::noinline]] void layOutAndDrawChatLines(Label& label, bench::Writing writing, int lines) {
+    drawChatLines(label, writing, kWarmUpChatLines, lines);
+}
+
+int measureChatLines(const std::string& name, int lines) {
+    const auto writing =
+        std::ranges::find(bench::writings(), name, &std::pair<std::string_view, bench::Writing>::first);
+    if (writing == bench::writings().end())
+        throw std::runtime_error("no such writing: " + name);
+    Stage stage;
+    stage.showEmptyScene();
+    auto* label = stage.add(
+        create<Label>("", TextStyle{.font = Fonts::kDefault, .size = 20, .box = {180, 0}, .align = Align::Center}),
+        {.at = {300, 300}});
+    drawChatLines(*label, writing->second, 0, kWarmUpChatLines);
+    const double milliseconds = millisecondsOf([&] { layOutAndDrawChatLines(*label, writing->second, lines); });
+    report(fmt::format("a line of chat in {}, laid out and drawn, mean", name), milliseconds / lines, "ms");
+    report("  the text caches then", static_cast<double>(fonts().heldBytes()) / (1024 * 1024), "MiB");
+    report("  the system's font files mapped", static_cast<double>(fonts().mappedFileBytes()) / (1024 * 1024), "MiB");
+    return 0;
+}
+
 /// The slowest of many hands drawn from a few neighbouring ranks, where melds overlap the most.
 double worstSearch(std::size_t handSize, const std::function<void(PokerCards&)>& search) {
     constexpr int kHands = 2000;
@@ -372,6 +426,8 @@ int main(int argc, char** argv) try {
     Size pixels{1136, 640};
     std::string paint;
     std::string window;
+    std::string chatLines;
+    int lineCount = 200;
     options.add_option("--rounds", lastRound, "How many rounds to play at the table")->capture_default_str();
     options.addSize(pixels);
     options.add_option("--paint", paint, "Paint the login screen or an empty window, and print when")
@@ -380,7 +436,13 @@ int main(int argc, char** argv) try {
     options.add_option("--window", window, "Show a screen in a real window, and print its share of a core")
         ->check(CLI::IsMember(bench::windowScreens()))
         ->group("");
+    options.add_option("--chat-lines", chatLines, "Lay out and draw lines of chat in this writing, with no window")
+        ->check(CLI::IsMember({"latin", "emoji", "chinese", "thai", "mixed"}))
+        ->group("");
+    options.add_option("--lines", lineCount, "How many lines --chat-lines draws")->group("");
     CLI11_PARSE(options, argc, argv);
+    if (!chatLines.empty())
+        return measureChatLines(chatLines, lineCount);
     if (!paint.empty())
         return bench::paintFirstScreen(paint == "empty", pixels);
     if (!window.empty())
@@ -392,6 +454,7 @@ int main(int argc, char** argv) try {
     measureTable(lastRound, pixels);
     measureLobby(pixels);
     measureWindows(pixels);
+    measureChat(pixels);
     measureSearches();
     return 0;
 } catch (const std::exception& error) {

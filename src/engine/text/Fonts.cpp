@@ -10,18 +10,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 // Measured large and scaled down, so that rounding to pixels plays no part.
 constexpr int kMeasuringSize = 128;
+constexpr int kMeasuringQuarterPixels = 4 * kMeasuringSize;
+// What the caches may hold: with the measures and the fallbacks, within `Fonts::kMostHeldBytes`.
 constexpr std::size_t kMostRecentLines = 256;
+constexpr std::size_t kMostRecentBytes = 20 << 20;
+constexpr std::size_t kMostEmojiBytes = 8 << 20;
+constexpr std::size_t kMostEmojiWidthBytes = 1 << 20;
 constexpr std::size_t kMostFaces = 96;
 constexpr std::size_t kMostFallbacks = 4096;
+/// Of a map's entry beside its key and value, for counting what a cache holds.
+constexpr std::size_t kEntryBytes = 64;
+/// Of a fallback's entry, whose value is a font file's name, which the system keeps under 256 bytes.
+constexpr std::size_t kMostFallbackBytes = kMostFallbacks * (kEntryBytes + 256);
+static_assert(kMostRecentBytes + kMostEmojiBytes + kMostEmojiWidthBytes + kMostFallbackBytes <= Fonts::kMostHeldBytes);
 constexpr unsigned kQuarterPixelDpi = 72 / 4;
 /// Above every character, to tell a character shown as an emoji from the same one shown as text.
 constexpr char32_t kAsEmoji = 0x200000;
+/// Above those, for a character in a bold line.
+constexpr char32_t kInBold = 0x400000;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kEmojiPresentation = 0xFE0F;
 constexpr const char* kUnknownScript = "Zzzz";
 
@@ -93,6 +107,29 @@ TTF_Font* shaping(TTF_Font* face, const char* script, bool rightToLeft) {
     return face;
 }
 
+bool isRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+/// In pixels.
+std::size_t bytesOf(const Texture& texture) {
+    const Size pixels = texture.size() * texture.density();
+    return static_cast<std::size_t>(std::lround(pixels.width)) * static_cast<std::size_t>(std::lround(pixels.height)) *
+           4;
+}
+
+/// Puts the picture into the larger one with its top left corner at x, cut at the larger one's right edge.
+void place(const Image& picture, Image& into, int x) {
+    const int width = std::min(picture.width(), into.width() - x);
+    const int height = std::min(picture.height(), into.height());
+    if (width <= 0 || x < 0)
+        return;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(into.pixels() + (static_cast<std::ptrdiff_t>(y) * into.width() + x) * 4,
+                    picture.pixels() + static_cast<std::ptrdiff_t>(y) * picture.width() * 4,
+                    static_cast<std::size_t>(width) * 4);
+}
+
 /// A picture made smaller by halves, each pixel the mean of four, and then to the size: no pixel of it is skipped.
 Image shrunk(Image image, int width, int height) {
     while (image.width() >= 2 * width && image.height() >= 2 * height)
@@ -132,16 +169,34 @@ TTF_Font* Fonts::face(const std::string& font, int quarterPixels, int outline) {
     const auto system = m_systemFaces.find(font);
     const std::string file = system != m_systemFaces.end() || font.ends_with(".ttf") ? font : kDefault;
     const auto key = std::tuple(file, quarterPixels, outline);
-    if (const auto found = m_faces.find(key); found != m_faces.end())
-        return found->second.get();
-    if (m_faces.size() >= kMostFaces)
-        std::erase_if(m_faces, [](const auto& entry) { return std::get<1>(entry.first) != 4 * kMeasuringSize; });
+    ++m_faceUses;
+    if (const auto found = m_faces.find(key); found != m_faces.end()) {
+        found->second.lastUse = m_faceUses;
+        return found->second.face.get();
+    }
+    if (m_faces.size() >= kMostFaces) {
+        // The one unused the longest closes, unless the call under way uses it.
+        auto oldest = m_faces.end();
+        for (auto open = m_faces.begin(); open != m_faces.end(); ++open)
+            if (open->second.lastUse <= m_callBegan &&
+                (oldest == m_faces.end() || open->second.lastUse < oldest->second.lastUse))
+                oldest = open;
+        if (oldest != m_faces.end())
+            m_faces.erase(oldest);
+    }
 
     TTF_Font* opened = nullptr;
     if (system != m_systemFaces.end()) {
-        // Read from its file as it is needed: one of the system's can be large.
-        opened = TTF_OpenFontIndexDPI(system->second.file.c_str(), quarterPixels, system->second.index,
-                                      kQuarterPixelDpi, kQuarterPixelDpi);
+        // One of the system's files can be large: it is mapped once, and its faces of every size read from there.
+        std::unique_ptr<MappedFile>& mapped = m_systemFiles[system->second.file];
+        if (!mapped)
+            mapped = std::make_unique<MappedFile>(system->second.file);
+        const std::string_view bytes = mapped->bytes();
+        opened =
+            bytes.empty()
+                ? nullptr
+                : TTF_OpenFontIndexDPIRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE,
+                                         quarterPixels, system->second.index, kQuarterPixelDpi, kQuarterPixelDpi);
     } else {
         if (!m_files.contains(file))
             m_files[file] = files().read(file);
@@ -154,36 +209,53 @@ TTF_Font* Fonts::face(const std::string& font, int quarterPixels, int outline) {
             reportProblem("damaged font \"" + file + '"');
     }
     if (opened) {
-        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT_SUBPIXEL);
+        // The system's faces are not hinted: their glyphs (Chinese, Thai) come new in almost every line of chat, and
+        // hinting one as it loads took most of what drawing and measuring it cost.
+        const bool hinted = system == m_systemFaces.end();
+        TTF_SetFontHinting(opened, hinted ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);
         TTF_SetFontOutline(opened, outline);
+        if (system != m_systemFaces.end() && system->second.emboldened)
+            TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
     }
-    return m_faces.emplace(key, Face(opened, TTF_CloseFont)).first->second.get();
+    return m_faces.emplace(key, OpenFace{Face(opened, TTF_CloseFont), m_faceUses}).first->second.face.get();
 }
 
 TTF_Font* Fonts::measuringFace(const std::string& font) {
-    return face(font, 4 * kMeasuringSize);
+    return face(font, kMeasuringQuarterPixels);
 }
 
-const std::string& Fonts::fallbackFor(char32_t code, bool emoji) {
+bool Fonts::isBold(const std::string& font) {
+    const auto [known, isNew] = m_bold.try_emplace(font);
+    if (isNew) {
+        TTF_Font* const measuring = measuringFace(font);
+        const char* const style = measuring ? TTF_FontFaceStyleName(measuring) : nullptr;
+        known->second = style && std::string_view(style).find("Bold") != std::string_view::npos;
+    }
+    return known->second;
+}
+
+const std::string& Fonts::fallbackFor(char32_t code, bool emoji, bool bold) {
     // Other players' texts may hold any characters; finding one again takes microseconds.
     if (m_fallbacks.size() >= kMostFallbacks)
         m_fallbacks.clear();
-    const auto [found, isNew] = m_fallbacks.try_emplace(code + (emoji ? kAsEmoji : 0));
+    const auto [found, isNew] = m_fallbacks.try_emplace(code + (emoji ? kAsEmoji : 0) + (bold ? kInBold : 0));
     if (!isNew)
         return found->second;
     std::optional<SystemFace> system = emoji ? m_system.faceFor(code, true) : std::nullopt;
     TTF_Font* const fallback = measuringFace(kFallback);
     if (!system && !(fallback && TTF_GlyphIsProvided32(fallback, code)))
-        system = m_system.faceFor(code, false);
+        system = m_system.faceFor(code, false, bold);
     if (!system)
         return found->second = kFallback;
-    const std::string name = fmt::format("{}#{}", system->file, system->index);
+    const std::string name =
+        fmt::format("{}#{}{}", system->file, system->index, system->emboldened ? "#emboldened" : "");
     m_systemFaces.try_emplace(name, *system);
     // A face that fontconfig lists but that won't open leaves the fallback's box, as where there is none.
     return found->second = measuringFace(name) ? name : kFallback;
 }
 
 std::vector<Fonts::Run> Fonts::runs(const std::string& font, const std::string& line) {
+    const bool bold = isBold(font);
     TTF_Font* const main = measuringFace(font);
     const std::vector<std::string> all = characters(line);
     std::u32string codes;
@@ -209,7 +281,7 @@ std::vector<Fonts::Run> Fonts::runs(const std::string& font, const std::string& 
         }
         const bool emoji = emojiByDefault(code) || (index + 1 < all.size() && codes[index + 1] == kEmojiPresentation);
         const std::string& provider =
-            !emoji && main && TTF_GlyphIsProvided32(main, code) ? font : fallbackFor(code, emoji);
+            !emoji && main && TTF_GlyphIsProvided32(main, code) ? font : fallbackFor(code, emoji, bold);
         const char* const script = scriptOf(code);
         if (result.empty() || result.back().font != provider || result.back().script != script ||
             result.back().level != level)
@@ -244,7 +316,87 @@ std::vector<Fonts::Run> Fonts::visually(std::vector<Run> typed, std::size_t char
     return drawn;
 }
 
+std::vector<std::string> Fonts::emojiIn(const std::string& text) {
+    std::vector<std::string> all;
+    char32_t last = 0;
+    for (const std::string& character : characters(text)) {
+        const char32_t code = utf8::unchecked::peek_next(character.begin());
+        // A flag is two regional indicators.
+        const bool pairsAFlag = isRegionalIndicator(code) && isRegionalIndicator(last) &&
+                                utf8::distance(all.back().begin(), all.back().end()) == 1;
+        if (all.empty() || !(joinsTheOneBefore(code) || last == kZeroWidthJoiner || pairsAFlag))
+            all.emplace_back();
+        all.back() += character;
+        last = code;
+    }
+    return all;
+}
+
+int Fonts::emojiWidth(const std::string& font, const std::string& emoji) {
+    const std::string key = font + '|' + emoji;
+    if (const auto found = m_emojiWidths.find(key); found != m_emojiWidths.end())
+        return found->second;
+    // An emoji may carry any number of marks.
+    if (m_emojiWidthBytes + key.size() + kEntryBytes > kMostEmojiWidthBytes) {
+        m_emojiWidths.clear();
+        m_emojiWidthBytes = 0;
+    }
+    int width = 0;
+    TTF_Font* const measuring = measuringFace(font);
+    if (!measuring || TTF_SizeUTF8(measuring, emoji.c_str(), &width, nullptr) != 0)
+        width = 0;
+    m_emojiWidthBytes += key.size() + kEntryBytes;
+    return m_emojiWidths[key] = width;
+}
+
+std::optional<Image> Fonts::drawEmoji(const Run& run, float growth, int width) {
+    TTF_Font* const fixed = shaping(measuringFace(run.font), run.script, run.rightToLeft);
+    if (!fixed)
+        return {};
+    std::vector<std::pair<const Image*, int>> placed;
+    bool drewAny = false;
+    int height = 1;
+    float x = 0;
+    std::vector<std::string> emojis = emojiIn(run.text);
+    // Emoji among right-to-left letters read that way too.
+    if (run.rightToLeft)
+        std::ranges::reverse(emojis);
+    for (const std::string& emoji : emojis) {
+        const std::string key = fmt::format("{}|{}|{}", run.font, growth, emoji);
+        auto found = m_emojiByKey.find(key);
+        if (found != m_emojiByKey.end()) {
+            m_emoji.splice(m_emoji.begin(), m_emoji, found->second);
+        } else if (auto image = Image::adopt(TTF_RenderUTF8_Blended(fixed, emoji.c_str(), {255, 255, 255, 255}))) {
+            drewAny = true;
+            const int itsHeight = std::max<int>(1, std::lround(image->height() * growth));
+            const int itsWidth = std::max<int>(1, std::lround(image->width() * growth));
+            m_emoji.push_front({key, shrunk(std::move(*image), itsWidth, itsHeight)});
+            m_emojiBytes += static_cast<std::size_t>(itsWidth) * itsHeight * 4 + key.size() + kEntryBytes;
+            found = m_emojiByKey.emplace(key, m_emoji.begin()).first;
+        }
+        if (found != m_emojiByKey.end()) {
+            placed.emplace_back(&m_emoji.front().picture, static_cast<int>(std::lround(x)));
+            height = std::max(height, m_emoji.front().picture.height());
+        }
+        x += static_cast<float>(emojiWidth(run.font, emoji)) * growth;
+    }
+    // Its glyphs were drawn at their full size, which the face would keep.
+    if (drewAny)
+        TTF_SetFontSizeDPI(fixed, kMeasuringQuarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
+    Image line(width, height);
+    for (const auto& [picture, at] : placed)
+        place(*picture, line, at);
+    keepWithinBytes();
+    return line;
+}
+
 float Fonts::width(const Run& run, float size) {
+    if (run.fixedSizes) {
+        int width = 0;
+        for (const std::string& emoji : emojiIn(run.text))
+            width += emojiWidth(run.font, emoji);
+        return static_cast<float>(width) * run.scale * size / kMeasuringSize;
+    }
     int width = 0;
     TTF_Font* const measuring = shaping(measuringFace(run.font), run.script, run.rightToLeft);
     if (!measuring || TTF_SizeUTF8(measuring, run.text.c_str(), &width, nullptr) != 0)
@@ -253,6 +405,7 @@ float Fonts::width(const Run& run, float size) {
 }
 
 float Fonts::width(const std::string& font, float size, const std::string& line) {
+    beginCall();
     float total = 0;
     for (const Run& run : runs(font, line))
         total += width(run, size);
@@ -260,6 +413,7 @@ float Fonts::width(const std::string& font, float size, const std::string& line)
 }
 
 float Fonts::caretAt(const std::string& font, float size, const std::string& line, std::size_t byte) {
+    beginCall();
     const std::vector<std::string> all = characters(line);
     std::size_t index = 0;
     for (std::size_t at = 0; index < all.size() && at < byte; ++index)
@@ -286,6 +440,7 @@ float Fonts::caretAt(const std::string& font, float size, const std::string& lin
 }
 
 std::vector<char32_t> Fonts::missing(const std::string& font, const std::string& line) {
+    beginCall();
     std::vector<char32_t> result;
     for (const Run& run : runs(font, line)) {
         TTF_Font* const drawing = measuringFace(run.font);
@@ -298,29 +453,64 @@ std::vector<char32_t> Fonts::missing(const std::string& font, const std::string&
 }
 
 float Fonts::lineHeight(const std::string& font, float size) {
+    beginCall();
     TTF_Font* const measuring = measuringFace(font);
     return std::round(measuring ? TTF_FontHeight(measuring) * size / kMeasuringSize : size);
 }
 
 float Fonts::ascent(const std::string& font, float size) {
+    beginCall();
     TTF_Font* const measuring = measuringFace(font);
     return measuring ? TTF_FontAscent(measuring) * size / kMeasuringSize : size;
 }
 
 std::vector<Fonts::Piece> Fonts::rasterise(const std::string& font, float size, float outline, float pixelsPerPoint,
                                            const std::string& line) {
+    beginCall();
     const std::string key = fmt::format("{}|{}|{}|{}|{}", font, size, outline, pixelsPerPoint, line);
     if (const auto found = m_recentByKey.find(key); found != m_recentByKey.end()) {
         m_recent.splice(m_recent.begin(), m_recent, found->second);
     } else {
-        m_recent.emplace_front(key, draw(font, size, outline, pixelsPerPoint, line));
+        RecentLine drawn{key, draw(font, size, outline, pixelsPerPoint, line)};
+        drawn.bytes = key.size() + kEntryBytes;
+        for (const Piece& piece : drawn.pieces)
+            drawn.bytes += bytesOf(*piece.texture);
+        m_recentBytes += drawn.bytes;
+        m_recent.push_front(std::move(drawn));
         m_recentByKey[key] = m_recent.begin();
-        if (m_recent.size() > kMostRecentLines) {
-            m_recentByKey.erase(m_recent.back().first);
-            m_recent.pop_back();
-        }
+        keepWithinBytes();
     }
-    return m_recent.front().second;
+    return m_recent.front().pieces;
+}
+
+void Fonts::keepWithinBytes() {
+    // The newest of each stays, being in use.
+    while (m_recent.size() > 1 && (m_recent.size() > kMostRecentLines || m_recentBytes > kMostRecentBytes)) {
+        m_recentBytes -= m_recent.back().bytes;
+        m_recentByKey.erase(m_recent.back().key);
+        m_recent.pop_back();
+    }
+    while (m_emoji.size() > 1 && m_emojiBytes > kMostEmojiBytes) {
+        const Emoji& oldest = m_emoji.back();
+        m_emojiBytes -= static_cast<std::size_t>(oldest.picture.width()) * oldest.picture.height() * 4 +
+                        oldest.key.size() + kEntryBytes;
+        m_emojiByKey.erase(oldest.key);
+        m_emoji.pop_back();
+    }
+}
+
+std::size_t Fonts::heldBytes() const {
+    std::size_t bytes = m_recentBytes + m_emojiBytes + m_emojiWidthBytes;
+    for (const auto& [code, name] : m_fallbacks)
+        bytes += sizeof(code) + name.size() + kEntryBytes;
+    return bytes;
+}
+
+std::size_t Fonts::mappedFileBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, mapped] : m_systemFiles)
+        bytes += mapped->bytes().size();
+    return bytes;
 }
 
 std::vector<Fonts::Piece> Fonts::draw(const std::string& font, float size, float outline, float pixelsPerPoint,
@@ -334,17 +524,14 @@ std::vector<Fonts::Piece> Fonts::draw(const std::string& font, float size, float
         const bool fitsATexture = runWidth * pixelsPerPoint < Image::kLongestSide;
         if (run.fixedSizes) {
             // Its pictures come in one size, and are brought to the line's.
-            TTF_Font* const fixed = shaping(measuringFace(run.font), run.script, run.rightToLeft);
+            TTF_Font* const fixed = measuringFace(run.font);
             const float growth = run.scale * quarterPixels / 4 / kMeasuringSize;
-            auto image = fixed && fitsATexture && outlinePixels == 0
-                             ? Image::adopt(TTF_RenderUTF8_Blended(fixed, run.text.c_str(), {255, 255, 255, 255}))
-                             : std::nullopt;
+            const int width = std::max<int>(1, std::lround(runWidth * pixelsPerPoint));
+            auto image = fixed && fitsATexture && outlinePixels == 0 ? drawEmoji(run, growth, width) : std::nullopt;
             if (image) {
-                const int height = std::max<int>(1, std::lround(image->height() * growth));
-                const int width = std::max<int>(1, std::lround(runWidth * pixelsPerPoint));
                 const Vec2 corner(std::round(x * pixelsPerPoint), std::round(TTF_FontAscent(fixed) * growth));
-                pieces.push_back({makeRef<Texture>(shrunk(std::move(*image), width, height), pixelsPerPoint),
-                                  corner / pixelsPerPoint, run.ownColours});
+                pieces.push_back(
+                    {makeRef<Texture>(std::move(*image), pixelsPerPoint), corner / pixelsPerPoint, run.ownColours});
             }
         } else if (TTF_Font* const plain = face(run.font, quarterPixels); plain && fitsATexture) {
             const Vec2 corner(std::round(x * pixelsPerPoint) - outlinePixels, TTF_FontAscent(plain) + outlinePixels);

@@ -14,6 +14,8 @@ struct SystemFace {
     bool colour = false;
     /// It has outlines, and is drawn at any size; otherwise it has bitmaps of fixed sizes.
     bool outlines = true;
+    /// Asked for bold, it is a regular face of a family that has no bold, to be drawn bold by thickening its outlines.
+    bool emboldened = false;
 
     bool operator==(const SystemFace&) const = default;
 };
@@ -28,8 +30,9 @@ public:
     SystemFonts& operator=(const SystemFonts&) = delete;
 
     /// The face nearest to a plain sans-serif one that draws the character; with `colour`, a colour face only, the
-    /// nearest to the system's emoji. Nothing where none does, or where fontconfig has no configuration.
-    std::optional<SystemFace> faceFor(char32_t character, bool colour);
+    /// nearest to the system's emoji. Nothing where none does, or where fontconfig has no configuration. With `bold`,
+    /// the bold of that face's family, where it has one that draws the character; colour faces are never bold.
+    std::optional<SystemFace> faceFor(char32_t character, bool colour, bool bold = false);
 
 private:
     struct Lists;

@@ -226,6 +226,7 @@ TEST(Label, LaysOutEachLineInTheOrderThatItReads) {
         {"שלום לכולם", "לכולם שלום"},
         {"Ann שלום Bob", "Ann שלום Bob"},
         {"שלום 2026", "2026 שלום"},
+        {"שלום 🎉🐱", "🐱🎉 שלום"},
         // Brackets face the way that they read, and a name cut short ends in its dots where it reads last.
         {"(علي)", "(|علي|)", inOneFace},
         {"さくら ד..", "さくら ד|.."},
