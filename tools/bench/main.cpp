@@ -386,9 +386,8 @@ void measureSearches() {
            "ms", 16);
 }
 
-/// Each screen in a process of its own, as a player's window shows it.
-void measureWindows(Size pixels) {
-    const VirtualScreen screen(pixels);
+/// Each screen in a process of its own, as a player's window shows it, on the screen given.
+void measureWindows(Size pixels, const VirtualScreen& screen) {
     struct Figure {
         std::string screen;
         std::string what;
@@ -453,8 +452,12 @@ int main(int argc, char** argv) try {
     measureLaunch(pixels);
     measureTable(lastRound, pixels);
     measureLobby(pixels);
-    measureWindows(pixels);
-    measureChat(pixels);
+    {
+        // The windows of both are shown on it.
+        const VirtualScreen screen(pixels);
+        measureWindows(pixels, screen);
+        measureChat(pixels);
+    }
     measureSearches();
     return 0;
 } catch (const std::exception& error) {
