@@ -92,17 +92,30 @@ void resizeWindow(int width, int height) {
     FAIL() << "the window was not resized";
 }
 
+/// A real window on a large screen, with the small frames prepared before the stage starts its threads; skipped where
+/// there is no screen to be had.
+class OnALargeScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            // Large enough that the window stays within it as it grows, since only what is on the screen reads back.
+            m_screen.emplace(Size(2400, 1400));
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+        prepareSmallFrames();
+    }
+
+private:
+    std::optional<VirtualScreen> m_screen;
+};
+
+class SmallFrames : public OnALargeScreen {};
+class ResizedWindow : public OnALargeScreen {};
+
 // The frames that change little are drawn in a context of their own beside the window's, under the software driver;
 // each context leaves its back buffer out of date where the other drew. What shows must be what the list draws.
-TEST(SmallFrames, AndTheWindowsShowWhatTheListsDrawWhole) {
-    std::optional<VirtualScreen> screen;
-    try {
-        // Large enough that the window stays within it as it grows, since only what is on the screen reads back.
-        screen.emplace(Size(2400, 1400));
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
-    prepareSmallFrames();
+TEST_F(SmallFrames, AndTheWindowsShowWhatTheListsDrawWhole) {
     Stage stage;
     display().openWindow("small frames");
     const bool apart = display().drawsSmallFramesApart();
@@ -178,14 +191,7 @@ int pixelsDiffering(const Image& a, const Image& b) {
 // of the window that the game did not draw black. However the player resizes the window, a few frames after the last
 // size, and on a still screen for ever after, it shows what a window opened at that size shows: all of the game, with
 // bars where the launch aspect leaves room.
-TEST(ResizedWindow, ShowsAllOfTheGameAFewFramesAfterTheLastSize) {
-    std::optional<VirtualScreen> screen;
-    try {
-        screen.emplace(Size(2400, 1400));
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
-    prepareSmallFrames();
+TEST_F(ResizedWindow, ShowsAllOfTheGameAFewFramesAfterTheLastSize) {
     Stage stage;
     display().openWindow("resized");
     // Nothing of the game is black, so that whatever the window did not get shows.
